@@ -1,8 +1,5 @@
 #include "files/caption_file.h"
 
-#include <unordered_map>
-
-#include "ui/cp1251.h"
 #include "files/file_io.h"
 
 namespace files {
@@ -46,18 +43,6 @@ std::vector<CaptionEntry> build()
     return all;
 }
 
-const CaptionEntry* findEntry(std::string_view key)
-{
-    static const std::unordered_map<std::string_view, const CaptionEntry*> byKey = [] {
-        std::unordered_map<std::string_view, const CaptionEntry*> m;
-        for (const CaptionEntry& e : captionEntries())
-            m.emplace(e.key, &e);
-        return m;
-    }();
-    auto it = byKey.find(key);
-    return it == byKey.end() ? nullptr : it->second;
-}
-
 int outputOf(const std::string& list)
 {
     for (int n = 1; n <= 3; ++n)
@@ -68,87 +53,50 @@ int outputOf(const std::string& list)
 
 void apply(editor::MainWindow& w, const CaptionEntry& e, const std::string& text)
 {
-    switch (e.target) {
-    case Target::WindowTitle: w.form1.setCaption(text); return;
-    case Target::ButtonCaption: w.button(e.control).setCaption(text); return;
-    case Target::CheckCaption: w.check(e.control).setCaption(text); return;
-    case Target::GridCell: w.grid(e.control).setCell(e.index, e.col, text); return;
-    case Target::ListEntry:
+    if (e.target == Target::ListEntry)
         if (int n = outputOf(e.control)) {
             save_temp_out(w, n, text, e.index);
-        } else {
-            ui::List& list = w.list(e.control);
-            list.setItem(e.index, text);
-            list.setListIndex(e.defaultSelection);
+            return;
         }
-        return;
-    }
-}
-
-std::string currentText(editor::MainWindow& w, const CaptionEntry& e)
-{
-    switch (e.target) {
-    case Target::WindowTitle: return w.form1.caption();
-    case Target::ButtonCaption: return w.button(e.control).caption();
-    case Target::CheckCaption: return w.check(e.control).caption();
-    case Target::GridCell: return w.grid(e.control).cell(e.index, e.col);
-    case Target::ListEntry: return w.list(e.control).item(e.index);
-    }
-    return {};
-}
-
-std::vector<std::string> headerLines()
-{
-    const std::string stars = "//" + std::string(100, '*');
-    return {stars,
-            "//",
-            "//    Можно изменять подписи элементов конфигуратора на свое усмотрение (пользовательский текст "
-            "после табуляции)",
-            "//",
-            "//    You can change configurator element's label by yourself (text after TAB)",
-            "//",
-            stars,
-            ""};
+    applyToWindow(w.form1, e, text);
 }
 
 }  // namespace
 
-const std::vector<CaptionEntry>& captionEntries()
+const CaptionTable& captionTable()
 {
-    static const std::vector<CaptionEntry> all = build();
-    return all;
+    static const CaptionTable table{
+        kCaptionFileName,
+        captionHeader("Можно изменять подписи элементов конфигуратора на свое усмотрение (пользовательский текст "
+                      "после табуляции)",
+                      "You can change configurator element's label by yourself (text after TAB)"),
+        build()};
+    return table;
 }
+
+const std::vector<CaptionEntry>& captionEntries() { return captionTable().entries; }
 
 std::string captionFileText(editor::MainWindow& w)
 {
-    std::string bytes;
-    for (const std::string& line : headerLines())
-        bytes += ui::cp1251::fromUtf8(line) + "\r\n";
+    // Each list ends on its default entry once its last entry has been read.
     const CaptionEntry* previous = nullptr;
     auto settleList = [&](const CaptionEntry* e) {
         if (e && e->target == Target::ListEntry)
             w.list(e->control).setListIndex(e->defaultSelection);
     };
-    for (const CaptionEntry& e : captionEntries()) {
+    std::string bytes = files::captionFileText(captionTable(), [&](const CaptionEntry& e) {
         if (previous && previous->control != e.control)
             settleList(previous);
-        bytes += ui::cp1251::fromUtf8(e.key) + '\t' + ui::cp1251::fromUtf8(currentText(w, e)) + "\r\n";
         previous = &e;
-    }
+        return currentOf(w.form1, e);
+    });
     settleList(previous);
     return bytes;
 }
 
 void applyCaptionFile(editor::MainWindow& w, std::string_view bytes)
 {
-    for (std::string_view raw : splitLines(bytes)) {
-        std::string line = ui::cp1251::toUtf8(raw);
-        auto tab = line.find('\t');
-        if (tab == std::string::npos)
-            continue;
-        if (const CaptionEntry* e = findEntry(std::string_view(line).substr(0, tab)))
-            apply(w, *e, line.substr(tab + 1));
-    }
+    applyCaptionText(captionTable(), bytes, [&](const CaptionEntry& e, const std::string& text) { apply(w, e, text); });
 }
 
 void load_c_file(editor::MainWindow& w)

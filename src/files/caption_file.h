@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/main_window.h"
+#include "files/caption_table.h"
 
 // The caption file "q_c_RZ4_5.txt" in the working directory: key TAB caption
 // lines that rename a fixed set of the window's texts at start-up.
@@ -11,19 +12,10 @@ namespace files {
 
 inline constexpr const char* kCaptionFileName = "q_c_RZ4_5.txt";
 
-// One text of the window that the caption file can change.
-struct CaptionEntry {
-    enum class Target { WindowTitle, ButtonCaption, CheckCaption, ListEntry, GridCell };
-    std::string key;
-    Target target;
-    std::string control;
-    int index = 0;             // list entry, or grid row
-    int col = 0;               // grid column
-    int defaultSelection = 0;  // list: the entry selected after a change
-};
-
 // The 85 entries in file order.
 const std::vector<CaptionEntry>& captionEntries();
+// The file's name, header and entries.
+const CaptionTable& captionTable();
 
 // The whole file for the window's current texts: 8 header lines, then the
 // entries; Windows-1251, CR LF. Each list ends on its default entry.

@@ -79,6 +79,10 @@ QFont fontFor(const ui::ControlSpec& spec, const QFont& base)
     if (spec.fontPoints > 0)
         font.setPointSizeF(spec.fontPoints * FontPoints / DesignPoints);
     font.setBold(spec.bold);
+    if (spec.fixedPitch) {
+        font.setFamily(QStringLiteral("Monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+    }
     return font;
 }
 
@@ -335,7 +339,12 @@ private:
         if (model.spec().multiLine) {
             auto* w = new QPlainTextEdit(parent);
             w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            if (model.spec().noWrap) {
+                w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+                w->setLineWrapMode(QPlainTextEdit::NoWrap);
+            } else {
+                w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            }
             QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &model, w] {
                 user([&] { model.userEdit(modelText(w->toPlainText())); });
             });

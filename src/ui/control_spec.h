@@ -34,6 +34,8 @@ struct ControlSpec {
 
     // Kind-specific details.
     bool multiLine = false;   // text field with a vertical scroll bar
+    bool noWrap = false;      // multi-line text: long lines scroll sideways
+    bool fixedPitch = false;  // a typewriter font, every character equally wide
     bool wordWrap = false;    // label
     bool bold = false;
     int fontPoints = 0;       // 0: the window's font

@@ -1,0 +1,66 @@
+#include "loader/layout.h"
+
+#include "ui/spec_helpers.h"
+
+namespace loader {
+
+using namespace ui::rows;
+
+ui::WindowSpec form1Spec()
+{
+    ui::WindowSpec w;
+    w.name = "Form1";
+    w.caption = "Загрузчик ПО в устройство  ver 1.8_Q  от  01/12/10";
+    w.width = 9240;
+    w.height = 7260;
+    auto& out = w.controls;
+    const int t = -1;
+
+    out.push_back(make(ui::Kind::Image, "Image1", t, {120, 120, 2290, 1390}));
+
+    // Port: list, flow control, settings, open; exit on the right.
+    out.push_back(list("cmbPort", t, {2580, 120, 1400, 315}));
+    ui::ControlSpec flow = list("Combo_com", t, {4080, 120, 1700, 315});
+    flow.toolTip = "Управление потоком";
+    out.push_back(flow);
+    out.push_back(disabled(text("txtComSet", t, {5880, 120, 1500, 315}, "115200,n,8,1")));
+    out.push_back(bold(button("Cmd(1)", t, {7860, 120, 1200, 615}, "ВЫХОД")));
+    out.push_back(button("Cmd(0)", t, {2580, 540, 1900, 435}, "Открыть порт"));
+    out.push_back(check("Check_csd_mode", t, {4620, 600, 3150, 315}, "модем на порте (режим CSD-загрузчик)"));
+
+    // Modem: number, dial, hang up; SMS.
+    out.push_back(label("Label_vyr_ph", t, {2580, 1110, 2250, 255}, "телефон GSM-сигнализации:"));
+    out.push_back(disabled(text("Text_vyr_phone", t, {4860, 1080, 1750, 315}, "+38067xxxxxxx")));
+    out.push_back(disabled(button("Cmd_atd", t, {6720, 1050, 1140, 375}, "Соединится")));
+    out.push_back(disabled(button("Cmd_ath", t, {7920, 1050, 1140, 375}, "Отбой")));
+    out.push_back(disabled(text("Text_sms", t, {2580, 1560, 1250, 315}, "YEWPBG6d")));
+    out.push_back(disabled(button("Command_send_sms", t, {3960, 1530, 2000, 375}, "Отослать СМС -->")));
+    out.push_back(label("Label_modem_problem_", t, {120, 1980, 8940, 255}, ""));
+
+    // Upload: the button, what the last upload sent, the counters.
+    ui::ControlSpec upload = disabled(button("Command_open_file_", t, {120, 2340, 4400, 495}, ""));
+    upload.bold = true;
+    out.push_back(upload);
+    out.push_back(wrapped(label("Label_sent", t, {4680, 2340, 4380, 495}, "")));
+    out.push_back(hidden(label("Label6", t, {120, 2970, 2100, 255}, "Ошибки соединения: ")));
+    out.push_back(label("Label_data_cable_error", t, {2220, 2970, 900, 255}, ""));
+    out.push_back(hidden(label("Label5", t, {4680, 2970, 2500, 255}, "Ошибки записи в память: ")));
+    out.push_back(label("Label_flash_error", t, {7200, 2970, 900, 255}, ""));
+
+    // Everything received from the port.
+    ui::ControlSpec received = text("txt_buffer", t, {120, 3330, 8940, 2880});
+    received.multiLine = true;
+    received.noWrap = true;
+    received.fixedPitch = true;
+    out.push_back(received);
+
+    // The maker.
+    out.push_back(picture("Picture1", t, {120, 6330, 720, 480}, "maker_mark"));
+    ui::ControlSpec url = label("Label_my_url", t, {960, 6450, 5000, 255}, MakerUrl);
+    out.push_back(url);
+
+    out.push_back(timer("Timer_pause", 0));
+    return w;
+}
+
+}  // namespace loader

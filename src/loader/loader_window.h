@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "loader/receive_text.h"
+#include "platform/event_loop.h"
+#include "platform/host.h"
+#include "platform/serial_port.h"
+#include "ui/window.h"
+
+namespace loader {
+
+// What the loader needs of the outside world.
+struct Services {
+    platform::EventLoop& loop;
+    platform::SerialPort& port;
+    platform::Host& host;
+};
+
+// The texts the loader holds besides its controls' captions; the caption
+// file can replace each of them.
+struct HeldTexts {
+    // Upload button: 1 idle, 2 waiting for the boot loader, 3 connected,
+    // 4 the prefix of the progress.
+    std::array<std::string, 4> upload{"Открыть и отправить файл", "Ожидаю ответ ...", "Соединение установлено ...",
+                                      "Загружено: "};
+    // The failures of sending an SMS: text mode, prompt, confirmation.
+    std::array<std::string, 3> modem{"Модем не поддерживает текстовый режим отправки СМС",
+                                     "Модем не дает ответа при формировании СМС",
+                                     "Модем не дает OK при отправлении СМС"};
+};
+
+// The loader's window `Form1` with its members: the state that its
+// handlers share.
+class LoaderWindow {
+public:
+    explicit LoaderWindow(Services services);
+    LoaderWindow(const LoaderWindow&) = delete;
+    LoaderWindow& operator=(const LoaderWindow&) = delete;
+
+    Services services;
+    ui::Window form1;
+    HeldTexts texts;
+    ReceiveText received{form1.text("txt_buffer")};
+
+    ui::TextField& text(const std::string& name) const { return form1.text(name); }
+    ui::CheckBox& check(const std::string& name) const { return form1.check(name); }
+    ui::List& list(const std::string& name) const { return form1.list(name); }
+    ui::Label& label(const std::string& name) const { return form1.label(name); }
+    ui::Button& button(const std::string& name) const { return form1.button(name); }
+    ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
+    ui::Button& uploadButton() const { return form1.button("Command_open_file_"); }
+};
+
+}  // namespace loader
