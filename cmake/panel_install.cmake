@@ -26,8 +26,10 @@ function(panel_install_program name)
     set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.1)
     set(extra ${PANEL_DATA_DIR}/man/${name}.h2m)
     set(include_extra)
+    set(extra_depends)
     if(EXISTS ${extra})
       set(include_extra --include ${extra})
+      set(extra_depends ${extra})
     endif()
     # The program is called by its bare name, so that the page shows no
     # build folder; --help needs no display.
@@ -38,7 +40,7 @@ function(panel_install_program name)
               ${HELP2MAN} --no-info --no-discard-stderr --section 1 --name ${ARG_SUMMARY}
               --version-string ${PROJECT_VERSION} ${include_extra} --output ${page} ${name}
       COMMAND gzip -9nf ${page}
-      DEPENDS ${name} ${extra}
+      DEPENDS ${name} ${extra_depends}
       COMMENT "Manual page of ${name}"
       VERBATIM)
     add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
