@@ -11,35 +11,12 @@
 #include "files/file_io.h"
 #include "platform/error.h"
 #include "platform/host.h"
+#include "platform/unseen_host.h"
 
 namespace app {
 namespace {
 
-// The host of an unseen window: file dialogs answer with the batch's file,
-// message boxes are collected and answered with OK (No to a question).
-class BatchHost : public platform::Host {
-public:
-    platform::MessageAnswer messageBox(const std::string& text, const std::string& title, platform::MessageIcon,
-                                       platform::MessageButtons buttons) override
-    {
-        messages.push_back(title.empty() ? text : title + ": " + text);
-        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
-                                                          : platform::MessageAnswer::Ok;
-    }
-    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override
-    {
-        if (paths.empty())
-            return std::nullopt;
-        std::string p = paths.front();
-        paths.pop_front();
-        return p;
-    }
-    void openUrl(const std::string&) override {}
-    void quit() override {}
-
-    std::deque<std::string> paths;
-    std::vector<std::string> messages;
-};
+using BatchHost = platform::UnseenHost;
 
 class Run {
 public:

@@ -13,6 +13,14 @@ public:
     using std::logic_error::logic_error;
 };
 
+// Raised by every wait once the program is ending (see endWaits): the
+// program's work is over, so a handler that waits unwinds at once. Like
+// Deadlock it is no error of the program's own; error handlers let it pass.
+class Ending : public std::logic_error {
+public:
+    Ending() : std::logic_error("the program is ending") {}
+};
+
 // The window thread's event processing: timers, "let pending events run
 // once", and waits that keep processing events until a condition holds.
 // Everything of the programs runs on this one thread.
@@ -35,11 +43,20 @@ public:
     // Lets the events that are pending now run once.
     virtual void processEvents() = 0;
 
-    // Keeps processing events until the condition holds.
+    // Keeps processing events until the condition holds. Raises Ending
+    // once endWaits has been called.
     virtual void waitUntil(const std::function<bool()>& condition) = 0;
+
+    // The program ends: every wait running now, and every later one, ends
+    // by raising Ending, so that nothing keeps running after the end.
+    void endWaits() { ending_ = true; }
+    bool ending() const { return ending_; }
 
     // Time since the loop started.
     virtual Millis now() const = 0;
+
+private:
+    bool ending_ = false;
 };
 
 }  // namespace platform

@@ -109,7 +109,11 @@ void VirtualEventLoop::waitUntil(const std::function<bool()>& condition)
 {
     Millis start = now_;
     while (!condition()) {
+        if (ending())
+            throw Ending();
         processEvents();
+        if (ending())
+            throw Ending();
         if (condition())
             return;
         if (now_ - start > waitLimit_)

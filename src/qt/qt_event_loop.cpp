@@ -61,8 +61,11 @@ void QtEventLoop::waitUntil(const std::function<bool()>& condition)
 {
     // Everything that can make the condition true runs on this thread as
     // an event, so sleeping until the next event wastes no time.
-    while (!condition())
+    while (!condition()) {
+        if (ending())
+            throw platform::Ending();
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 platform::EventLoop::Millis QtEventLoop::now() const { return Millis(clock_.elapsed()); }

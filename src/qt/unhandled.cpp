@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/error.h"
+#include "platform/event_loop.h"
 
 namespace qt {
 namespace {
@@ -27,6 +28,8 @@ void guarded(const std::function<void()>& reaction)
 {
     try {
         reaction();
+    } catch (const platform::Ending&) {
+        // The program is ending; the reaction's work is over.
     } catch (const platform::Error& e) {
         report(QStringLiteral("Error#%1").arg(e.number()), QString::fromStdString(e.description()));
     } catch (const std::exception& e) {

@@ -120,8 +120,11 @@ void PollEventLoop::processEvents() { runOnce(Millis(0)); }
 
 void PollEventLoop::waitUntil(const std::function<bool()>& condition)
 {
-    while (!condition())
+    while (!condition()) {
+        if (ending())
+            throw platform::Ending();
         runOnce(LongestWait);
+    }
 }
 
 void PollEventLoop::run()

@@ -1,0 +1,36 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+// The host of a window that runs unseen (scripted runs): file dialogs
+// answer with the paths given, message boxes are collected and answered
+// with OK (No to a question).
+class UnseenHost : public Host {
+public:
+    MessageAnswer messageBox(const std::string& text, const std::string& title, MessageIcon,
+                             MessageButtons buttons) override
+    {
+        messages.push_back(title.empty() ? text : title + ": " + text);
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    std::optional<std::string> fileDialog(const FileDialogRequest&) override
+    {
+        if (paths.empty())
+            return std::nullopt;
+        std::string p = paths.front();
+        paths.pop_front();
+        return p;
+    }
+    void openUrl(const std::string&) override {}
+    void quit() override {}
+
+    std::deque<std::string> paths;
+    std::vector<std::string> messages;
+};
+
+}  // namespace platform
