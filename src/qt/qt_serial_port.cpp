@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/error.h"
+#include "platform/port_refusal.h"
 
 namespace qt {
 namespace {
@@ -108,9 +109,13 @@ void QtSerialPort::open()
     case QSerialPort::DeviceNotFoundError:
         throw platform::Error(platform::errc::InvalidPortNumber, "Invalid port number (" + detail + ")");
     case QSerialPort::PermissionError:
-    case QSerialPort::OpenError:
-        throw platform::Error(platform::errc::PortAlreadyOpen,
-                              "Port already open or access denied (" + detail + ")");
+    case QSerialPort::OpenError: {
+        // The system says the same for a device this user may not open and
+        // for one another program holds; the device's permissions tell
+        // which it is, and so what the user has to do.
+        platform::DeviceAccess access = platform::probeDeviceAccess(path_);
+        throw platform::portRefusedError(platform::refusalOf(access), path_, access, detail);
+    }
     default:
         throw platform::Error(platform::errc::PortOpenFailed, "The port cannot be opened (" + detail + ")");
     }
