@@ -9,17 +9,22 @@
 #include "link/port_buttons.h"
 #include "link/port_link.h"
 #include "link/status_display.h"
+#include "modem/csd_tab.h"
 #include "modem/terminal_view.h"
 
 namespace app {
 
 struct Configurator::Parts {
-    explicit Parts(editor::MainWindow& w) : port(w), display(w), cycle(w, port.line(), display), outputs(w) {}
+    explicit Parts(editor::MainWindow& w)
+        : port(w), display(w), cycle(w, port.line(), display), outputs(w), csd(w, port.line())
+    {
+    }
 
     devlink::PortLink port;
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
+    modem::CsdTab csd;
 };
 
 
