@@ -51,6 +51,8 @@ void saveConfigurationFile(editor::MainWindow& w)
         if (!path.empty()) {
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            if (w.configuration_saved)
+                w.configuration_saved();
         }
     } catch (const platform::Error& e) {
         showError(w, e.description());
