@@ -56,7 +56,9 @@ struct DumpBuilder {
 // lines starting with "#" are comments.
 inline image::Image readImageFixture(const std::string& name)
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name);
+    // Found from the tests' source folder, which the build names absolutely
+    // (a compiler cache may make __FILE__ relative to the build folder).
+    std::ifstream in(std::filesystem::path(TEST_FIXTURES_DIR).parent_path() / "image" / "fixtures" / name);
     if (!in)
         throw std::runtime_error("no fixture " + name);
     image::Image img{};
