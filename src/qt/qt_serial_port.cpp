@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/error.h"
+#include "platform/port_refusal.h"
 
 namespace qt {
 namespace {
@@ -102,8 +103,10 @@ void QtSerialPort::open()
         return;
 
     QSerialPort::SerialPortError error = port_.error();
+    std::string detail = path_ + ": " + port_.errorString().toStdString();
     port_.clearError();
-    // The toolkit's own explanation is English; the path tells the user enough.
+    // The toolkit's own explanation is English; the path tells the user enough
+    // (a refused opening keeps it as a detail for whoever helps the user).
     auto failed = [this](int number, const std::string& description) {
         return platform::Error(number, description + " (" + path_ + ")");
     };
@@ -111,8 +114,13 @@ void QtSerialPort::open()
     case QSerialPort::DeviceNotFoundError:
         throw failed(platform::errc::InvalidPortNumber, platform::describe(platform::errc::InvalidPortNumber));
     case QSerialPort::PermissionError:
-    case QSerialPort::OpenError:
-        throw failed(platform::errc::PortAlreadyOpen, "Порт уже открыт или доступ к нему запрещен");
+    case QSerialPort::OpenError: {
+        // The system says the same for a device this user may not open and
+        // for one another program holds; the device's permissions tell
+        // which it is, and so what the user has to do.
+        platform::DeviceAccess access = platform::probeDeviceAccess(path_);
+        throw platform::portRefusedError(platform::refusalOf(access), path_, access, detail);
+    }
     default:
         throw failed(platform::errc::PortOpenFailed, platform::describe(platform::errc::PortOpenFailed));
     }

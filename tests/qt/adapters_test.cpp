@@ -46,13 +46,15 @@ TEST_F(QtEventLoopTest, NestedWaitsEndInTurn)
         ++ticks;
         if (ticks == 1) {
             // A wait inside a tick: the same timer keeps ticking meanwhile.
+            // Both ends are set from here, so a late first tick on a busy
+            // machine cannot let the outer end come first.
+            loop.callLater(5, [&] { inner = true; });
+            loop.callLater(200, [&] { outer = true; });
             loop.waitUntil([&] { return inner; });
             innerEndedFirst = !outer;
         }
     });
     loop.setTimerInterval(timer, 1);
-    loop.callLater(5, [&] { inner = true; });
-    loop.callLater(10, [&] { outer = true; });
     loop.waitUntil([&] { return outer && ticks >= 2; });
     EXPECT_TRUE(innerEndedFirst);
     loop.setTimerInterval(timer, 0);
