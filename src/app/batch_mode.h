@@ -16,6 +16,9 @@
 //   --port PATH --read-to FILE.cfq     connect, read the configuration, save it
 //   --port PATH --write-from FILE.cfq  check and load the file, connect, write it
 //   --save-defaults FILE.cfq           save the factory configuration, no panel
+//   --write-captions                   write the caption file with the window's
+//                                      own captions into the current folder,
+//                                      as a first start does, no panel
 //
 // Before a write the configuration read from the panel is saved to the
 // backup folder (app/backups.h); --no-backup writes without that copy.
@@ -26,10 +29,11 @@
 namespace app {
 
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions };
     Action action = Action::SaveDefaults;
-    std::string file;
+    std::string file;  // none for WriteCaptions
     std::string port;
+    std::string logFile;    // --log: kept by the program around its port
     bool noBackup = false;  // write without saving the panel's configuration first
 };
 

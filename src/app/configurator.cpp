@@ -7,6 +7,7 @@
 #include "image/wiring.h"
 #include "link/output_control.h"
 #include "link/poll_cycle.h"
+#include "link/port_buttons.h"
 #include "link/port_link.h"
 #include "link/status_display.h"
 #include "modem/terminal_view.h"
@@ -15,7 +16,7 @@ namespace app {
 
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
-        : port(w), display(w), cycle(w, port, display), outputs(w), net(w, BackupFolder(std::move(backupFolder)))
+        : port(w), display(w), cycle(w, port.line(), display), outputs(w), net(w, BackupFolder(std::move(backupFolder)))
     {
     }
 
@@ -37,7 +38,7 @@ Configurator::Configurator(editor::Services services, std::filesystem::path back
     editor::wireCheckBoxes(w);
     // The link hooks its own controls, the output column of the status grid among them.
     parts_ = std::make_unique<Parts>(w, std::move(backupFolder));
-    image::wire(w, parts_->port);
+    image::wire(w, parts_->port.line());
     files::wire(w);
     modem::wireTerminalView(w);
     parts_->net.wire();
@@ -55,10 +56,7 @@ SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {
-    ui::List& ports = window_->list("cmbPort");
-    ports.addItem(devicePath);
-    if (select)
-        ports.setListIndex(ports.count() - 1);
+    devlink::addPortChoice(window_->form1, devicePath, select);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "app/batch_mode.h"
+#include "platform/error.h"
 #include "files_fixture.h"
 #include "panel_bench.h"
 
@@ -72,7 +73,7 @@ TEST_F(BatchSafetyTest, WriteRefusesWhenNoCopyCanBeKeptUnlessToldToGoWithout)
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
 
     EXPECT_EQ(run(writeFrom("factory.cfq")), batch_exit::BackupFailed) << out.str();
-    EXPECT_NE(err.str().find("backup: Path"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("backup: " + platform::describe(platform::errc::PathNotFound)), std::string::npos) << err.str();
     EXPECT_NE(err.str().find(folder.backupFolder().string()), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("--no-backup"), std::string::npos) << err.str();
     EXPECT_EQ(bench->panel.writesStored(), 0);

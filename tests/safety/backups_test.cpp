@@ -82,11 +82,11 @@ TEST(BackupFolder, FaultsAreRaisedWithTheirReasonAndLeaveNothingBehind)
         const char* name;
         bool blockFolder;  // a plain file stands where the folder should be made
         int error;         // raised by the file writer, 0 for none
-        const char* description;
+        int reported;
     } cases[] = {
-        {"folder cannot be made", true, 0, "Path"},
-        {"disk full", false, 61, "Disk full"},
-        {"read-only folder", false, platform::errc::PermissionDenied, "Permission denied"},
+        {"folder cannot be made", true, 0, platform::errc::PathNotFound},
+        {"disk full", false, platform::errc::DiskFull, platform::errc::DiskFull},
+        {"read-only folder", false, platform::errc::PermissionDenied, platform::errc::PermissionDenied},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,13 +95,13 @@ TEST(BackupFolder, FaultsAreRaisedWithTheirReasonAndLeaveNothingBehind)
             std::ofstream(work.path() / "data") << "a file";
         BackupFolder::Writer writer;
         if (c.error)
-            writer = [&](const std::string&, std::string_view) { throw platform::Error(c.error, c.description); };
+            writer = [&](const std::string&, std::string_view) { throw platform::Error(c.error); };
         BackupFolder folder(work.path() / "data" / "backups", writer);
         try {
             folder.savePanelCopy("Q0012345", at(0, 0), "bytes");
             ADD_FAILURE() << "saved";
         } catch (const platform::Error& e) {
-            EXPECT_NE(e.description().find(c.description), std::string::npos) << e.description();
+            EXPECT_EQ(e.number(), c.reported) << e.description();
         }
         EXPECT_FALSE(fs::exists(work.path() / "data" / "backups" / "Q0012345-2026-12-12-140000.cfq"));
     }

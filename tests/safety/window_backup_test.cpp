@@ -102,7 +102,7 @@ TEST(WindowSafety, AFailedBackupAsksBeforeWriting)
             blockBackupFolderOf(s.folder);
         else
             s.app.safetyNet().useFolder(app::BackupFolder(
-                s.folder.backupFolder(), [](const std::string&, std::string_view) { throw platform::Error(61, "Disk full"); }));
+                s.folder.backupFolder(), [](const std::string&, std::string_view) { throw platform::Error(platform::errc::DiskFull); }));
         s.linkUpAndUnlocked();
         s.host.answers.push_back(c.answer);
         s.w.button("Command_send").userClick();
@@ -112,7 +112,7 @@ TEST(WindowSafety, AFailedBackupAsksBeforeWriting)
         const auto& question = s.host.messages[0];
         EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
         EXPECT_EQ(question.icon, platform::MessageIcon::Question);
-        EXPECT_NE(question.text.find(c.blockFolder ? "Path" : "Disk full"), std::string::npos) << question.text;
+        EXPECT_NE(question.text.find(platform::describe(c.blockFolder ? platform::errc::PathNotFound : platform::errc::DiskFull)), std::string::npos) << question.text;
         EXPECT_NE(question.text.find(s.folder.backupFolder().string()), std::string::npos) << question.text;
         EXPECT_EQ(s.panel.writesStored(), c.writes);
         // A declined write leaves the window as it was, ready for another try.
@@ -196,7 +196,7 @@ TEST_F(WindowSafetyTest, SettingsThatCannotBeKeptAreNotReplaced)
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "read"), 0);
     EXPECT_EQ(support::settingValue(s.w, "Form1.Text_len_beep.Text"), "90");
     ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_NE(s.host.messages[0].text.find("Path"), std::string::npos) << s.host.messages[0].text;
+    EXPECT_NE(s.host.messages[0].text.find(platform::describe(platform::errc::PathNotFound)), std::string::npos) << s.host.messages[0].text;
     EXPECT_NE(s.host.messages[0].text.find("\"Считать настройки\""), std::string::npos);
     // The user's own read still replaces them when asked for.
     s.w.button("Command_receiv").userClick();
