@@ -79,7 +79,7 @@ std::uint8_t frameByte(const std::string& buffer, std::size_t p, std::size_t k)
     int high = at < buffer.size() ? digitValue(buffer[at]) : -1;
     int low = at + 1 < buffer.size() ? digitValue(buffer[at + 1]) : -1;
     if (high < 0 || low < 0)
-        throw platform::Error(platform::errc::TypeMismatch, "Type mismatch");
+        throw platform::Error(platform::errc::TypeMismatch);
     return static_cast<std::uint8_t>(high * 16 + low);
 }
 
