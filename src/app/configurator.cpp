@@ -1,28 +1,37 @@
 #include "app/configurator.h"
 
+#include "app/safety_net.h"
 #include "editor/procedures.h"
 #include "editor/start_up.h"
 #include "files/wire.h"
 #include "image/wiring.h"
 #include "link/output_control.h"
 #include "link/poll_cycle.h"
+#include "link/port_buttons.h"
 #include "link/port_link.h"
 #include "link/status_display.h"
+#include "modem/csd_tab.h"
 #include "modem/terminal_view.h"
 
 namespace app {
 
 struct Configurator::Parts {
-    explicit Parts(editor::MainWindow& w) : port(w), display(w), cycle(w, port, display), outputs(w) {}
+    Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
+        : port(w), display(w), cycle(w, port.line(), display), outputs(w), csd(w, port.line()),
+          net(w, BackupFolder(std::move(backupFolder)))
+    {
+    }
 
     devlink::PortLink port;
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
+    modem::CsdTab csd;
+    SafetyNet net;
 };
 
 
-Configurator::Configurator(editor::Services services)
+Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder)
     : window_(std::make_unique<editor::MainWindow>(services))
 {
     editor::MainWindow& w = *window_;
@@ -31,22 +40,26 @@ Configurator::Configurator(editor::Services services)
     editor::wireValidation(w);
     editor::wireCheckBoxes(w);
     // The link hooks its own controls, the output column of the status grid among them.
-    parts_ = std::make_unique<Parts>(w);
-    image::wire(w, parts_->port);
+    parts_ = std::make_unique<Parts>(w, std::move(backupFolder));
+    image::wire(w, parts_->port.line());
     files::wire(w);
     modem::wireTerminalView(w);
+    parts_->net.wire();
 }
 
 Configurator::~Configurator() = default;
 
-void Configurator::start() { editor::start_up_with_failure_path(*window_, files::captionFileExists()); }
+void Configurator::start()
+{
+    editor::start_up_with_failure_path(*window_, files::captionFileExists());
+    parts_->net.settle();
+}
+
+SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {
-    ui::List& ports = window_->list("cmbPort");
-    ports.addItem(devicePath);
-    if (select)
-        ports.setListIndex(ports.count() - 1);
+    devlink::addPortChoice(window_->form1, devicePath, select);
 }
 
 }  // namespace app

@@ -48,8 +48,9 @@ public:
     bool autoload_done = false;
     // A configuration file is being saved or loaded.
     bool work_with_file = false;
-    // A timed wait has run out.
-    bool pause_end = false;
+    // The modem is hanging up: the poll cycle sends nothing until the call
+    // is down, so that nothing breaks the silence around the escape.
+    bool modem_hanging_up = false;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.
@@ -59,6 +60,11 @@ public:
     std::function<void()> modem_start;           // modem reset after connecting in CSD mode
     std::function<void()> load_c_file;           // reads the caption file at start-up
     std::function<void()> save_c_file;           // writes the caption file
+
+    // Moments that the safety net of writes follows; unset ones are skipped.
+    std::function<bool()> before_automatic_read;  // false: the automatic first read is not started
+    std::function<void()> write_acknowledged;     // the panel acknowledged a write
+    std::function<void()> configuration_saved;    // the settings were saved to a file
 
     // The seven working controls, unlocked together.
     void enableWorkingControls();

@@ -37,8 +37,8 @@ constexpr const char* RequestLocked[] = {"Command_open_file", "Command_save_file
 
 }  // namespace
 
-PollCycle::PollCycle(editor::MainWindow& window, PortLink& port, StatusDisplay& display)
-    : w_(window), port_(port), display_(display)
+PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display)
+    : w_(window), line_(line), display_(display)
 {
     w_.timer("Timer_period").onTick = [this] { view_buffer(); };
     w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
@@ -114,11 +114,14 @@ void PollCycle::findFramesBeforeStatus()
     struct Answer {
         std::optional<std::size_t> (*find)(const std::string&);
         const char* text;
+        bool accepted;
     };
-    for (const Answer& a : {Answer{findWriteAck, "S    OK"}, Answer{findWriteNak, "S    :- ("}}) {
+    for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
         if (auto keep = a.find(w.Buffer)) {
             keepFrom(w.Buffer, *keep);
             w.label("Label_ok").setCaption(a.text);
+            if (a.accepted && w.write_acknowledged)
+                w.write_acknowledged();
             w.enableWorkingControls();
             loop.processEvents();
         }
@@ -132,12 +135,14 @@ void PollCycle::answerStatusFrame()
         return;
     if (!w_.autoload_done) {
         w_.autoload_done = true;
-        readRequest();
-        w_.services.loop.processEvents();
-        // The events may have changed the receive text; look again.
-        status = findStatusFrame(w_.Buffer);
-        if (!status)
-            return;
+        if (!w_.before_automatic_read || w_.before_automatic_read()) {
+            readRequest();
+            w_.services.loop.processEvents();
+            // The events may have changed the receive text; look again.
+            status = findStatusFrame(w_.Buffer);
+            if (!status)
+                return;
+        }
     }
     w_.link_ok = true;
     w_.est_shnur = true;
@@ -147,25 +152,26 @@ void PollCycle::answerStatusFrame()
     display_.showStatus(readStatusFields(w_.Buffer, status->p));
     w_.label("Label_link").setVisible(true);
     keepFrom(w_.Buffer, status->keepFrom());
-    dispatch();
+    if (!w_.modem_hanging_up)
+        dispatch();
 }
 
 void PollCycle::dispatch()
 {
     if (w_.receive_command) {
-        port_.sendPaced(readCommand());
+        line_.sendPaced(readCommand());
         w_.receive_command = false;
     } else if (w_.send_command) {
         if (w_.send_all_parameters)
             w_.send_all_parameters();
         w_.send_command = false;
     } else if (w_.set_time) {
-        port_.sendPaced(setClockCommand(w_.services.clock.now()));
+        line_.sendPaced(setClockCommand(w_.services.clock.now()));
         w_.set_time = false;
     } else if (w_.set_output_command) {
         w_.set_output_command = false;
         std::uint8_t state = takeOutputState(w_.grid("MSFlexGrid_csd_input"));
-        port_.sendPaced(setOutputsCommand(state));
+        line_.sendPaced(setOutputsCommand(state));
     } else {
         keepAlive();
     }
@@ -173,7 +179,7 @@ void PollCycle::dispatch()
 
 void PollCycle::keepAlive()
 {
-    port_.sendWhole(pollCommand());
+    line_.sendWhole(pollCommand());
     ui::Label& indicator = w_.label("Label_link");
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);

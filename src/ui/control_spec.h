@@ -36,6 +36,9 @@ struct ControlSpec {
     bool multiLine = false;   // text field with a vertical scroll bar
     bool noWrap = false;      // multi-line text: long lines scroll sideways
     bool fixedPitch = false;  // a typewriter font, every character equally wide
+    bool locked = false;      // text field the user reads but cannot edit
+    bool defaultButton = false;  // button that Enter presses anywhere in its window
+    bool cancelButton = false;   // button that Escape presses anywhere in its window
     bool wordWrap = false;    // label
     bool bold = false;
     int fontPoints = 0;       // 0: the window's font
