@@ -1,0 +1,143 @@
+#include "loader/flasher.h"
+
+#include "link/port_buttons.h"
+#include "loader/start_up.h"
+#include "modem/at_sequences.h"
+#include "modem/dial_input.h"
+#include "modem/sms.h"
+#include "platform/error.h"
+#include "ui/cp1251.h"
+
+namespace loader {
+
+Flasher::Flasher(Services services)
+    : window_(std::make_unique<LoaderWindow>(services)),
+      portLine_(services.port, services.loop, window_->form1.timer("Timer_pause")),
+      line_(portLine_.line()),
+      upload_(std::make_unique<Upload>(*window_, line_))
+{
+    LoaderWindow& w = *window_;
+    portLine_.onReceive([&w](const platform::Bytes& bytes) { w.received.append(bytes); });
+
+    devlink::PortButtonSteps steps;
+    steps.everyClick = [&w] {
+        w.check("Check_csd_mode").setEnabled(false);
+        if (w.check("Check_csd_mode").value() == 0)
+            w.text("txtComSet").setText(devlink::CableSettings);
+        w.text("txtComSet").setEnabled(false);
+    };
+    // At once, even during an upload: every wait ends with the program.
+    steps.exit = [&w] {
+        w.services.loop.endWaits();
+        w.services.host.quit();
+    };
+    steps.opened = [&w] {
+        if (w.check("Check_csd_mode").value() == 1) {
+            for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
+                w.button(name).setEnabled(true);
+            w.text("Text_vyr_phone").setEnabled(true);
+            w.text("Text_sms").setEnabled(true);
+            w.check("Check_csd_mode").setEnabled(false);
+        }
+        w.uploadButton().setCaption(w.texts.upload[0]);
+        w.uploadButton().setEnabled(true);
+        w.services.loop.processEvents();
+    };
+    devlink::wirePortButtons(w.form1, services.port, services.host, steps);
+
+    w.check("Check_csd_mode").onClick = [&w] {
+        devlink::csdSwitch(w.form1, w.check("Check_csd_mode").value() == 1);
+    };
+    wireModem();
+    w.uploadButton().onClick = [this] { uploadClick(); };
+    auto openMakerPage = [&w] { w.services.host.openUrl(w.label("Label_my_url").caption()); };
+    w.picture("Picture1").onClick = openMakerPage;
+    w.label("Label_my_url").onClick = openMakerPage;
+}
+
+Flasher::~Flasher() = default;
+
+void Flasher::start() { startUp(*window_); }
+
+void Flasher::addPortChoice(const std::string& devicePath, bool select)
+{
+    devlink::addPortChoice(window_->form1, devicePath, select);
+}
+
+void Flasher::wireModem()
+{
+    LoaderWindow& w = *window_;
+    w.button("Cmd_atd").onClick = [this, &w] {
+        if (refused(modem::dialNumberProblem(w.text("Text_vyr_phone").text())))
+            return;
+        w.button("Cmd_atd").setEnabled(false);
+        w.button("Command_send_sms").setEnabled(false);
+        w.text("Text_sms").setEnabled(false);
+        w.label("Label_modem_problem_").setCaption("");
+        modem::dial(line_, w.text("Text_vyr_phone").text());
+    };
+
+    w.button("Cmd_ath").onClick = [this, &w] {
+        // A running upload ends first; it gives the upload button back itself.
+        if (upload_->running())
+            upload_->connectionLost();
+        w.label("Label_modem_problem_").setCaption("");
+        modem::hangUp(line_, modem::LoaderHangUp);
+        w.button("Cmd_atd").setEnabled(true);
+        w.button("Command_send_sms").setEnabled(true);
+        w.text("Text_sms").setEnabled(true);
+        if (!upload_->running()) {
+            w.uploadButton().setCaption(w.texts.upload[0]);
+            w.uploadButton().setEnabled(true);
+        }
+        w.services.loop.processEvents();
+    };
+
+    w.button("Command_send_sms").onClick = [this, &w] {
+        const std::string number = w.text("Text_vyr_phone").text();
+        const std::string text = w.text("Text_sms").text();
+        if (refused(modem::dialNumberProblem(number)) || refused(modem::smsTextProblem(text)))
+            return;
+        try {
+            w.button("Command_send_sms").setEnabled(false);
+            w.uploadButton().setEnabled(false);
+            w.label("Label_modem_problem_").setCaption("");
+            w.received.clear();
+            w.services.loop.processEvents();
+            modem::sendSms(line_, modem::shownAnswers(w.received.buffer, w.text("txt_buffer"), w.services.loop),
+                           modem::LoaderSms, number, ui::cp1251::fromUtf8(text),
+                           [&w](int failure) {
+                               w.label("Label_modem_problem_").setCaption(
+                                   w.texts.modem.at(static_cast<std::size_t>(failure - 1)));
+                           });
+            w.button("Command_send_sms").setEnabled(true);
+            // An SMS sent while an upload waits leaves the button to the upload.
+            if (!upload_->running())
+                w.uploadButton().setEnabled(true);
+        } catch (const platform::Error& e) {
+            devlink::errorBox(w.services.host, e);
+        }
+    };
+}
+
+bool Flasher::refused(const std::optional<std::string>& problem)
+{
+    if (!problem)
+        return false;
+    window_->services.host.messageBox(*problem, window_->form1.caption(), platform::MessageIcon::Exclamation,
+                                      platform::MessageButtons::Ok);
+    return true;
+}
+
+void Flasher::uploadClick()
+{
+    LoaderWindow& w = *window_;
+    platform::FileDialogRequest request;
+    request.filter = " Input Files (*.vyq)|*.vyq|";
+    request.mustExist = true;
+    std::optional<std::string> path = w.services.host.fileDialog(request);
+    if (path)
+        upload_->run(*path);
+}
+
+}  // namespace loader

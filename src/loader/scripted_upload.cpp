@@ -1,0 +1,142 @@
+#include "loader/scripted_upload.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "loader/flasher.h"
+#include "platform/error.h"
+#include "platform/unseen_host.h"
+
+namespace loader {
+namespace {
+
+int exitCodeOf(UploadEnd end)
+{
+    switch (end) {
+    case UploadEnd::Completed: return upload_exit::Uploaded;
+    case UploadEnd::FileEnded: return upload_exit::FileEnded;
+    case UploadEnd::Refused:
+    case UploadEnd::FileError: return upload_exit::FileProblem;
+    case UploadEnd::ConnectionLost: return upload_exit::ConnectionLost;
+    case UploadEnd::PortError: return upload_exit::PortProblem;
+    case UploadEnd::NoAnnouncement: return upload_exit::NoAnnouncement;
+    case UploadEnd::NoAnswer: return upload_exit::NoAnswer;
+    }
+    return upload_exit::FileProblem;
+}
+
+void tellMessages(platform::UnseenHost& host, std::ostream& err)
+{
+    for (const std::string& message : host.messages)
+        err << message << "\n";
+    host.messages.clear();
+}
+
+}  // namespace
+
+ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
+{
+    ScriptedArguments parsed;
+    ScriptedUpload request;
+    bool upload = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                parsed.error = arg + " needs a value";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--upload") {
+            upload = true;
+            if (!value(request.file))
+                return parsed;
+        } else if (arg == "--port") {
+            if (!value(request.port))
+                return parsed;
+        } else if (arg == "--dial") {
+            if (!value(request.dial))
+                return parsed;
+        } else if (arg == "--csd") {
+            request.csd = true;
+        } else if (arg == "--wait") {
+            if (!value(text))
+                return parsed;
+            char* end = nullptr;
+            long seconds = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || seconds < 1 || seconds > 86400) {
+                parsed.error = "--wait needs whole seconds from 1 to 86400";
+                return parsed;
+            }
+            request.waitSeconds = static_cast<int>(seconds);
+        }
+    }
+    if (!upload)
+        return parsed;
+    if (request.port.empty())
+        parsed.error = "--upload needs --port PATH";
+    else if (!request.dial.empty() && !request.csd)
+        parsed.error = "--dial needs --csd";
+    else
+        parsed.request = request;
+    return parsed;
+}
+
+int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, platform::SerialPort& port,
+                      std::ostream& out, std::ostream& err)
+{
+    platform::UnseenHost host;
+    Flasher flasher({loop, port, host});
+    LoaderWindow& w = flasher.window();
+    w.uploadButton().setCaption(w.texts.upload[0]);
+    flasher.addPortChoice(request.port, true);
+    if (request.csd)
+        w.check("Check_csd_mode").userClick();
+
+    out << "Открываю порт " << request.port << (request.csd ? " (модем)" : "") << std::endl;
+    w.button("Cmd(0)").userClick();
+    if (w.button("Cmd(0)").enabled()) {
+        tellMessages(host, err);
+        return upload_exit::PortProblem;
+    }
+    if (!request.dial.empty()) {
+        out << "Звоню " << request.dial << std::endl;
+        w.text("Text_vyr_phone").setText(request.dial);
+        w.button("Cmd_atd").userClick();
+    }
+
+    Upload& upload = flasher.upload();
+    upload.onStage = [&out](const std::string& stage) { out << stage << std::endl; };
+    upload.onProgress = [&out](const std::string& line) { out << line << std::endl; };
+    UploadLimits limits;
+    limits.announcementMs = request.waitSeconds * 1000;
+    limits.answerMs = BlockAnswerMs;
+    int code;
+    try {
+        UploadReport report = upload.run(request.file, limits);
+        tellMessages(host, err);
+        code = exitCodeOf(report.end);
+        if (report.total > 0)
+            out << w.label("Label_sent").caption() << std::endl;
+        switch (report.end) {
+        case UploadEnd::NoAnnouncement:
+            err << "no boot loader announced itself within " << request.waitSeconds << " s\n";
+            break;
+        case UploadEnd::NoAnswer: err << "the boot loader did not answer within 10 s\n"; break;
+        default: break;
+        }
+    } catch (const platform::Error& e) {
+        err << "Error#" << e.number() << ": " << e.description() << "\n";
+        return upload_exit::PortProblem;
+    }
+    if (request.csd && !request.dial.empty()) {
+        out << "Кладу трубку" << std::endl;
+        w.button("Cmd_ath").userClick();
+    }
+    return code;
+}
+
+}  // namespace loader

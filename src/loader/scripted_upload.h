@@ -1,0 +1,58 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/event_loop.h"
+#include "platform/serial_port.h"
+
+// A firmware upload without a window on screen: the loader's window model
+// runs unseen and the steps a user would click are taken in order, one line
+// per stage and one progress line per block on standard output.
+//
+//   --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER]
+//
+// The boot loader must announce itself within --wait seconds (default 60)
+// and answer each block within 10 s. With --csd the port opens at the
+// modem's speed, --dial calls the panel first, and the call is hung up at
+// the end.
+namespace loader {
+
+struct ScriptedUpload {
+    std::string port;
+    std::string file;
+    int waitSeconds = 60;
+    bool csd = false;
+    std::string dial;
+};
+
+// What the arguments ask for: no scripted upload (the window starts), an
+// upload, or a usage error with its text.
+struct ScriptedArguments {
+    std::optional<ScriptedUpload> request;
+    std::string error;
+    bool wanted() const { return request.has_value() || !error.empty(); }
+};
+ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args);
+
+// Exit codes of a scripted upload.
+namespace upload_exit {
+constexpr int Uploaded = 0;        // the units sent reached the header's total (or the 248-unit end)
+constexpr int Usage = 1;
+constexpr int FileEnded = 2;       // the file ended before the total
+constexpr int PortProblem = 3;     // the port could not be opened, or failed
+constexpr int FileProblem = 4;     // the file cannot be read, or cannot complete its upload
+constexpr int NoAnnouncement = 5;  // no boot loader announced itself within --wait
+constexpr int NoAnswer = 6;        // a block (or the greeting, or a header half) went unanswered for 10 s
+constexpr int ConnectionLost = 7;  // the modem reported the call lost
+}  // namespace upload_exit
+
+inline constexpr int BlockAnswerMs = 10000;
+
+// Runs the upload on a loader built on these services; messages the
+// program would show go to `err`. Returns one of upload_exit.
+int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, platform::SerialPort& port,
+                      std::ostream& out, std::ostream& err);
+
+}  // namespace loader

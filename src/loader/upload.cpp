@@ -1,0 +1,252 @@
+#include "loader/upload.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+#include "files/file_io.h"
+#include "platform/error.h"
+
+namespace loader {
+namespace {
+
+constexpr char Greeting = 0x65;
+
+bool containsIgnoringCase(const std::string& text, const char* letters)
+{
+    const std::string wanted(letters);
+    auto it = std::search(text.begin(), text.end(), wanted.begin(), wanted.end(), [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+    });
+    return it != text.end();
+}
+
+// Ends a run early; caught at the top of the run.
+struct Stopped {
+    UploadEnd end;
+};
+
+}  // namespace
+
+// One upload from its first wait to its end.
+struct Upload::Run {
+    Upload& upload;
+    LoaderWindow& w;
+    const UploadLimits& limits;
+    UploadReport report;
+    platform::Bytes file;
+    // Whether the running time limit has run out. Each limit has its own
+    // flag, so a limit that was replaced, or outlives the run, changes nothing.
+    std::shared_ptr<bool> timedOut = std::make_shared<bool>(false);
+
+    std::string& buffer() { return w.received.buffer; }
+    void events() { w.services.loop.processEvents(); }
+    void stage(const std::string& caption)
+    {
+        w.uploadButton().setCaption(caption);
+        if (upload.onStage)
+            upload.onStage(caption);
+    }
+
+    // Starts a time limit for the next wait; 0 sets none.
+    void limit(int milliseconds)
+    {
+        timedOut = std::make_shared<bool>(false);
+        if (milliseconds > 0)
+            w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
+    }
+    // Waits until the condition holds; ends the run when the connection is
+    // lost or the time limit runs out.
+    void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
+    {
+        auto lost = [&] { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; };
+        w.services.loop.waitUntil([&] { return condition() || lost() || *timedOut; });
+        if (condition())
+            return;
+        if (lost())
+            throw Stopped{UploadEnd::ConnectionLost};
+        throw Stopped{onTimeOut};
+    }
+    void waitForExactly(const char* answer)
+    {
+        waitFor([&] { return buffer() == answer; }, UploadEnd::NoAnswer);
+    }
+
+    Family announcement()
+    {
+        limit(limits.announcementMs);
+        // The two families are looked for in turn, RJ first.
+        bool lookForRj = true;
+        std::optional<Family> found;
+        waitFor(
+            [&] {
+                if (found)
+                    return true;
+                const char* letters = lookForRj ? "RJ" : "RZ";
+                if (containsIgnoringCase(buffer(), letters))
+                    found = familyNamed(letters);
+                lookForRj = !lookForRj;
+                return found.has_value();
+            },
+            UploadEnd::NoAnnouncement);
+        return *found;
+    }
+
+    // Before anything is sent: a file whose whole blocks cannot bring the
+    // units up to its total would leave the panel with part of a firmware.
+    void checkFile(const std::string& path, Family family)
+    {
+        try {
+            file = platform::bytesOf(files::readWholeFile(path));
+        } catch (const platform::Error& e) {
+            report.message = e.description();
+            throw Stopped{UploadEnd::FileError};
+        }
+        auto header = headerOf(file);
+        if (!header) {
+            report.message = "Файл короче заголовка прошивки (" + std::to_string(file.size()) +
+                             " из 4 байт). Ничего не отправлено.";
+            throw Stopped{UploadEnd::Refused};
+        }
+        UploadPlan plan = planUpload(file.size(), *header, family);
+        if (!plan.completes) {
+            report.total = plan.total;
+            report.message = "Файл не загрузится полностью: его целые блоки " + std::string(familyName(family)) +
+                             " дают " + std::to_string(plan.units) + " из " + std::to_string(plan.total) +
+                             " единиц по 130 байт. Ничего не отправлено.";
+            throw Stopped{UploadEnd::Refused};
+        }
+    }
+
+    void showProgress()
+    {
+        std::string caption = progressCaption(w.texts.upload[3], report.units, report.total);
+        w.uploadButton().setCaption(caption);
+        w.label("Label5").setVisible(true);
+        w.label("Label6").setVisible(true);
+        w.label("Label_flash_error").setCaption(std::to_string(report.writeErrors));
+        w.label("Label_data_cable_error").setCaption(std::to_string(report.connectionErrors));
+        events();
+        if (upload.onProgress)
+            upload.onProgress(caption + " (" + std::to_string(report.units) + " из " + std::to_string(report.total) +
+                              "), " + w.label("Label6").caption() + std::to_string(report.connectionErrors) + ", " +
+                              w.label("Label5").caption() + std::to_string(report.writeErrors));
+    }
+
+    // Sends one block until it is taken; false when it went out as the
+    // last one the boot loader's memory holds, which is not waited for.
+    bool sendBlock(const std::string& block)
+    {
+        for (;;) {
+            w.received.clearBuffer();
+            showProgress();
+            limit(limits.answerMs);
+            upload.line_.sendWhole(block);
+            for (;;) {
+                if (report.units >= LastUnit)
+                    return false;
+                waitFor([&] { return buffer() == "KO" || buffer() == "RE" || buffer() == "FA"; },
+                        UploadEnd::NoAnswer);
+                if (buffer() == "KO")
+                    return true;
+                if (buffer() == "RE") {
+                    ++report.connectionErrors;
+                    break;  // the same block again
+                }
+                w.received.clearBuffer();
+                ++report.writeErrors;
+                showProgress();
+                limit(limits.answerMs);
+            }
+        }
+    }
+
+    void run(const std::string& path)
+    {
+        w.uploadButton().setEnabled(false);
+        events();
+        stage(w.texts.upload[1]);
+        w.received.clearBuffer();
+        events();
+
+        const Family family = announcement();
+        w.received.clearBuffer();
+        events();
+        checkFile(path, family);
+
+        upload.line_.sendPaced(std::string(1, Greeting));
+        limit(limits.answerMs);
+        waitFor([&] { return containsIgnoringCase(buffer(), "KO"); }, UploadEnd::NoAnswer);
+        w.received.clearBuffer();
+        events();
+
+        auto text = [&](std::size_t from) { return std::string(file.begin() + static_cast<long>(from), file.begin() + static_cast<long>(from + 2)); };
+        upload.line_.sendPaced(text(0));
+        limit(limits.answerMs);
+        waitForExactly("KO");
+        w.received.clearBuffer();
+        events();
+        stage(w.texts.upload[2]);
+        events();
+
+        upload.line_.sendPaced(text(2));
+        limit(limits.answerMs);
+        waitForExactly("KO");
+        w.received.clearBuffer();
+        events();
+        report.total = totalUnits(*headerOf(file));
+
+        const std::size_t size = static_cast<std::size_t>(blockBytes(family));
+        for (std::size_t at = HeaderBytes; at + size <= file.size(); at += size) {
+            report.units += unitsPerBlock(family);
+            const std::string block(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + size));
+            if (!sendBlock(block) || report.units == report.total)
+                break;
+        }
+        report.end = report.units >= report.total || report.units >= LastUnit ? UploadEnd::Completed
+                                                                               : UploadEnd::FileEnded;
+    }
+};
+
+Upload::Upload(LoaderWindow& window, const devlink::Line& line) : w_(window), line_(line) {}
+
+std::string Upload::progressCaption(const std::string& prefix, int units, int total)
+{
+    return prefix + percentText(units, total) + " %";
+}
+
+UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
+{
+    running_ = true;
+    lost_ = false;
+    Run run{*this, w_, limits, {}, {}};
+    try {
+        run.run(path);
+    } catch (const Stopped& stopped) {
+        run.report.end = stopped.end;
+    } catch (const platform::Error& e) {
+        run.report.end = UploadEnd::PortError;
+        run.report.message = e.description();
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+
+    UploadReport& report = run.report;
+    if (report.end == UploadEnd::ConnectionLost)
+        report.message = "Связь с устройством потеряна: загрузка прервана.";
+    if (!report.message.empty())
+        w_.services.host.messageBox(report.message, w_.form1.spec().caption, platform::MessageIcon::None,
+                                    platform::MessageButtons::Ok);
+    if (report.total > 0)
+        w_.label("Label_sent").setCaption("Отправлено " + std::to_string(report.units) + " из " +
+                                          std::to_string(report.total) + " единиц по 130 байт");
+    w_.uploadButton().setCaption(w_.texts.upload[0]);
+    w_.uploadButton().setEnabled(true);
+    w_.services.loop.processEvents();
+    return report;
+}
+
+}  // namespace loader

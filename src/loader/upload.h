@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "link/line.h"
+#include "loader/loader_window.h"
+#include "loader/upload_plan.h"
+
+// `Loading_soft`: a firmware file to the boot loader. Wait for the boot
+// loader to announce its family, check that the file can complete its
+// upload, greet, send the header in two halves, then the body in blocks,
+// each answered "KO" (taken), "RE" (send it again) or "FA" (a memory write
+// failed; keep waiting). The upload button shows where it stands, the
+// counters what went wrong.
+namespace loader {
+
+// Time limits of a scripted upload; 0 waits without limit, as the window does.
+struct UploadLimits {
+    int announcementMs = 0;
+    int answerMs = 0;  // for each block's answer
+};
+
+enum class UploadEnd {
+    Completed,       // the units reached the total (or the 248-unit end)
+    FileEnded,       // the file ran out of whole blocks before
+    Refused,         // the file cannot complete its upload: nothing was sent
+    FileError,       // the file could not be read
+    PortError,       // the port failed
+    ConnectionLost,  // hang-up or "NO CARRIER" during the upload
+    NoAnnouncement,  // no boot loader announced itself in time
+    NoAnswer,        // a block was not answered in time
+};
+
+struct UploadReport {
+    UploadEnd end = UploadEnd::Completed;
+    int units = 0, total = 0;
+    int connectionErrors = 0, writeErrors = 0;
+    std::string message;  // what the user was told, if anything
+};
+
+// The modem's word for a call that has dropped.
+inline constexpr const char* NoCarrier = "NO CARRIER";
+
+class Upload {
+public:
+    Upload(LoaderWindow& window, const devlink::Line& line);
+
+    // Runs the whole upload of the file inside the caller, every wait
+    // keeping the window's events running.
+    UploadReport run(const std::string& path, const UploadLimits& limits = {});
+    bool running() const { return running_; }
+    // The call has been hung up: a running upload ends at its next look.
+    void connectionLost() { lost_ = true; }
+
+    // For a scripted run: each stage as it begins, and each block's
+    // progress line (the button's caption and the counters).
+    std::function<void(const std::string&)> onStage;
+    std::function<void(const std::string&)> onProgress;
+
+    // "Загружено: 25 %" for units of total, with the held prefix.
+    static std::string progressCaption(const std::string& prefix, int units, int total);
+
+private:
+    struct Run;
+    LoaderWindow& w_;
+    devlink::Line line_;
+    bool running_ = false;
+    bool lost_ = false;
+};
+
+}  // namespace loader
