@@ -45,6 +45,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/program_support.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
 #include "qt/user_folder.h"
@@ -177,32 +178,9 @@ std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, con
     }
 }
 
-// Serial devices of the system beyond the numbered ports ("COMn:" already
-// names /dev/ttyS(n-1)): USB adapters and the like.
-QStringList extraSerialDevices()
-{
-    QStringList paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QString path = info.systemLocation();
-        if (path.startsWith("/dev/ttyS") || path.startsWith("COM"))
-            continue;
-        paths << path;
-    }
-    paths.sort();
-    return paths;
-}
+QStringList extraSerialDevices() { return qt::extraSerialDevices(); }
 
-bool saveGrab(QWidget& window, const QString& file)
-{
-    QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!window.grab().save(file, "PNG")) {
-        std::fprintf(stderr, "panelsetup: cannot save %s\n", qPrintable(file));
-        return false;
-    }
-    std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
-    std::fflush(stdout);
-    return true;
-}
+bool saveGrab(QWidget& window, const QString& file) { return qt::saveGrab(window, file, kProgram); }
 
 // Runs a batch request headless; the window is never shown.
 int runBatch(int argc, char** argv, const app::BatchArguments& batch)

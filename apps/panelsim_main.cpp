@@ -1,6 +1,10 @@
 // panelsim: a simulated alarm panel on a pseudo-terminal. It prints the
 // terminal's device path on one line; open that path as the serial port.
 // Runs until interrupted (SIGINT or SIGTERM).
+//
+// With --bootloader RZ|RJ the panel is in its boot loader instead, waiting
+// for a firmware upload; --flash-out FILE saves the boot loader's flash
+// memory to FILE when panelsim ends.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,9 +13,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "sim/boot_loader.h"
 #include "sim/panel.h"
 #include "sim/poll_event_loop.h"
 #include "sim/pseudo_terminal.h"
@@ -29,10 +35,13 @@ extern "C" void onStopSignal(int)
 void usage(std::ostream& out)
 {
     out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage]\n"
+           "       panelsim --bootloader RZ|RJ [--flash-out FILE] [--chunk N] [--garbage]\n"
            "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
            "  --silent        the panel sends nothing\n"
            "  --chunk N       frames leave in pieces of N bytes\n"
-           "  --garbage       noise bytes before every frame\n";
+           "  --garbage       noise bytes before every frame (boot loader: before its first announcement)\n"
+           "  --bootloader F  the panel's boot loader of family RZ or RJ instead of its firmware\n"
+           "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n";
 }
 
 }  // namespace
@@ -41,6 +50,10 @@ int main(int argc, char** argv)
 {
     sim::PollEventLoop loop;
     sim::Panel panel(loop);
+    std::unique_ptr<sim::BootLoader> bootLoader;
+    std::string flashOut;
+    int chunk = 0;
+    bool garbage = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -70,9 +83,19 @@ int main(int argc, char** argv)
                 std::cerr << "panelsim: --chunk needs a whole number of bytes from 1 to 100000\n";
                 return 2;
             }
-            panel.deliveryChunk = static_cast<int>(n);
+            chunk = static_cast<int>(n);
         } else if (arg == "--garbage") {
-            panel.garbageBetweenFrames = true;
+            garbage = true;
+        } else if (arg == "--bootloader") {
+            std::string family = value();
+            if (family != "RZ" && family != "RJ") {
+                std::cerr << "panelsim: --bootloader needs RZ or RJ\n";
+                return 2;
+            }
+            bootLoader = std::make_unique<sim::BootLoader>(
+                loop, family == "RZ" ? sim::BootLoader::Family::RZ : sim::BootLoader::Family::RJ);
+        } else if (arg == "--flash-out") {
+            flashOut = value();
         } else if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
@@ -81,6 +104,19 @@ int main(int argc, char** argv)
             usage(std::cerr);
             return 2;
         }
+    }
+
+    if (!flashOut.empty() && !bootLoader) {
+        std::cerr << "panelsim: --flash-out needs --bootloader\n";
+        return 2;
+    }
+    panel.deliveryChunk = chunk;
+    panel.garbageBetweenFrames = garbage;
+    sim::Device* device = &panel;
+    if (bootLoader) {
+        bootLoader->deliveryChunk = chunk;
+        bootLoader->noiseBeforeAnnouncement = garbage;
+        device = bootLoader.get();
     }
 
     try {
@@ -100,15 +136,19 @@ int main(int argc, char** argv)
         loop.watch(terminal.deviceFd(), [&] {
             platform::Bytes bytes = terminal.readFromComputer();
             if (!bytes.empty())
-                panel.receiveFromComputer(bytes);
+                device->receiveFromComputer(bytes);
         });
 
         // The panel talks from the start, as a real one does once powered;
         // what is sent before a program opens the port is dropped there.
-        panel.attach(terminal);
+        device->attach(terminal);
 
         std::cout << terminal.devicePath() << std::endl;
         loop.run();
+        if (bootLoader && !flashOut.empty() && !bootLoader->saveFlash(flashOut)) {
+            std::cerr << "panelsim: cannot write " << flashOut << "\n";
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::cerr << "panelsim: " << e.what() << "\n";
         return 1;

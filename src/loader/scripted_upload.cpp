@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <ostream>
 
+#include "link/port_buttons.h"
+#include "loader/captions.h"
 #include "loader/flasher.h"
 #include "platform/error.h"
 #include "platform/unseen_host.h"
@@ -91,6 +93,13 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     platform::UnseenHost host;
     Flasher flasher({loop, port, host});
     LoaderWindow& w = flasher.window();
+    // The window's lists, and the user's texts when a caption file is
+    // there; a scripted run writes no caption file.
+    devlink::fillPortLists(w.form1);
+    try {
+        readCaptions(w);
+    } catch (const platform::Error&) {
+    }
     w.uploadButton().setCaption(w.texts.upload[0]);
     flasher.addPortChoice(request.port, true);
     if (request.csd)

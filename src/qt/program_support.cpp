@@ -1,0 +1,36 @@
+#include "qt/program_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+#include <QWidget>
+#include <cstdio>
+
+namespace qt {
+
+QStringList extraSerialDevices()
+{
+    QStringList paths;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        QString path = info.systemLocation();
+        if (path.startsWith("/dev/ttyS") || path.startsWith("COM"))
+            continue;
+        paths << path;
+    }
+    paths.sort();
+    return paths;
+}
+
+bool saveGrab(QWidget& window, const QString& file, const char* program)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!window.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "%s: cannot save %s\n", program, qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace qt
