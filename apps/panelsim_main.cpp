@@ -41,7 +41,8 @@ void usage(std::ostream& out)
            "  --chunk N       frames leave in pieces of N bytes\n"
            "  --garbage       noise bytes before every frame (boot loader: before its first announcement)\n"
            "  --bootloader F  the panel's boot loader of family RZ or RJ instead of its firmware\n"
-           "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n";
+           "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n"
+           "  --think MS      the boot loader's time from a block to its answer (default 5)\n";
 }
 
 }  // namespace
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     std::string flashOut;
     int chunk = 0;
     bool garbage = false;
+    int thinkMs = -1;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -96,6 +98,15 @@ int main(int argc, char** argv)
                 loop, family == "RZ" ? sim::BootLoader::Family::RZ : sim::BootLoader::Family::RJ);
         } else if (arg == "--flash-out") {
             flashOut = value();
+        } else if (arg == "--think") {
+            std::string text = value();
+            char* end = nullptr;
+            long ms = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || ms < 0 || ms > 60000) {
+                std::cerr << "panelsim: --think needs whole milliseconds from 0 to 60000\n";
+                return 2;
+            }
+            thinkMs = static_cast<int>(ms);
         } else if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
@@ -106,8 +117,8 @@ int main(int argc, char** argv)
         }
     }
 
-    if (!flashOut.empty() && !bootLoader) {
-        std::cerr << "panelsim: --flash-out needs --bootloader\n";
+    if ((!flashOut.empty() || thinkMs >= 0) && !bootLoader) {
+        std::cerr << "panelsim: --flash-out and --think need --bootloader\n";
         return 2;
     }
     panel.deliveryChunk = chunk;
@@ -116,6 +127,8 @@ int main(int argc, char** argv)
     if (bootLoader) {
         bootLoader->deliveryChunk = chunk;
         bootLoader->noiseBeforeAnnouncement = garbage;
+        if (thinkMs >= 0)
+            bootLoader->thinkTimeMs = thinkMs;
         device = bootLoader.get();
     }
 
