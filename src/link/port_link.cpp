@@ -2,6 +2,7 @@
 
 #include "ui/cp1251.h"
 #include "link/hex_text.h"
+#include "link/port_choices.h"
 #include "platform/error.h"
 
 namespace devlink {
@@ -81,7 +82,7 @@ void PortLink::openPort()
     ui::List& ports = w_.list("cmbPort");
     int choice = ports.listIndex();
     if (choice >= NumberedPorts)
-        port.setDevicePath(ports.item(choice));
+        port.setDevicePath(devicePathOf(ports.item(choice)));
     else
         port.setPortNumber(choice + 1);
     port.setSettings(w_.text("txtComSet").text());
