@@ -38,7 +38,7 @@
 #include "app/batch_mode.h"
 #include "app/configurator.h"
 #include "link/port_choices.h"
-#include "link/port_link.h"
+#include "link/port_buttons.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/session_log.h"
@@ -285,7 +285,7 @@ int main(int argc, char** argv)
         return exitCode;
     // The port list follows the system's adapters every time it is opened.
     qt::QtSerialDevices systemPorts;
-    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::PortLink::NumberedPorts, systemPorts);
+    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
     if (!options.port.isEmpty())
         portChoices.addGiven(options.port.toStdString(), true);
     else

@@ -48,8 +48,6 @@ public:
     bool autoload_done = false;
     // A configuration file is being saved or loaded.
     bool work_with_file = false;
-    // A timed wait has run out.
-    bool pause_end = false;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.

@@ -168,10 +168,10 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
         {"port cannot open", [](Bench& b) { b.port.failOpen(8010, "Port open failed"); },
          BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed"},
         {"missing file", [](Bench&) {}, BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "check out.cfq: File not found"},
+         "check out.cfq: Файл не найден"},
         {"damaged file", [](Bench&) { writeBytes("out.cfq", "Form1.Combo_out1.ListIndex\tx\r\n"); },
          BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "line 1 (Form1.Combo_out1.ListIndex): Type mismatch"},
+         "line 1 (Form1.Combo_out1.ListIndex): Несоответствие типа"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
