@@ -48,6 +48,9 @@ public:
     bool autoload_done = false;
     // A configuration file is being saved or loaded.
     bool work_with_file = false;
+    // The modem is hanging up: the poll cycle sends nothing until the call
+    // is down, so that nothing breaks the silence around the escape.
+    bool modem_hanging_up = false;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "sim/command_parser.h"
+#include "sim/modem.h"
 
 namespace sim {
 namespace {
@@ -174,6 +175,31 @@ void Panel::receiveFromComputer(const platform::Bytes& bytes)
     impl_->restartAnnouncements();
     for (const Command& command : impl_->parser.feed(bytes))
         impl_->handle(command);
+}
+
+void Panel::forbidCsdCalls()
+{
+    csdAllowed = false;
+    registeredModems.clear();
+}
+
+bool Panel::isRegistered(const std::string& number) const
+{
+    return std::any_of(registeredModems.begin(), registeredModems.end(),
+                       [&number](const std::string& registered) { return sameSubscriber(registered, number); });
+}
+
+bool Panel::answersCall(const std::string& caller) const { return csdAllowed && !silent && isRegistered(caller); }
+
+void Panel::receiveSms(const std::string& sender, const std::string& text)
+{
+    sms_.push_back({sender, text});
+    if (text == RegisterModemSms && !isRegistered(sender))
+        registeredModems.push_back(sender);
+    else if (text == AllowCsdSms)
+        csdAllowed = true;
+    else if (text == ForbidCsdSms)
+        csdAllowed = false;
 }
 
 platform::Bytes Panel::statusFrame() const
