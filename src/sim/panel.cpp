@@ -117,6 +117,8 @@ struct Panel::Impl {
             Bytes image = command.writeImage();
             if (sum8(image.begin(), image.end()) == command.writeChecksum()) {
                 std::copy(image.begin(), image.end(), panel.image.begin());
+                if (panel.misstoredOffset >= 0 && panel.misstoredOffset < ImageSize)
+                    ++panel.image[static_cast<std::size_t>(panel.misstoredOffset)];
                 ++panel.writesStored_;
                 send(Ack, think);
             } else {

@@ -66,6 +66,7 @@ public:
     bool garbageBetweenFrames = false;  // noise bytes before every frame
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
+    int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard
