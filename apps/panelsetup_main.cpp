@@ -16,7 +16,10 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --diff A.cfq B.cfq
+//   panelsetup --port PATH --diff FILE.cfq
+//   panelsetup --port PATH --info
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //
