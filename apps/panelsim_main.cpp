@@ -31,14 +31,16 @@ extern "C" void onStopSignal(int)
 
 void usage(std::ostream& out)
 {
-    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden]]\n"
+    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
            "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
            "  --silent        the panel sends nothing\n"
            "  --chunk N       frames leave in pieces of N bytes\n"
            "  --garbage       noise bytes before every frame\n"
            "  --modem         a GSM modem on the terminal; the panel answers a call to +380671234567\n"
            "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
-           "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n";
+           "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
+           "  --modem-fault NAME  busy, no-answer (the call fails so), silent (no answer at all),\n"
+           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS)\n";
 }
 
 }  // namespace
@@ -81,6 +83,23 @@ int main(int argc, char** argv)
             panel.deliveryChunk = static_cast<int>(n);
         } else if (arg == "--modem") {
             throughModem = true;
+        } else if (arg == "--modem-fault") {
+            std::string fault = value();
+            if (fault == "busy")
+                modem.dialOutcome = "BUSY";
+            else if (fault == "no-answer")
+                modem.dialOutcome = "NO ANSWER";
+            else if (fault == "silent")
+                modem.silent = true;
+            else if (fault == "no-prompt")
+                modem.noSmsPrompt = true;
+            else if (fault == "no-final-ok")
+                modem.noSmsFinalOk = true;
+            else {
+                std::cerr << "panelsim: unknown modem fault " << fault << "\n";
+                usage(std::cerr);
+                return 2;
+            }
         } else if (arg == "--csd-forbidden") {
             panel.forbidCsdCalls();
         } else if (arg == "--garbage") {
