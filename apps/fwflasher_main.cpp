@@ -28,11 +28,14 @@
 #include <string>
 #include <vector>
 
+#include "link/port_buttons.h"
+#include "link/port_choices.h"
 #include "loader/flasher.h"
 #include "loader/scripted_upload.h"
 #include "qt/program_support.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
+#include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
 #include "qt/window_view.h"
@@ -179,12 +182,12 @@ int main(int argc, char** argv)
     }
 
     qt::guarded([&] { flasher.start(); });
-    const QString chosenPort = parser.value(table.port);
-    for (const QString& path : qt::extraSerialDevices())
-        if (path != chosenPort)
-            flasher.addPortChoice(path.toStdString(), false);
-    if (!chosenPort.isEmpty())
-        flasher.addPortChoice(chosenPort.toStdString(), true);
+    qt::QtSerialDevices systemPorts;
+    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
+    if (parser.isSet(table.port))
+        portChoices.addGiven(parser.value(table.port).toStdString(), true);
+    else
+        portChoices.refresh();
     if (parser.isSet(table.csd))
         window.check("Check_csd_mode").userClick();
     if (parser.isSet(table.dial))

@@ -1,10 +1,12 @@
 // panelsim: a simulated alarm panel on a pseudo-terminal. It prints the
 // terminal's device path on one line; open that path as the serial port.
-// Runs until interrupted (SIGINT or SIGTERM).
+// With --modem a simulated GSM modem is on the terminal and the panel is
+// reached by dialling it (CSD) or by SMS. Runs until interrupted (SIGINT or
+// SIGTERM).
 //
 // With --bootloader RZ|RJ the panel is in its boot loader instead, waiting
-// for a firmware upload; --flash-out FILE saves the boot loader's flash
-// memory to FILE when panelsim ends.
+// for a firmware upload (behind the modem too); --flash-out FILE saves the
+// boot loader's flash memory to FILE when panelsim ends.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include <string>
 
 #include "sim/boot_loader.h"
+#include "sim/modem.h"
 #include "sim/panel.h"
 #include "sim/poll_event_loop.h"
 #include "sim/pseudo_terminal.h"
@@ -34,12 +37,16 @@ extern "C" void onStopSignal(int)
 
 void usage(std::ostream& out)
 {
-    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage]\n"
-           "       panelsim --bootloader RZ|RJ [--flash-out FILE] [--chunk N] [--garbage]\n"
+    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
            "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
            "  --silent        the panel sends nothing\n"
            "  --chunk N       frames leave in pieces of N bytes\n"
-           "  --garbage       noise bytes before every frame (boot loader: before its first announcement)\n"
+           "  --garbage       noise bytes before every frame\n"
+           "  --modem         a GSM modem on the terminal; the panel answers a call to +380671234567\n"
+           "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
+           "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
+           "  --modem-fault NAME  busy, no-answer (the call fails so), silent (no answer at all),\n"
+           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS)\n"
            "  --bootloader F  the panel's boot loader of family RZ or RJ instead of its firmware\n"
            "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n"
            "  --think MS      the boot loader's time from a block to its answer (default 5)\n";
@@ -51,10 +58,10 @@ int main(int argc, char** argv)
 {
     sim::PollEventLoop loop;
     sim::Panel panel(loop);
+    sim::Modem modem(loop, panel);
+    bool throughModem = false;
     std::unique_ptr<sim::BootLoader> bootLoader;
     std::string flashOut;
-    int chunk = 0;
-    bool garbage = false;
     int thinkMs = -1;
 
     for (int i = 1; i < argc; ++i) {
@@ -85,9 +92,26 @@ int main(int argc, char** argv)
                 std::cerr << "panelsim: --chunk needs a whole number of bytes from 1 to 100000\n";
                 return 2;
             }
-            chunk = static_cast<int>(n);
-        } else if (arg == "--garbage") {
-            garbage = true;
+            panel.deliveryChunk = static_cast<int>(n);
+        } else if (arg == "--modem") {
+            throughModem = true;
+        } else if (arg == "--modem-fault") {
+            std::string fault = value();
+            if (fault == "busy")
+                modem.dialOutcome = "BUSY";
+            else if (fault == "no-answer")
+                modem.dialOutcome = "NO ANSWER";
+            else if (fault == "silent")
+                modem.silent = true;
+            else if (fault == "no-prompt")
+                modem.noSmsPrompt = true;
+            else if (fault == "no-final-ok")
+                modem.noSmsFinalOk = true;
+            else {
+                std::cerr << "panelsim: unknown modem fault " << fault << "\n";
+                usage(std::cerr);
+                return 2;
+            }
         } else if (arg == "--bootloader") {
             std::string family = value();
             if (family != "RZ" && family != "RJ") {
@@ -107,6 +131,10 @@ int main(int argc, char** argv)
                 return 2;
             }
             thinkMs = static_cast<int>(ms);
+        } else if (arg == "--csd-forbidden") {
+            panel.forbidCsdCalls();
+        } else if (arg == "--garbage") {
+            panel.garbageBetweenFrames = true;
         } else if (arg == "--help" || arg == "-h") {
             usage(std::cout);
             return 0;
@@ -121,15 +149,21 @@ int main(int argc, char** argv)
         std::cerr << "panelsim: --flash-out and --think need --bootloader\n";
         return 2;
     }
-    panel.deliveryChunk = chunk;
-    panel.garbageBetweenFrames = garbage;
-    sim::Device* device = &panel;
+    // The device on the terminal: the panel or its boot loader, directly or
+    // behind the modem.
+    sim::Device* device = throughModem ? static_cast<sim::Device*>(&modem) : &panel;
+    std::unique_ptr<sim::Modem> bootModem;
     if (bootLoader) {
-        bootLoader->deliveryChunk = chunk;
-        bootLoader->noiseBeforeAnnouncement = garbage;
+        bootLoader->deliveryChunk = panel.deliveryChunk;
+        bootLoader->noiseBeforeAnnouncement = panel.garbageBetweenFrames;
         if (thinkMs >= 0)
             bootLoader->thinkTimeMs = thinkMs;
-        device = bootLoader.get();
+        if (throughModem) {
+            bootModem = std::make_unique<sim::Modem>(loop, *bootLoader);
+            device = bootModem.get();
+        } else {
+            device = bootLoader.get();
+        }
     }
 
     try {
@@ -148,12 +182,14 @@ int main(int argc, char** argv)
         loop.watch(stopPipe[0], [&] { loop.stop(); });
         loop.watch(terminal.deviceFd(), [&] {
             platform::Bytes bytes = terminal.readFromComputer();
-            if (!bytes.empty())
-                device->receiveFromComputer(bytes);
+            if (bytes.empty())
+                return;
+            device->receiveFromComputer(bytes);
         });
 
         // The panel talks from the start, as a real one does once powered;
         // what is sent before a program opens the port is dropped there.
+        // Behind the modem it talks once a call reaches it.
         device->attach(terminal);
 
         std::cout << terminal.devicePath() << std::endl;

@@ -2,24 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSerialPortInfo>
 #include <QWidget>
 #include <cstdio>
 
 namespace qt {
-
-QStringList extraSerialDevices()
-{
-    QStringList paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QString path = info.systemLocation();
-        if (path.startsWith("/dev/ttyS") || path.startsWith("COM"))
-            continue;
-        paths << path;
-    }
-    paths.sort();
-    return paths;
-}
 
 bool saveGrab(QWidget& window, const QString& file, const char* program)
 {
