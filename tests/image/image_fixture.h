@@ -56,7 +56,9 @@ struct DumpBuilder {
 // lines starting with "#" are comments.
 inline image::Image readImageFixture(const std::string& name)
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures" / name);
+    // Not relative to __FILE__: a compiler cache may make that path relative,
+    // and the tests run in work folders of their own.
+    std::ifstream in(std::filesystem::path(TEST_FIXTURES_DIR).parent_path() / "image" / "fixtures" / name);
     if (!in)
         throw std::runtime_error("no fixture " + name);
     image::Image img{};
