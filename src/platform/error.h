@@ -27,6 +27,7 @@ constexpr int FileNotFound = 53;
 constexpr int PathNotFound = 76;
 constexpr int PermissionDenied = 70;
 constexpr int DeviceIo = 57;
+constexpr int InvalidPicture = 481;
 constexpr int DialogCancelled = 32755;
 constexpr int InvalidPortNumber = 8002;
 constexpr int PortAlreadyOpen = 8005;
