@@ -50,6 +50,11 @@ public:
     bool work_with_file = false;
     // A timed wait has run out.
     bool pause_end = false;
+    // The controls hold a whole configuration that may go to the panel: the
+    // last read from the panel was applied without error, a complete
+    // configuration file was loaded, or the factory values were set. A read
+    // request empties fields, so it clears this until its dump is applied.
+    bool holds_configuration = false;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.

@@ -99,7 +99,11 @@ void PortLink::portEvent(platform::PortEvent event)
     if (event != platform::PortEvent::Receive)
         return;
     platform::Bytes bytes = w_.services.port.readAll();
-    appendHexText(w_.Buffer, bytes);
+    // A flood is cut as it arrives: what the receive text and the terminal
+    // view would drop at once is not copied first.
+    if (bytes.size() > ReceiveKeep / 3)
+        bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + ui::cp1251::toUtf8(platform::textOf(bytes)));
     terminal.moveCaretToEnd();

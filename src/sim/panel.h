@@ -46,12 +46,17 @@ public:
     bool garbageBetweenFrames = false;  // noise bytes before every frame
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
+    bool ignoresRead = false;           // a read gets no dump, only the next status frame
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard
     int thinkTimeMs = 50;               // from a heard command to its answer
     int chunkGapMs = 5;                 // between the pieces of a frame when deliveryChunk > 0
     int partialCommandTimeoutMs = 1500; // a command stalled this long is forgotten
+
+    // Puts these bytes on the line now, after what is already on it (line
+    // noise, a flood), whatever the panel is doing.
+    void sendRaw(const platform::Bytes& bytes);
 
     // What the panel has heard, for tests.
     struct Heard {
