@@ -1,17 +1,20 @@
 // panelsetup: the configurator of the alarm panel.
 //
 //   panelsetup [--port PATH] [--connect] [--tab N] [--show-help]
-//              [--screenshot FILE --after SECONDS]
+//              [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
 // list and selects it; --connect presses the connect button at start;
 // --tab shows that tab; --screenshot saves a picture of the main window
 // after the given time (the help window too, as FILE-help.png, when it is
-// shown), prints the path and ends the program.
+// shown), prints the path and ends the program; --log keeps a session log
+// of every byte on the port; --user-folder works in the user's own folder
+// instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
 //   panelsetup --port PATH --write-from FILE.cfq
 //   panelsetup --save-defaults FILE.cfq
+//   panelsetup --write-captions
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see app/batch_mode.h).
@@ -27,22 +30,30 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
 #include "platform/clock.h"
+#include "platform/error.h"
+#include "platform/session_log.h"
 #include "qt/diagram_drawings.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
+#include "qt/user_folder.h"
 #include "qt/window_view.h"
 
 namespace {
+
+const char* const kProgram = "panelsetup";
+const char* const kVersion = PANEL_VERSION;  // the project's version, set by the build
 
 struct Options {
     QString port;
@@ -51,32 +62,119 @@ struct Options {
     QString screenshot;
     double after = 5;
     bool showHelp = false;
+    QString log;
+    bool userFolder = false;
 };
+
+// Every option of the program, the batch requests included, so that
+// --help (and the manual page made from it) tells them all.
+struct OptionTable {
+    QCommandLineOption port{"port", "Adds the serial device PATH to the port list and selects it.", "PATH"};
+    QCommandLineOption connect{"connect", "Presses the connect button at start."};
+    QCommandLineOption tab{"tab", "Shows tab N (0 to 6).", "N"};
+    QCommandLineOption screenshot{"screenshot", "Saves a picture of the window as FILE and ends.", "FILE"};
+    QCommandLineOption after{"after", "Seconds before the picture is taken (default 5).", "SECONDS"};
+    QCommandLineOption showHelp{"show-help", "Shows the help window as a silent cable link would."};
+    QCommandLineOption log{"log",
+                           "Appends every byte sent and received on the serial port to FILE: one line per "
+                           "delivery with the time in milliseconds, the direction (-> sent, <- received), "
+                           "the bytes in hexadecimal and as text.",
+                           "FILE"};
+    QCommandLineOption userFolder{"user-folder",
+                                  "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), "
+                                  "made with the logo on first use, instead of the current folder. The menu "
+                                  "entry starts the program so."};
+    QCommandLineOption readTo{"read-to",
+                              "Without a window: connects to the panel on --port, reads its configuration and "
+                              "saves it as FILE.",
+                              "FILE"};
+    QCommandLineOption writeFrom{"write-from",
+                                 "Without a window: checks FILE, connects to the panel on --port and writes "
+                                 "the configuration to it.",
+                                 "FILE"};
+    QCommandLineOption saveDefaults{"save-defaults",
+                                    "Without a window: saves the factory configuration as FILE.", "FILE"};
+    QCommandLineOption writeCaptions{"write-captions",
+                                     "Without a window: writes the caption file q_c_RZ4_5.txt with the "
+                                     "program's own captions into the current folder, as a first start does."};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.setApplicationDescription(
+            "Configurator of the GSM alarm panel: reads, edits and writes the panel's settings over a serial "
+            "port or a CSD modem call.\n\nThe program works in the current folder: the logo logo.jpg and the "
+            "caption file q_c_RZ4_5.txt are found there. Batch requests (--read-to, --write-from, "
+            "--save-defaults, --write-captions) print one line per step and end with exit status 0 on success, "
+            "1 for wrong arguments, 2 for a file problem, 3 when the port cannot be opened, 4 when the panel "
+            "does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for "
+            "another error.");
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({port, connect, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
+                           saveDefaults, writeCaptions});
+    }
+};
+
+void nameTheProgram()
+{
+    QCoreApplication::setApplicationName(kProgram);
+    QCoreApplication::setApplicationVersion(kVersion);
+}
 
 Options parseOptions(const QApplication& app)
 {
+    OptionTable table;
     QCommandLineParser parser;
-    parser.setApplicationDescription("Configurator of the GSM alarm panel");
-    parser.addHelpOption();
-    QCommandLineOption port("port", "Adds the serial device PATH to the port list and selects it.", "PATH");
-    QCommandLineOption connect("connect", "Presses the connect button at start.");
-    QCommandLineOption tab("tab", "Shows tab N (0 to 6).", "N");
-    QCommandLineOption screenshot("screenshot", "Saves a picture of the window as FILE and ends.", "FILE");
-    QCommandLineOption after("after", "Seconds before the picture is taken (default 5).", "SECONDS");
-    QCommandLineOption showHelp("show-help", "Shows the help window as a silent cable link would.");
-    parser.addOptions({port, connect, tab, screenshot, after, showHelp});
+    table.addTo(parser);
     parser.process(app);
 
     Options o;
-    o.port = parser.value(port);
-    o.connect = parser.isSet(connect);
-    if (parser.isSet(tab))
-        o.tab = parser.value(tab).toInt();
-    o.screenshot = parser.value(screenshot);
-    o.showHelp = parser.isSet(showHelp);
-    if (parser.isSet(after))
-        o.after = parser.value(after).toDouble();
+    o.port = parser.value(table.port);
+    o.connect = parser.isSet(table.connect);
+    if (parser.isSet(table.tab))
+        o.tab = parser.value(table.tab).toInt();
+    o.screenshot = parser.value(table.screenshot);
+    o.showHelp = parser.isSet(table.showHelp);
+    if (parser.isSet(table.after))
+        o.after = parser.value(table.after).toDouble();
+    o.log = parser.value(table.log);
+    o.userFolder = parser.isSet(table.userFolder);
     return o;
+}
+
+// --help and --version are answered without a display.
+bool asksForHelpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
+int answerHelpOrVersion(int argc, char** argv)
+{
+    QCoreApplication core(argc, argv);
+    nameTheProgram();
+    QCommandLineParser parser;
+    OptionTable().addTo(parser);
+    parser.process(core);  // prints and ends the program
+    return 0;
+}
+
+// The session log in front of the port, when --log asks for one; the
+// program's port otherwise. Ends the program when the log cannot be kept.
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        return std::make_unique<platform::SessionLog>(port, path, kProgram);
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "panelsetup: %s\n", e.description().c_str());
+        std::exit(app::batch_exit::FileProblem);
+    }
 }
 
 // Serial devices of the system beyond the numbered ports ("COMn:" already
@@ -110,12 +208,15 @@ bool saveGrab(QWidget& window, const QString& file)
 int runBatch(int argc, char** argv, const app::BatchArguments& batch)
 {
     QCoreApplication core(argc, argv);
+    nameTheProgram();
     if (!batch.request) {
         std::fprintf(stderr, "panelsetup: %s\n", batch.error.c_str());
         return app::batch_exit::Usage;
     }
     qt::QtEventLoop loop;
-    qt::QtSerialPort port;
+    qt::QtSerialPort qtPort;
+    auto log = sessionLog(qtPort, batch.request->logFile);
+    platform::SerialPort& port = log ? log->port() : qtPort;
     platform::SystemClock clock;
     qt::QtRegional regional;
     return app::runBatch(*batch.request, loop, port, clock, regional, std::cout, std::cerr);
@@ -128,9 +229,11 @@ int main(int argc, char** argv)
     app::BatchArguments batch = app::parseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (batch.wanted())
         return runBatch(argc, argv, batch);
+    if (asksForHelpOrVersion(argc, argv))
+        return answerHelpOrVersion(argc, argv);
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("panelsetup");
+    nameTheProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
     // The program speaks Russian: so do the toolkit's own texts (the buttons
@@ -139,9 +242,16 @@ int main(int argc, char** argv)
     if (toolkitTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
     Options options = parseOptions(app);
+    if (options.userFolder) {
+        QString problem = qt::enterUserFolder(kProgram);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "panelsetup: %s; working in the current folder\n", qPrintable(problem));
+    }
 
     qt::QtEventLoop loop;
-    qt::QtSerialPort port;
+    qt::QtSerialPort qtPort;
+    auto log = sessionLog(qtPort, options.log.toStdString());
+    platform::SerialPort& port = log ? log->port() : qtPort;
     qt::QtHost host;
     platform::SystemClock clock;
     qt::QtRegional regional;

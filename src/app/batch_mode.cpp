@@ -6,6 +6,7 @@
 
 #include "app/configurator.h"
 #include "files/config_commands.h"
+#include "files/caption_file.h"
 #include "files/config_reader.h"
 #include "files/file_io.h"
 #include "image/encoder.h"
@@ -54,7 +55,9 @@ public:
     int run()
     {
         // A batch run leaves no caption file behind and ignores one that
-        // exists: captions rename texts on screen only.
+        // exists: captions rename texts on screen only. Writing the file
+        // with the window's own captions is a request of its own.
+        std::function<void()> saveCaptions = w_.save_c_file;
         w_.load_c_file = [] {};
         w_.save_c_file = [] {};
         configurator_.start();
@@ -71,6 +74,7 @@ public:
             return save();
         }
         case BatchRequest::Action::WriteFrom: return writeFrom();
+        case BatchRequest::Action::WriteCaptions: return writeCaptions(saveCaptions);
         }
         return batch_exit::Usage;
     }
@@ -113,6 +117,18 @@ private:
         if (!host_.messages.empty())
             return failOnMessage(batch_exit::FileProblem, "save " + request_.file);
         out_ << "saved " << request_.file << "\n";
+        return batch_exit::Ok;
+    }
+
+    int writeCaptions(const std::function<void()>& saveCaptions)
+    {
+        try {
+            saveCaptions();
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, std::string("captions ") + files::kCaptionFileName + ": " +
+                                                     e.description());
+        }
+        out_ << "captions: wrote " << files::kCaptionFileName << "\n";
         return batch_exit::Ok;
     }
 
@@ -269,8 +285,13 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             request.action = BatchRequest::Action::SaveDefaults;
             ok = value(request.file);
             ++actions;
+        } else if (a == "--write-captions") {
+            request.action = BatchRequest::Action::WriteCaptions;
+            ++actions;
         } else if (a == "--port") {
             ok = value(request.port);
+        } else if (a == "--log") {
+            ok = value(request.logFile);
         }
         if (!ok)
             return result;
@@ -278,8 +299,9 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     if (actions == 0)
         return result;
     if (actions > 1)
-        result.error = "give only one of --read-to, --write-from, --save-defaults";
-    else if (request.action != BatchRequest::Action::SaveDefaults && request.port.empty())
+        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions";
+    else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom) &&
+             request.port.empty())
         result.error = "--read-to and --write-from need --port PATH";
     else
         result.request = request;

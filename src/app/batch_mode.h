@@ -16,6 +16,9 @@
 //   --port PATH --read-to FILE.cfq     connect, read the configuration, save it
 //   --port PATH --write-from FILE.cfq  check and load the file, connect, write it
 //   --save-defaults FILE.cfq           save the factory configuration, no panel
+//   --write-captions                   write the caption file with the window's
+//                                      own captions into the current folder,
+//                                      as a first start does, no panel
 //
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
@@ -23,10 +26,11 @@
 namespace app {
 
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions };
     Action action = Action::SaveDefaults;
-    std::string file;
+    std::string file;  // none for WriteCaptions
     std::string port;
+    std::string logFile;  // --log: kept by the program around its port
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch

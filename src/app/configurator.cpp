@@ -6,6 +6,7 @@
 #include "image/wiring.h"
 #include "link/output_control.h"
 #include "link/poll_cycle.h"
+#include "link/port_buttons.h"
 #include "link/port_link.h"
 #include "link/status_display.h"
 #include "modem/terminal_view.h"
@@ -13,7 +14,7 @@
 namespace app {
 
 struct Configurator::Parts {
-    explicit Parts(editor::MainWindow& w) : port(w), display(w), cycle(w, port, display), outputs(w) {}
+    explicit Parts(editor::MainWindow& w) : port(w), display(w), cycle(w, port.line(), display), outputs(w) {}
 
     devlink::PortLink port;
     devlink::StatusDisplay display;
@@ -32,7 +33,7 @@ Configurator::Configurator(editor::Services services)
     editor::wireCheckBoxes(w);
     // The link hooks its own controls, the output column of the status grid among them.
     parts_ = std::make_unique<Parts>(w);
-    image::wire(w, parts_->port);
+    image::wire(w, parts_->port.line());
     files::wire(w);
     modem::wireTerminalView(w);
 }
@@ -43,10 +44,7 @@ void Configurator::start() { editor::start_up_with_failure_path(*window_, files:
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {
-    ui::List& ports = window_->list("cmbPort");
-    ports.addItem(devicePath);
-    if (select)
-        ports.setListIndex(ports.count() - 1);
+    devlink::addPortChoice(window_->form1, devicePath, select);
 }
 
 }  // namespace app

@@ -48,8 +48,6 @@ public:
     bool autoload_done = false;
     // A configuration file is being saved or loaded.
     bool work_with_file = false;
-    // A timed wait has run out.
-    bool pause_end = false;
     // The controls hold a whole configuration that may go to the panel: the
     // last read from the panel was applied without error, a complete
     // configuration file was loaded, or the factory values were set. A read

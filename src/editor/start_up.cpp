@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editor/procedures.h"
+#include "link/port_buttons.h"
 #include "platform/error.h"
 
 namespace editor {
@@ -43,11 +44,7 @@ std::string autoArmingEntry(int hour)
 // nothing selected.
 void fillConnectionAndSettingLists(MainWindow& w)
 {
-    std::vector<std::string> ports;
-    for (int i = 1; i <= 16; ++i)
-        ports.push_back("COM" + std::to_string(i) + ":");
-    fill(w, "cmbPort", ports, 0);
-    fill(w, "Combo_com", {"None", "Xon/Xoff", "RTS", "RTSXon/Xoff"}, 0);
+    devlink::fillPortLists(w.form1);
     std::vector<std::string> autoArming = {"Выключена автопостановка на охрану"};
     for (int hour = 0; hour <= 23; ++hour)
         autoArming.push_back(autoArmingEntry(hour));

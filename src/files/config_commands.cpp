@@ -28,7 +28,7 @@ std::string askForFile(editor::MainWindow& w, const char* title, std::string ini
     request.forSaving = forSaving;
     auto path = w.services.host.fileDialog(request);
     if (!path)
-        throw platform::Error(platform::errc::DialogCancelled, "Cancel was selected.");
+        throw platform::Error(platform::errc::DialogCancelled);
     return *path;
 }
 
@@ -41,6 +41,21 @@ void showChosenPath(editor::MainWindow& w, const std::string& path)
 
 }  // namespace
 
+std::string withConfigExtension(const std::string& path)
+{
+    std::size_t nameStart = path.find_last_of('/');
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    std::size_t dot = path.rfind('.');
+    // A dot that starts the name (a hidden file) or ends it is no extension.
+    bool hasExtension = dot != std::string::npos && dot > nameStart && dot + 1 < path.size();
+    if (hasExtension || nameStart == path.size())
+        return path;
+    std::string withExtension = path;
+    if (withExtension.back() == '.')
+        withExtension.pop_back();
+    return withExtension + kConfigExtension;
+}
+
 void saveConfigurationFile(editor::MainWindow& w)
 {
     w.work_with_file = true;
@@ -49,6 +64,7 @@ void saveConfigurationFile(editor::MainWindow& w)
     try {
         std::string path = askForFile(w, kSaveTitle, proposedFileName(w), true);
         if (!path.empty()) {
+            path = withConfigExtension(path);
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
         }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "editor/main_window.h"
 
 // The window's commands "сохранить файл" and "открыть файл".
@@ -7,6 +9,11 @@ namespace files {
 inline constexpr const char* kConfigFilter = " Files (*.cfq)|*.cfq|";
 inline constexpr const char* kSaveTitle = "Сохранить в файл конфигурацию";
 inline constexpr const char* kOpenTitle = "Открыть файл с конфигурацией";
+inline constexpr const char* kConfigExtension = ".cfq";
+
+// The chosen path with ".cfq" added when its file name has no extension, so
+// that the open dialog, which shows only "*.cfq", finds the file again.
+std::string withConfigExtension(const std::string& path);
 
 // Command_save_file: asks for a file and writes the editor's settings to it.
 // The old file of that name is replaced only by a complete new one.

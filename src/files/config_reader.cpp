@@ -43,7 +43,7 @@ const char* delayPartner(const std::string& control)
     return nullptr;
 }
 
-[[noreturn]] void refuse() { throw platform::Error(platform::errc::InvalidPropertyValue, "Invalid property value"); }
+[[noreturn]] void refuse() { throw platform::Error(platform::errc::InvalidPropertyValue); }
 
 // Raises what the field would raise when given this value.
 void checkValue(const editor::MainWindow& w, const Setting& s, const std::string& value)

@@ -17,14 +17,14 @@ namespace {
 {
     using namespace platform;
     switch (err) {
-    case ENOENT: throw Error(errc::FileNotFound, "File not found");
-    case ENOTDIR: throw Error(errc::PathNotFound, "Path not found");
+    case ENOENT: throw Error(errc::FileNotFound);
+    case ENOTDIR: throw Error(errc::PathNotFound);
     case EACCES:
     case EPERM:
-    case EROFS: throw Error(errc::PermissionDenied, "Permission denied");
-    case ENOSPC: throw Error(61, "Disk full");
-    case EISDIR: throw Error(75, "Path/File access error");
-    default: throw Error(errc::DeviceIo, std::string("Device I/O error: ") + std::strerror(err));
+    case EROFS: throw Error(errc::PermissionDenied);
+    case ENOSPC: throw Error(errc::DiskFull);
+    case EISDIR: throw Error(errc::PathFileAccess);
+    default: throw Error(errc::DeviceIo, describe(errc::DeviceIo) + " (errno " + std::to_string(err) + ")");
     }
 }
 

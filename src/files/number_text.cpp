@@ -10,8 +10,8 @@
 namespace files::number_text {
 namespace {
 
-[[noreturn]] void typeMismatch() { throw platform::Error(platform::errc::TypeMismatch, "Type mismatch"); }
-[[noreturn]] void overflow() { throw platform::Error(platform::errc::Overflow, "Overflow"); }
+[[noreturn]] void typeMismatch() { throw platform::Error(platform::errc::TypeMismatch); }
+[[noreturn]] void overflow() { throw platform::Error(platform::errc::Overflow); }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 

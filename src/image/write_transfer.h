@@ -6,6 +6,7 @@
 
 #include "editor/main_window.h"
 #include "image/image_map.h"
+#include "link/line.h"
 
 namespace image {
 
@@ -15,15 +16,8 @@ inline constexpr int WriteBlockSize = 64;
 inline constexpr int WriteBlocks = ImageSize / WriteBlockSize;
 inline constexpr int WriteBlockPauseMs = 500;
 
-// How the write reaches the port; every call keeps the window's events
-// running while it waits.
-struct Line {
-    // One byte at a time, each once the port has sent everything before it.
-    std::function<void(const std::string&)> sendPaced;
-    // All bytes in one piece, once the port has sent everything before.
-    std::function<void(const std::string&)> sendWhole;
-    std::function<void(int milliseconds)> pause;
-};
+// How the write reaches the port.
+using Line = devlink::Line;
 
 // The write transfer `send_all_parameters`: builds the image from the window
 // and, only when every value has its byte form, sends the write command, the

@@ -33,6 +33,25 @@ void appendHexText(std::string& buffer, const platform::Bytes& bytes)
     }
 }
 
+std::string bytesOfHexText(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() / 3);
+    std::size_t i = 0;
+    while (i + 1 < text.size()) {
+        int high = digitValue(text[i]);
+        int low = digitValue(text[i + 1]);
+        bool ends = i + 2 == text.size() || text[i + 2] == ' ';
+        if (high >= 0 && low >= 0 && ends) {
+            bytes += static_cast<char>(high * 16 + low);
+            i += 3;
+        } else {
+            ++i;
+        }
+    }
+    return bytes;
+}
+
 std::string hexText(const platform::Bytes& bytes)
 {
     std::string text;
@@ -60,7 +79,7 @@ std::uint8_t frameByte(const std::string& buffer, std::size_t p, std::size_t k)
     int high = at < buffer.size() ? digitValue(buffer[at]) : -1;
     int low = at + 1 < buffer.size() ? digitValue(buffer[at + 1]) : -1;
     if (high < 0 || low < 0)
-        throw platform::Error(platform::errc::TypeMismatch, "Type mismatch");
+        throw platform::Error(platform::errc::TypeMismatch);
     return static_cast<std::uint8_t>(high * 16 + low);
 }
 

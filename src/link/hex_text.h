@@ -24,6 +24,11 @@ void trimReceiveText(std::string& buffer);
 void receiveHexText(std::string& buffer, const platform::Bytes& bytes);
 std::string hexText(const platform::Bytes& bytes);
 
+// The bytes a HexText stands for. Every "XX " (and a last "XX" without its
+// space) counts; anything else, such as the lone space a cut can leave at
+// the start, is skipped.
+std::string bytesOfHexText(std::string_view text);
+
 // First occurrence of `text` at or after 1-based position `start`, letter
 // case ignored; 0 when there is none.
 std::size_t search(const std::string& buffer, std::string_view text, std::size_t start = 1);

@@ -50,8 +50,8 @@ const char* const PollCycle::IncompleteConfiguration =
     "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
     "или нажмите \"Сброс в заводские настройки\", затем запишите.";
 
-PollCycle::PollCycle(editor::MainWindow& window, PortLink& port, StatusDisplay& display)
-    : w_(window), port_(port), display_(display)
+PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display)
+    : w_(window), line_(line), display_(display)
 {
     w_.timer("Timer_period").onTick = [this] { view_buffer(); };
     w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
@@ -165,19 +165,19 @@ void PollCycle::answerStatusFrame()
 void PollCycle::dispatch()
 {
     if (w_.receive_command) {
-        port_.sendPaced(readCommand());
+        line_.sendPaced(readCommand());
         w_.receive_command = false;
     } else if (w_.send_command) {
         if (w_.send_all_parameters)
             w_.send_all_parameters();
         w_.send_command = false;
     } else if (w_.set_time) {
-        port_.sendPaced(setClockCommand(w_.services.clock.now()));
+        line_.sendPaced(setClockCommand(w_.services.clock.now()));
         w_.set_time = false;
     } else if (w_.set_output_command) {
         w_.set_output_command = false;
         std::uint8_t state = takeOutputState(w_.grid("MSFlexGrid_csd_input"));
-        port_.sendPaced(setOutputsCommand(state));
+        line_.sendPaced(setOutputsCommand(state));
     } else {
         keepAlive();
     }
@@ -185,7 +185,7 @@ void PollCycle::dispatch()
 
 void PollCycle::keepAlive()
 {
-    port_.sendWhole(pollCommand());
+    line_.sendWhole(pollCommand());
     ui::Label& indicator = w_.label("Label_link");
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);

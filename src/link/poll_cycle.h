@@ -1,7 +1,7 @@
 #pragma once
 #include "editor/main_window.h"
 #include "link/hex_text.h"
-#include "link/port_link.h"
+#include "link/line.h"
 #include "link/status_display.h"
 
 namespace devlink {
@@ -19,7 +19,7 @@ class PollCycle {
 public:
     // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
     // the help window's close button.
-    PollCycle(editor::MainWindow& window, PortLink& port, StatusDisplay& display);
+    PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display);
 
     static constexpr std::size_t BufferLimit = ReceiveLimit;
     static constexpr std::size_t BufferKeep = ReceiveKeep;
@@ -47,7 +47,7 @@ private:
     void recover(const std::string& description);
 
     editor::MainWindow& w_;
-    PortLink& port_;
+    Line line_;
     StatusDisplay& display_;
     bool running_ = false;
 };

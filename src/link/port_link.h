@@ -1,39 +1,30 @@
 #pragma once
-#include <string>
-
 #include "editor/main_window.h"
-#include "platform/serial_port.h"
+#include "link/line.h"
 
 namespace devlink {
 
-// The serial port of the configurator: the connect and exit buttons, the
-// receive handler that fills `Buffer`, and the ways to send and to wait.
-// Every wait keeps the window's events running.
+// The configurator's serial port: its line on `Timer_pause`, its steps of
+// the connect and exit buttons, and the receive sink that appends to
+// `Buffer` in HexText and shows the text in the terminal `Text_at`.
 class PortLink {
 public:
     // Hooks Cmd(0), Cmd(1), Timer_pause and the port's events.
     explicit PortLink(editor::MainWindow& window);
 
-    // Entries of the port list that name ports by number ("COM1:" to "COM16:").
-    static constexpr int NumberedPorts = 16;
+    PortLine& portLine() { return line_; }
+    Line line() { return line_.line(); }
 
-    // One byte at a time, each after the port's transmit queue is empty.
-    void sendPaced(const std::string& bytes);
-    // All bytes in one write, after the transmit queue is empty.
-    void sendWhole(const std::string& bytes);
-    // Waits the given time on Timer_pause.
-    void pause(int milliseconds);
-
-    // The shared click handler of Cmd(0) (connect) and Cmd(1) (exit).
-    void portButtonClick(int index);
-    // Every event the port reports.
-    void portEvent(platform::PortEvent event);
+    // The configurator's first steps of every click of Cmd(0) or Cmd(1).
+    void everyClick();
+    // Asks about saving and ends the program.
+    void exit();
+    // Receives the bytes of one data-received event.
+    void received(const platform::Bytes& bytes);
 
 private:
-    void openPort();
-    void waitForEmptyTransmitQueue();
-
     editor::MainWindow& w_;
+    PortLine line_;
 };
 
 }  // namespace devlink

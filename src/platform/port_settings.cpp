@@ -34,8 +34,8 @@ bool allDigits(const std::string& s)
 [[noreturn]] void refuse(const std::string& text, const std::string& why)
 {
     throw Error(errc::InvalidPropertyValue,
-                "Invalid port settings \"" + text + "\": " + why +
-                    " (expected speed,parity,data bits,stop bits such as 9600,n,8,1)");
+                "Неверные параметры порта \"" + text + "\": " + why +
+                    " (нужны скорость, четность, биты данных и стоповые биты, например 9600,n,8,1)");
 }
 
 }  // namespace
@@ -44,17 +44,17 @@ PortSettings PortSettings::parse(const std::string& text)
 {
     auto parts = splitCommas(text);
     if (parts.size() != 4)
-        refuse(text, "four comma-separated values are needed");
+        refuse(text, "нужны четыре значения через запятую");
     PortSettings s;
     if (!allDigits(parts[0]) || std::stoi(parts[0]) <= 0)
-        refuse(text, "the speed is not a positive whole number");
+        refuse(text, "скорость не целое положительное число");
     s.baud = std::stoi(parts[0]);
     if (parts[1].size() != 1 || std::string("neoms").find(static_cast<char>(
                                     std::tolower(static_cast<unsigned char>(parts[1][0])))) == std::string::npos)
-        refuse(text, "the parity is not one of n, e, o, m, s");
+        refuse(text, "четность не одна из n, e, o, m, s");
     s.parity = static_cast<char>(std::tolower(static_cast<unsigned char>(parts[1][0])));
     if (!allDigits(parts[2]) || std::stoi(parts[2]) < 5 || std::stoi(parts[2]) > 8)
-        refuse(text, "the data bits are not 5 to 8");
+        refuse(text, "битов данных не от 5 до 8");
     s.dataBits = std::stoi(parts[2]);
     if (parts[3] == "1")
         s.stopBits = 1;
@@ -63,7 +63,7 @@ PortSettings PortSettings::parse(const std::string& text)
     else if (parts[3] == "2")
         s.stopBits = 2;
     else
-        refuse(text, "the stop bits are not 1, 1.5 or 2");
+        refuse(text, "стоповых битов не 1, 1.5 или 2");
     return s;
 }
 

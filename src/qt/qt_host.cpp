@@ -52,7 +52,11 @@ QString QtHost::qtFilter(const std::string& filter)
         if (description.isEmpty() && patterns.isEmpty())
             continue;
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-        entries << QStringLiteral("%1 (%2)").arg(description, patterns);
+        // A description that already names its patterns shows them once.
+        if (description.endsWith(QStringLiteral("(%1)").arg(patterns)))
+            entries << description;
+        else
+            entries << QStringLiteral("%1 (%2)").arg(description, patterns);
     }
     return entries.join(QStringLiteral(";;"));
 }

@@ -21,7 +21,8 @@ public:
     // Runs instead of leaving the event loop when set (the program closes its windows).
     std::function<void()> onQuit;
 
-    // "Config files|*.cfq|All|*.*|" becomes "Config files (*.cfq);;All (*.*)".
+    // "Config files|*.cfq|All|*.*|" becomes "Config files (*.cfq);;All (*.*)";
+    // " Files (*.cfq)|*.cfq|" becomes "Files (*.cfq)".
     static QString qtFilter(const std::string& filter);
 };
 

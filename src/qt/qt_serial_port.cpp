@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/error.h"
+#include "platform/port_refusal.h"
 
 namespace qt {
 namespace {
@@ -63,16 +64,16 @@ std::string QtSerialPort::pathOfPortNumber(int number)
 void QtSerialPort::setPortNumber(int number)
 {
     if (number < 1)
-        throw platform::Error(platform::errc::InvalidPortNumber, "Invalid port number");
+        throw platform::Error(platform::errc::InvalidPortNumber);
     if (port_.isOpen())
-        throw platform::Error(platform::errc::PortAlreadyOpen, "Port already open");
+        throw platform::Error(platform::errc::PortAlreadyOpen);
     path_ = pathOfPortNumber(number);
 }
 
 void QtSerialPort::setDevicePath(const std::string& path)
 {
     if (port_.isOpen())
-        throw platform::Error(platform::errc::PortAlreadyOpen, "Port already open");
+        throw platform::Error(platform::errc::PortAlreadyOpen);
     path_ = path;
 }
 
@@ -81,16 +82,16 @@ void QtSerialPort::setSettings(const std::string& settings) { settings_ = platfo
 void QtSerialPort::setHandshaking(int mode)
 {
     if (mode < 0 || mode > 3)
-        throw platform::Error(platform::errc::InvalidPropertyValue, "Invalid property value");
+        throw platform::Error(platform::errc::InvalidPropertyValue);
     handshaking_ = mode;
 }
 
 void QtSerialPort::open()
 {
     if (port_.isOpen())
-        throw platform::Error(platform::errc::PortAlreadyOpen, "Port already open");
+        throw platform::Error(platform::errc::PortAlreadyOpen);
     if (path_.empty())
-        throw platform::Error(platform::errc::InvalidPortNumber, "Invalid port number");
+        throw platform::Error(platform::errc::InvalidPortNumber);
     port_.setPortName(QString::fromStdString(path_));
     port_.setBaudRate(settings_.baud);
     port_.setParity(parityOf(settings_.parity));
@@ -104,15 +105,24 @@ void QtSerialPort::open()
     QSerialPort::SerialPortError error = port_.error();
     std::string detail = path_ + ": " + port_.errorString().toStdString();
     port_.clearError();
+    // The toolkit's own explanation is English; the path tells the user enough
+    // (a refused opening keeps it as a detail for whoever helps the user).
+    auto failed = [this](int number, const std::string& description) {
+        return platform::Error(number, description + " (" + path_ + ")");
+    };
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
-        throw platform::Error(platform::errc::InvalidPortNumber, "Invalid port number (" + detail + ")");
+        throw failed(platform::errc::InvalidPortNumber, platform::describe(platform::errc::InvalidPortNumber));
     case QSerialPort::PermissionError:
-    case QSerialPort::OpenError:
-        throw platform::Error(platform::errc::PortAlreadyOpen,
-                              "Port already open or access denied (" + detail + ")");
+    case QSerialPort::OpenError: {
+        // The system says the same for a device this user may not open and
+        // for one another program holds; the device's permissions tell
+        // which it is, and so what the user has to do.
+        platform::DeviceAccess access = platform::probeDeviceAccess(path_);
+        throw platform::portRefusedError(platform::refusalOf(access), path_, access, detail);
+    }
     default:
-        throw platform::Error(platform::errc::PortOpenFailed, "The port cannot be opened (" + detail + ")");
+        throw failed(platform::errc::PortOpenFailed, platform::describe(platform::errc::PortOpenFailed));
     }
 }
 
@@ -121,11 +131,11 @@ int QtSerialPort::outBufferCount() const { return static_cast<int>(port_.bytesTo
 void QtSerialPort::write(const platform::Bytes& bytes)
 {
     if (!port_.isOpen())
-        throw platform::Error(platform::errc::PortNotOpen, "Operation valid only when the port is open");
+        throw platform::Error(platform::errc::PortNotOpen);
     if (bytes.empty())
         return;
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) < 0)
-        throw platform::Error(platform::errc::DeviceIo, "Device I/O error (" + path_ + ")");
+        throw platform::Error(platform::errc::DeviceIo, platform::describe(platform::errc::DeviceIo) + " (" + path_ + ")");
 }
 
 platform::Bytes QtSerialPort::readAll()

@@ -30,7 +30,7 @@ void guarded(const std::function<void()>& reaction)
     } catch (const platform::Error& e) {
         report(QStringLiteral("Error#%1").arg(e.number()), QString::fromStdString(e.description()));
     } catch (const std::exception& e) {
-        report(QStringLiteral("Error"), QString::fromStdString(e.what()));
+        report(QStringLiteral("Ошибка"), QString::fromStdString(e.what()));
     }
 }
 

@@ -34,7 +34,7 @@ void SimulatedPort::setSettings(const std::string& settings) { settings_ = platf
 void SimulatedPort::setHandshaking(int mode)
 {
     if (mode < 0 || mode > 3)
-        throw platform::Error(platform::errc::InvalidPropertyValue, "Invalid property value");
+        throw platform::Error(platform::errc::InvalidPropertyValue);
     handshaking_ = mode;
 }
 
@@ -46,7 +46,7 @@ void SimulatedPort::open()
         throw platform::Error(number, description);
     }
     if (open_)
-        throw platform::Error(platform::errc::PortAlreadyOpen, "Port already open");
+        throw platform::Error(platform::errc::PortAlreadyOpen);
     open_ = true;
     device_.attach(*this);
 }
@@ -69,7 +69,7 @@ int SimulatedPort::outBufferCount() const { return static_cast<int>(outQueued_);
 void SimulatedPort::write(const platform::Bytes& bytes)
 {
     if (!open_)
-        throw platform::Error(platform::errc::PortNotOpen, "Port not open");
+        throw platform::Error(platform::errc::PortNotOpen);
     written_.insert(written_.end(), bytes.begin(), bytes.end());
     writes_.push_back({loop_.now(), bytes});
     outQueued_ += static_cast<long>(bytes.size());

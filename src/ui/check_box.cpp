@@ -15,7 +15,7 @@ void CheckBox::setCaption(const std::string& text)
 void CheckBox::setValue(int value)
 {
     if (value < 0 || value > 2)
-        throw platform::Error(platform::errc::InvalidPropertyValue, "Invalid property value");
+        throw platform::Error(platform::errc::InvalidPropertyValue);
     if (value == value_)
         return;
     value_ = value;

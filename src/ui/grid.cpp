@@ -6,7 +6,7 @@ namespace ui {
 namespace {
 constexpr int DefaultColWidth = 960;
 constexpr int DefaultRowHeight = 240;
-[[noreturn]] void outOfRange() { throw platform::Error(381, "Subscript out of range"); }
+[[noreturn]] void outOfRange() { throw platform::Error(platform::errc::SubscriptOutOfRange); }
 }  // namespace
 
 Grid::Grid(const ControlSpec& spec)

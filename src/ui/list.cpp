@@ -4,7 +4,7 @@
 
 namespace ui {
 namespace {
-[[noreturn]] void refuse() { throw platform::Error(platform::errc::InvalidPropertyValue, "Invalid property value"); }
+[[noreturn]] void refuse() { throw platform::Error(platform::errc::InvalidPropertyValue); }
 }  // namespace
 
 const std::string& List::item(int index) const

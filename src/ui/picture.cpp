@@ -18,7 +18,7 @@ void Picture::loadFile(const std::string& path)
 {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
-        throw platform::Error(platform::errc::FileNotFound, "File not found: " + path);
+        throw platform::Error(platform::errc::FileNotFound, platform::describe(platform::errc::FileNotFound) + ": " + path);
     file_ = std::filesystem::absolute(path, ec).string();
     notify();
 }

@@ -64,7 +64,7 @@ protected:
     {
         out.str("");
         err.str("");
-        BatchRequest request{action, file, "/dev/ttyPANEL"};
+        BatchRequest request{action, file, "/dev/ttyPANEL", ""};
         return app::runBatch(request, bench->loop, port ? *port : bench->port, clock, regional, out, err);
     }
     // The next run finds the panel as just switched on, the port closed.
@@ -130,6 +130,27 @@ TEST_F(BatchTest, SaveDefaultsNeedsNoPanelAndGivesTheFactoryFile)
     EXPECT_FALSE(std::filesystem::exists(files::kCaptionFileName));
 }
 
+TEST_F(BatchTest, WriteCaptionsGivesTheFirstStartCaptionFileAndNeedsNoPanel)
+{
+    ASSERT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::Ok) << err.str();
+    EXPECT_EQ(readBytes(files::kCaptionFileName), files_test::fixture("default_captions.txt"));
+    EXPECT_NE(out.str().find("captions: wrote q_c_RZ4_5.txt\n"), std::string::npos) << out.str();
+    EXPECT_TRUE(bench->panel.heard().empty());
+
+    // An edited file is replaced by the window's own captions: the request
+    // is how a user gets the default file back.
+    writeBytes(files::kCaptionFileName, "Form1.Cmd_ath.Caption\tHang up\r\n");
+    ASSERT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::Ok) << err.str();
+    EXPECT_EQ(readBytes(files::kCaptionFileName), files_test::fixture("default_captions.txt"));
+}
+
+TEST_F(BatchTest, WriteCaptionsIntoAFolderThatRefusesIsAFileProblem)
+{
+    std::filesystem::create_directory(files::kCaptionFileName);  // a folder stands where the file should go
+    EXPECT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::FileProblem) << out.str();
+    EXPECT_NE(err.str().find("captions q_c_RZ4_5.txt: "), std::string::npos) << err.str();
+}
+
 TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
 {
     auto file = [](std::string bytes) { return [bytes](Bench&) { writeBytes("out.cfq", bytes); }; };
@@ -149,9 +170,9 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
         {"port cannot open", [](Bench& b) { b.port.failOpen(8010, "Port open failed"); },
          BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed", false},
         {"missing file", [](Bench&) {}, BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "check out.cfq: File not found", false},
+         "check out.cfq: Файл не найден", false},
         {"damaged file", file("Form1.Combo_out1.ListIndex\tx\r\n"), BatchRequest::Action::WriteFrom,
-         batch_exit::FileProblem, "line 1 (Form1.Combo_out1.ListIndex): Type mismatch", false},
+         batch_exit::FileProblem, "line 1 (Form1.Combo_out1.ListIndex): Несоответствие типа", false},
         {"empty file", file(""), BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
          "check out.cfq: файл \"out.cfq\" не содержит ни одной настройки", false},
         {"binary file", file(std::string("\xFF\xD8\x00\x10JFIF\x00\x01\t\x02\x03", 13)),
@@ -248,6 +269,11 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         {{"--port", "/dev/ttyUSB0", "--read-to", "a.cfq"}, true, ""},
         {{"--write-from", "a.cfq", "--port", "/dev/ttyUSB0"}, true, ""},
         {{"--save-defaults", "a.cfq"}, true, ""},
+        {{"--write-captions"}, true, ""},
+        {{"--log", "session.log", "--connect"}, false, ""},
+        {{"--log", "--read-to", "--port", "p"}, false, ""},
+        {{"--port", "p", "--log"}, true, "--log needs a value"},
+        {{"--write-captions", "--save-defaults", "a.cfq"}, true, "only one"},
         {{"--read-to", "a.cfq"}, true, "need --port"},
         {{"--read-to"}, true, "--read-to needs a value"},
         {{"--read-to", "a.cfq", "--save-defaults", "b.cfq", "--port", "p"}, true, "only one"},
@@ -260,6 +286,12 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         else
             EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
     }
+
+    // The session log's file is never taken for a request's.
+    auto parsed = app::parseBatchArguments({"--log", "s.log", "--port", "p", "--read-to", "a.cfq"});
+    ASSERT_TRUE(parsed.request);
+    EXPECT_EQ(parsed.request->logFile, "s.log");
+    EXPECT_EQ(parsed.request->file, "a.cfq");
 }
 
 }  // namespace

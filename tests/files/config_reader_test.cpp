@@ -129,15 +129,15 @@ struct FaultCase {
 TEST_F(FilesTest, DamagedFileIsReportedWithItsLineAndAppliesNothing)
 {
     const FaultCase cases[] = {
-        {"Form1.Combo_out1.ListIndex\t", "Type mismatch"},
-        {"Form1.Combo_out1.ListIndex\t16", "Invalid property value"},
-        {"Form1.Check_zero6.ListIndex\t2", "Invalid property value"},
-        {"Form1.Check_ring1.Value\t3", "Invalid property value"},
-        {"Form1.Check_ring1.Value\t40000", "Overflow"},
-        {"Form1.MSFlexGrid_z_o.Row = 1\tabc", "Type mismatch"},
-        {"Form1.Label8.BackColor\t99999999999", "Overflow"},
-        {"Form1.Text_pusle_out1.Enabled\tyes", "Type mismatch"},
-        {"Form1.Check_sms_gsm.Value\tx", "Type mismatch"},
+        {"Form1.Combo_out1.ListIndex\t", "Несоответствие типа"},
+        {"Form1.Combo_out1.ListIndex\t16", "Недопустимое значение свойства"},
+        {"Form1.Check_zero6.ListIndex\t2", "Недопустимое значение свойства"},
+        {"Form1.Check_ring1.Value\t3", "Недопустимое значение свойства"},
+        {"Form1.Check_ring1.Value\t40000", "Переполнение"},
+        {"Form1.MSFlexGrid_z_o.Row = 1\tabc", "Несоответствие типа"},
+        {"Form1.Label8.BackColor\t99999999999", "Переполнение"},
+        {"Form1.Text_pusle_out1.Enabled\tyes", "Несоответствие типа"},
+        {"Form1.Check_sms_gsm.Value\tx", "Несоответствие типа"},
     };
     const Settings before = settings();
     for (const FaultCase& c : cases) {
@@ -164,8 +164,8 @@ TEST_F(FilesTest, OpenDialogAndItsFailures)
     e.host.files.push_back("missing.cfq");
     w.button("Command_open_file").userClick();
     ASSERT_EQ(e.host.messages.size(), 2u);
-    EXPECT_EQ(e.host.messages[0].text, "Cancel was selected.");
-    EXPECT_EQ(e.host.messages[1].text, "File not found");
+    EXPECT_EQ(e.host.messages[0].text, "Выбрана отмена.");
+    EXPECT_EQ(e.host.messages[1].text, "Файл не найден");
     EXPECT_FALSE(w.work_with_file);
 }
 

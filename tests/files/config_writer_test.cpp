@@ -104,13 +104,23 @@ TEST_F(FilesTest, CancelledDialogShowsTheErrorAndWritesNothingButKeepsTheClamp)
     w.label("Label_ok").setCaption("L    OK");
     w.button("Command_save_file").userClick();  // no path scripted: cancel
     ASSERT_EQ(e.host.messages.size(), 1u);
-    EXPECT_EQ(e.host.messages[0].text, "Cancel was selected.");
+    EXPECT_EQ(e.host.messages[0].text, "Выбрана отмена.");
     EXPECT_EQ(e.host.messages[0].title, w.form1.spec().caption);
     EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(w.text("Text_lev_low_batt").text(), "130");
     EXPECT_EQ(w.label("Label_ok").caption(), "");
     EXPECT_FALSE(w.work_with_file);
     EXPECT_FALSE(std::filesystem::exists("out.cfq"));
+}
+
+TEST_F(FilesTest, ANameTypedWithoutExtensionIsSavedAsAConfigurationFile)
+{
+    e.host.files.push_back("saved1");
+    w.button("Command_save_file").userClick();
+    EXPECT_TRUE(e.host.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists("saved1"));
+    EXPECT_EQ(readBytes("saved1.cfq"), files::encodeConfiguration(files::configurationEntries(w)));
+    EXPECT_EQ(w.text("Text_file_name").text(), "saved1.cfq");
 }
 
 TEST_F(FilesTest, SavingOverAFileReplacesItCompletely)
@@ -171,7 +181,7 @@ TEST_F(FilesTest, SaveToAMissingFolderReportsIt)
     e.host.files.push_back("no/such/folder/x.cfq");
     w.button("Command_save_file").userClick();
     ASSERT_EQ(e.host.messages.size(), 1u);
-    EXPECT_EQ(e.host.messages[0].text, "File not found");
+    EXPECT_EQ(e.host.messages[0].text, "Файл не найден");
 }
 
 TEST_F(FilesTest, TextsAreWrittenInWindows1251)

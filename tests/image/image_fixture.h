@@ -56,8 +56,8 @@ struct DumpBuilder {
 // lines starting with "#" are comments.
 inline image::Image readImageFixture(const std::string& name)
 {
-    // Not relative to __FILE__: a compiler cache may make that path relative,
-    // and the tests run in work folders of their own.
+    // Found from the shared fixtures folder, whose path the build gives
+    // whole (a compiler cache may shorten __FILE__ to a relative one).
     std::ifstream in(std::filesystem::path(TEST_FIXTURES_DIR).parent_path() / "image" / "fixtures" / name);
     if (!in)
         throw std::runtime_error("no fixture " + name);

@@ -5,6 +5,7 @@
 #include "link/hex_text.h"
 #include "link/output_control.h"
 #include "link/poll_cycle.h"
+#include "link/port_link.h"
 #include "link/status_display.h"
 #include "support/panel_session.h"
 
@@ -146,7 +147,7 @@ struct LinkedWindow {
     editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpSpec()};
     devlink::PortLink link{w};
     devlink::StatusDisplay display{w};
-    devlink::PollCycle cycle{w, link, display};
+    devlink::PollCycle cycle{w, link.line(), display};
 };
 
 TEST(StatusDisplay, TheWebLinkOpensTheServerAddressOfTheGprsSettings)

@@ -8,6 +8,7 @@
 #include "platform/error.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
+#include "qt/qt_regional.h"
 #include "qt/qt_serial_port.h"
 #include "qt_app.h"
 
@@ -20,7 +21,8 @@ TEST(QtHostFilter, TurnsThePipeFormIntoQtFilters)
         const char* expected;
     };
     const Case cases[] = {
-        {"Файлы конфигурации (*.cfq)|*.cfq|", "Файлы конфигурации (*.cfq) (*.cfq)"},
+        {" Files (*.cfq)|*.cfq|", "Files (*.cfq)"},
+        {"Файлы конфигурации|*.cfq|", "Файлы конфигурации (*.cfq)"},
         {"Config|*.cfq|All files|*.*|", "Config (*.cfq);;All files (*.*)"},
         {"Config|*.cfq", "Config (*.cfq)"},
         {"Pictures|*.jpg;*.png|", "Pictures (*.jpg *.png)"},
@@ -44,13 +46,15 @@ TEST_F(QtEventLoopTest, NestedWaitsEndInTurn)
         ++ticks;
         if (ticks == 1) {
             // A wait inside a tick: the same timer keeps ticking meanwhile.
+            // Both ends are set from here, so a late first tick on a busy
+            // machine cannot let the outer end come first.
+            loop.callLater(5, [&] { inner = true; });
+            loop.callLater(200, [&] { outer = true; });
             loop.waitUntil([&] { return inner; });
             innerEndedFirst = !outer;
         }
     });
     loop.setTimerInterval(timer, 1);
-    loop.callLater(5, [&] { inner = true; });
-    loop.callLater(10, [&] { outer = true; });
     loop.waitUntil([&] { return outer && ticks >= 2; });
     EXPECT_TRUE(innerEndedFirst);
     loop.setTimerInterval(timer, 0);
@@ -92,10 +96,33 @@ TEST(QtSerialPortErrors, RefusesWhatCannotBeOpened)
         FAIL() << "a missing device opened";
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.number(), platform::errc::InvalidPortNumber);
-        EXPECT_NE(e.description().find("/dev/no-such-serial-device"), std::string::npos);
+        EXPECT_EQ(e.description(), "Неверный номер порта (/dev/no-such-serial-device)");
     }
     EXPECT_FALSE(port.isOpen());
-    EXPECT_THROW(port.write({1}), platform::Error);
+    try {
+        port.write({1});
+        FAIL() << "a closed port wrote";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::errc::PortNotOpen);
+        EXPECT_EQ(e.description(), "Операция допустима только при открытом порте");
+    }
+}
+
+TEST(QtRegionalDates, TheShortDateIsWrittenInDigits)
+{
+    struct Case {
+        QLocale locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // The C locale spells the month: the Russian short date stands in.
+        {QLocale::c(), "12.12.2026 14:35:20"},
+        {QLocale(QLocale::Russian, QLocale::Russia), "12.12.2026 14:35:20"},
+        {QLocale(QLocale::German, QLocale::Germany), "12.12.26 14:35:20"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qt::QtRegional(c.locale).dateTimeText({2026, 12, 12, 14, 35, 20}), c.expected)
+            << c.locale.name().toStdString();
 }
 
 // A pseudo-terminal stands in for a serial line: the test plays the device

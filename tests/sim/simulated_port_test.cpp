@@ -101,7 +101,7 @@ TEST_F(SimulatedPortTest, OpenAttachesTheDeviceOnceAndRefusesASecondOpen)
         FAIL() << "a second open must fail";
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.number(), 8005);
-        EXPECT_EQ(e.description(), "Port already open");
+        EXPECT_EQ(e.description(), "Порт уже открыт");
     }
     EXPECT_EQ(device.attachCount, 1);
 }

@@ -1,0 +1,143 @@
+// vyqtool: makes and checks firmware files (*.vyq).
+//
+//   vyqtool pack [--family RZ|RJ] BODY.bin OUT.vyq
+//   vyqtool info FILE.vyq
+//
+// Exit codes: 0 the file is sound (info: its upload completes for both
+// families), 1 usage, 2 a file cannot be read or written or the body is
+// refused, 3 (info) the upload completes for one family only, 4 (info) it
+// completes for neither.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "loader/firmware_pack.h"
+
+namespace {
+
+constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily = 4;
+
+void usage(std::ostream& out)
+{
+    out << "usage: vyqtool pack [--family RZ|RJ] BODY.bin OUT.vyq\n"
+           "       vyqtool info FILE.vyq\n";
+}
+
+bool readFile(const std::string& path, platform::Bytes& bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string hex(std::uint8_t byte)
+{
+    char text[3];
+    std::snprintf(text, sizeof text, "%02X", byte);
+    return text;
+}
+
+int pack(const std::vector<std::string>& args)
+{
+    loader::Family family = loader::Family::RZ;
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--family" && i + 1 < args.size()) {
+            auto named = loader::familyNamed(args[++i]);
+            if (!named) {
+                std::cerr << "vyqtool: the family is RZ or RJ\n";
+                return Usage;
+            }
+            family = *named;
+        } else {
+            paths.push_back(args[i]);
+        }
+    }
+    if (paths.size() != 2) {
+        usage(std::cerr);
+        return Usage;
+    }
+    platform::Bytes body;
+    if (!readFile(paths[0], body)) {
+        std::cerr << "vyqtool: cannot read " << paths[0] << "\n";
+        return FileProblem;
+    }
+    std::random_device random;
+    std::uniform_int_distribution<int> byte(0, 255);
+    platform::Bytes file;
+    try {
+        file = loader::packFirmware(body, family, static_cast<std::uint8_t>(byte(random)),
+                                    static_cast<std::uint8_t>(byte(random)));
+    } catch (const loader::PackError& e) {
+        std::cerr << "vyqtool: " << e.what() << "\n";
+        return FileProblem;
+    }
+    std::ofstream out(paths[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    out.close();
+    if (!out) {
+        std::cerr << "vyqtool: cannot write " << paths[1] << "\n";
+        return FileProblem;
+    }
+    std::cout << paths[1] << ": " << loader::unitsOf(body.size()) << " units of 130 bytes, " << file.size()
+              << " bytes, family " << loader::familyName(family) << "\n";
+    return Sound;
+}
+
+int info(const std::string& path)
+{
+    platform::Bytes file;
+    if (!readFile(path, file)) {
+        std::cerr << "vyqtool: cannot read " << path << "\n";
+        return FileProblem;
+    }
+    auto header = loader::headerOf(file);
+    if (!header) {
+        std::cout << path << ": " << file.size() << " bytes, shorter than the 4-byte header\n";
+        return FileProblem;
+    }
+    const int total = loader::totalUnits(*header);
+    std::cout << path << ": " << file.size() << " bytes\n"
+              << "header: " << hex(header->h0) << " " << hex(header->h1) << " " << hex(header->h2) << " "
+              << hex(header->h3) << "\n"
+              << "total: " << total << " units of 130 bytes\n";
+    int completing = 0;
+    for (loader::Family family : {loader::Family::RZ, loader::Family::RJ}) {
+        const loader::UploadPlan plan = loader::planUpload(file.size(), *header, family);
+        std::cout << loader::familyName(family) << ": " << plan.blocks << " blocks of " << loader::blockBytes(family)
+                  << " bytes (" << plan.units << " units), " << plan.restBytes << " bytes not sent, "
+                  << (plan.completes ? "completes" : "does not complete") << "\n";
+        completing += plan.completes ? 1 : 0;
+    }
+    return completing == 2 ? Sound : completing == 1 ? OneFamilyOnly : NoFamily;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        usage(std::cerr);
+        return Usage;
+    }
+    const std::string command = args.front();
+    args.erase(args.begin());
+    if (command == "pack")
+        return pack(args);
+    if (command == "info" && args.size() == 1)
+        return info(args[0]);
+    if (command == "--help" || command == "-h") {
+        usage(std::cout);
+        return Sound;
+    }
+    usage(std::cerr);
+    return Usage;
+}

@@ -1,0 +1,60 @@
+#include "link/line.h"
+
+namespace devlink {
+
+PortLine::PortLine(platform::SerialPort& port, platform::EventLoop& loop, ui::Timer& pauseTimer)
+    : port_(port), loop_(loop), pauseTimer_(pauseTimer)
+{
+    pauseTimer_.onTick = [this] {
+        pauseTimer_.setInterval(0);
+        loop_.processEvents();
+        pause_end = true;
+    };
+    port_.onEvent = [this](platform::PortEvent event) {
+        if (event != platform::PortEvent::Receive)
+            return;
+        platform::Bytes bytes = port_.readAll();
+        if (sink_)
+            sink_(bytes);
+    };
+}
+
+void PortLine::waitForEmptyTransmitQueue()
+{
+    loop_.waitUntil([this] { return port_.outBufferCount() == 0; });
+}
+
+void PortLine::sendPaced(const std::string& bytes)
+{
+    for (char c : bytes) {
+        waitForEmptyTransmitQueue();
+        port_.write(platform::Bytes{static_cast<std::uint8_t>(c)});
+    }
+}
+
+void PortLine::sendWhole(const std::string& bytes)
+{
+    waitForEmptyTransmitQueue();
+    port_.write(platform::bytesOf(bytes));
+}
+
+void PortLine::pause(int milliseconds)
+{
+    pauseTimer_.setInterval(milliseconds);
+    loop_.processEvents();
+    pause_end = false;
+    loop_.waitUntil([this] { return pause_end; });
+}
+
+Line PortLine::line()
+{
+    return Line{
+        [this](const std::string& bytes) { sendPaced(bytes); },
+        [this](const std::string& bytes) { sendWhole(bytes); },
+        [this](int milliseconds) { pause(milliseconds); },
+    };
+}
+
+void PortLine::onReceive(std::function<void(const platform::Bytes&)> sink) { sink_ = std::move(sink); }
+
+}  // namespace devlink

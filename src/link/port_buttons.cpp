@@ -1,0 +1,85 @@
+#include "link/port_buttons.h"
+
+namespace devlink {
+
+void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Host& host, PortButtonSteps steps)
+{
+    auto guarded = [&host](const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const platform::Error& e) {
+            errorBox(host, e);
+        }
+    };
+    form.button("Cmd(0)").onClick = [&form, &port, guarded, steps] {
+        guarded([&] {
+            if (steps.everyClick)
+                steps.everyClick();
+            openChosenPort(form, port);
+            if (steps.opened)
+                steps.opened();
+        });
+    };
+    form.button("Cmd(1)").onClick = [guarded, steps] {
+        guarded([&] {
+            if (steps.everyClick)
+                steps.everyClick();
+            if (steps.exit)
+                steps.exit();
+        });
+    };
+}
+
+void openChosenPort(ui::Window& form, platform::SerialPort& port)
+{
+    port.setHandshaking(form.list("Combo_com").listIndex());
+    ui::List& ports = form.list("cmbPort");
+    int choice = ports.listIndex();
+    if (choice >= NumberedPorts)
+        port.setDevicePath(ports.item(choice));
+    else
+        port.setPortNumber(choice + 1);
+    port.setSettings(form.text("txtComSet").text());
+    port.open();
+
+    form.button("Cmd(0)").setEnabled(false);
+    ports.setEnabled(false);
+    form.list("Combo_com").setEnabled(false);
+}
+
+void fillPortLists(ui::Window& form)
+{
+    ui::List& ports = form.list("cmbPort");
+    ports.clear();
+    for (int i = 1; i <= NumberedPorts; ++i)
+        ports.addItem("COM" + std::to_string(i) + ":");
+    ports.setListIndex(0);
+    ui::List& flow = form.list("Combo_com");
+    flow.clear();
+    for (const char* mode : {"None", "Xon/Xoff", "RTS", "RTSXon/Xoff"})
+        flow.addItem(mode);
+    flow.setListIndex(0);
+}
+
+void addPortChoice(ui::Window& form, const std::string& devicePath, bool select)
+{
+    ui::List& ports = form.list("cmbPort");
+    ports.addItem(devicePath);
+    if (select)
+        ports.setListIndex(ports.count() - 1);
+}
+
+void csdSwitch(ui::Window& form, bool ticked)
+{
+    ui::TextField& settings = form.text("txtComSet");
+    settings.setText(ticked ? ModemSettings : CableSettings);
+    settings.setEnabled(ticked);
+}
+
+void errorBox(platform::Host& host, const platform::Error& e)
+{
+    host.messageBox(e.description(), "Error#" + std::to_string(e.number()), platform::MessageIcon::Critical,
+                    platform::MessageButtons::Ok);
+}
+
+}  // namespace devlink

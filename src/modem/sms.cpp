@@ -1,0 +1,116 @@
+#include "modem/sms.h"
+
+#include "link/hex_text.h"
+#include "modem/at_sequences.h"
+
+namespace modem {
+
+namespace {
+
+constexpr char CtrlZ = 0x1A;
+
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+char folded(char c, LetterCase letterCase)
+{
+    if (letterCase == LetterCase::Ignored && c >= 'a' && c <= 'z')
+        return static_cast<char>(c - 'a' + 'A');
+    return c;
+}
+
+bool sameAt(std::string_view text, std::size_t at, std::string_view answer, LetterCase letterCase)
+{
+    if (at + answer.size() > text.size())
+        return false;
+    for (std::size_t i = 0; i < answer.size(); ++i)
+        if (folded(text[at + i], letterCase) != folded(answer[i], letterCase))
+            return false;
+    return true;
+}
+
+// A timed wait: the full time, then one look.
+bool waitFor(const devlink::Line& line, const Answers& answers, std::string_view answer, int milliseconds)
+{
+    line.pause(milliseconds);
+    return answers.heard(answer);
+}
+
+}  // namespace
+
+bool heardResult(std::string_view received, std::string_view answer, LetterCase letterCase)
+{
+    if (answer.empty())
+        return false;
+    const bool prompt = answer.front() == '>';
+    for (std::size_t at = 0; at + answer.size() <= received.size(); ++at) {
+        if (!sameAt(received, at, answer, letterCase))
+            continue;
+        if (prompt) {
+            if (at == 0 || isLineBreak(received[at - 1]))
+                return true;
+        } else {
+            std::size_t after = at + answer.size();
+            if (at > 0 && isLineBreak(received[at - 1]) && after < received.size() && isLineBreak(received[after]))
+                return true;
+        }
+    }
+    return false;
+}
+
+Answers hexAnswers(std::string& Buffer, platform::EventLoop& loop)
+{
+    return Answers{
+        [&Buffer](std::string_view answer) {
+            return heardResult(devlink::bytesOfHexText(Buffer), answer, LetterCase::Exact);
+        },
+        [&Buffer, &loop] {
+            Buffer.clear();
+            loop.processEvents();
+        },
+    };
+}
+
+Answers shownAnswers(std::string& buffer, ui::TextField& txt_buffer, platform::EventLoop& loop)
+{
+    return Answers{
+        [&txt_buffer](std::string_view answer) {
+            return heardResult(txt_buffer.text(), answer, LetterCase::Ignored);
+        },
+        [&buffer, &txt_buffer, &loop] {
+            buffer.clear();
+            txt_buffer.setText("");
+            loop.processEvents();
+        },
+    };
+}
+
+std::string numberType(const std::string& number) { return !number.empty() && number[0] == '+' ? ",145" : ",129"; }
+
+void sendSms(const devlink::Line& line, const Answers& answers, const SmsTiming& timing, const std::string& number,
+             const std::string& text, const std::function<void(int failure)>& failed)
+{
+    auto report = [&failed](SmsFailure failure) {
+        if (failed)
+            failed(failure);
+    };
+    answers.forget();
+    line.sendPaced(std::string("AT+CMGF=1") + CommandEnd);
+    if (!waitFor(line, answers, "OK", timing.textModeMs))
+        report(TextModeRefused);
+
+    answers.forget();
+    line.sendPaced("AT+CMGS=\"" + number + "\"" + numberType(number) + CommandEnd);
+    if (!waitFor(line, answers, timing.prompt, timing.promptMs))
+        report(NoPrompt);
+
+    // The echo of the text, or a late answer of the steps before, must not
+    // confirm the message.
+    answers.forget();
+    line.sendPaced(text + CtrlZ + CommandEnd);
+    if (!waitFor(line, answers, "OK", timing.sentMs))
+        report(NotSent);
+
+    line.pause(timing.finalPauseMs);
+}
+
+}  // namespace modem

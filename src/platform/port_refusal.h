@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "platform/error.h"
+
+namespace platform {
+
+// What the system tells about a serial device this program could not open.
+struct DeviceAccess {
+    bool exists = false;
+    bool readWrite = false;  // this user may open it for reading and writing
+    std::string group;       // the group that owns the device ("dialout")
+    std::string user;        // this user's login name
+};
+DeviceAccess probeDeviceAccess(const std::string& path);
+
+// Why an opening failed when the system named no other cause: a device this
+// user may not open is denied, one that it may open is held by another
+// program.
+enum class PortRefusal { Denied, Busy };
+PortRefusal refusalOf(const DeviceAccess& access);
+
+// The error the user is shown for a refused opening: what happened and
+// what to do about it. `detail` is the system's own wording.
+Error portRefusedError(PortRefusal refusal, const std::string& path, const DeviceAccess& access,
+                       const std::string& detail);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "qt/user_folder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace qt {
+
+namespace {
+const char* const kLogo = "logo.jpg";
+const char* const kDataFolder = "panelsuite";  // where the installation keeps shared files
+}  // namespace
+
+QString userFolderOf(const QString& program)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + program;
+}
+
+QString installedLogo()
+{
+    // Beside the program's own installation first (any prefix), then the
+    // system's data folders.
+    QString besideProgram = QCoreApplication::applicationDirPath() + "/../share/" + kDataFolder + "/" + kLogo;
+    if (QFileInfo::exists(besideProgram))
+        return QFileInfo(besideProgram).canonicalFilePath();
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString(kDataFolder) + "/" + kLogo);
+}
+
+QString enterUserFolder(const QString& program)
+{
+    QString folder = userFolderOf(program);
+    if (!QDir().mkpath(folder))
+        return "cannot make the folder " + folder;
+    if (!QFileInfo::exists(folder + "/" + kLogo)) {
+        QString logo = installedLogo();
+        if (!logo.isEmpty())
+            QFile::copy(logo, folder + "/" + kLogo);
+    }
+    if (!QDir::setCurrent(folder))
+        return "cannot work in the folder " + folder;
+    return {};
+}
+
+}  // namespace qt

@@ -1,0 +1,19 @@
+#pragma once
+#include <QString>
+
+namespace qt {
+
+// The folder a program started from the desktop menu works in, since a
+// launcher gives it no meaningful current folder: $XDG_DATA_HOME/PROGRAM
+// (~/.local/share/PROGRAM). Its caption file and logo live there.
+QString userFolderOf(const QString& program);
+
+// Makes the program's user folder the current folder, creating it and
+// giving it the installed logo on first use (a logo already there is the
+// user's and stays). Returns an empty text, or what went wrong.
+QString enterUserFolder(const QString& program);
+
+// The logo installed with the programs, or an empty text when none is.
+QString installedLogo();
+
+}  // namespace qt

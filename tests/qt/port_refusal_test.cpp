@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "platform/port_refusal.h"
+#include "qt/qt_serial_port.h"
+#include "qt_app.h"
+
+namespace {
+
+using platform::DeviceAccess;
+using platform::PortRefusal;
+
+TEST(PortRefusal, PermissionsTellADeniedPortFromABusyOne)
+{
+    struct Case {
+        DeviceAccess access;
+        PortRefusal expected;
+    } cases[] = {
+        {{.exists = true, .readWrite = false, .group = "dialout", .user = "ivan"}, PortRefusal::Denied},
+        {{.exists = true, .readWrite = true, .group = "dialout", .user = "ivan"}, PortRefusal::Busy},
+        // The system refused a device it cannot describe: nothing to add the user to.
+        {{.exists = false, .readWrite = false, .group = "", .user = "ivan"}, PortRefusal::Busy},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::refusalOf(c.access), c.expected) << c.access.exists << c.access.readWrite;
+}
+
+TEST(PortRefusal, MessagesSayWhatToDo)
+{
+    struct Case {
+        const char* name;
+        PortRefusal refusal;
+        DeviceAccess access;
+        int number;
+        std::vector<std::string> says;
+    } cases[] = {
+        {"denied, dialout device",
+         PortRefusal::Denied,
+         {true, false, "dialout", "ivan"},
+         platform::errc::PermissionDenied,
+         {"Нет доступа к порту /dev/ttyUSB0", "sudo usermod -aG dialout ivan", "войдите в систему заново",
+          "(Permission denied)"}},
+        {"denied, the device's own group",
+         PortRefusal::Denied,
+         {true, false, "uucp", "ivan"},
+         platform::errc::PermissionDenied,
+         {"sudo usermod -aG uucp ivan"}},
+        {"denied, group and user unknown",
+         PortRefusal::Denied,
+         {true, false, "", ""},
+         platform::errc::PermissionDenied,
+         {"sudo usermod -aG dialout $USER"}},
+        {"denied, root's device",
+         PortRefusal::Denied,
+         {true, false, "root", "ivan"},
+         platform::errc::PermissionDenied,
+         {"sudo usermod -aG dialout ivan"}},
+        {"busy",
+         PortRefusal::Busy,
+         {true, true, "dialout", "ivan"},
+         platform::errc::PortAlreadyOpen,
+         {"Порт /dev/ttyUSB0 занят другой программой", "соединитесь снова", "(Permission denied)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Error e = platform::portRefusedError(c.refusal, "/dev/ttyUSB0", c.access, "Permission denied");
+        EXPECT_EQ(e.number(), c.number);
+        for (const std::string& part : c.says)
+            EXPECT_NE(e.description().find(part), std::string::npos) << e.description();
+    }
+}
+
+TEST(PortRefusal, ProbeTellsWhatTheSystemKnows)
+{
+    DeviceAccess missing = platform::probeDeviceAccess("/dev/no-such-serial-device");
+    EXPECT_FALSE(missing.exists);
+    EXPECT_FALSE(missing.readWrite);
+    EXPECT_FALSE(missing.user.empty());
+
+    DeviceAccess null = platform::probeDeviceAccess("/dev/null");
+    EXPECT_TRUE(null.exists);
+    EXPECT_TRUE(null.readWrite);
+    EXPECT_EQ(null.group, "root");
+}
+
+// A pseudo-terminal stands in for the adapter: while one port has it open,
+// a second opening is refused as busy, with the designed error number.
+TEST(PortRefusal, ASecondOpeningOfOnePortIsBusy)
+{
+    qtApp();
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    std::string path = ::ptsname(master);
+
+    qt::QtSerialPort first, second;
+    for (qt::QtSerialPort* port : {&first, &second}) {
+        port->setDevicePath(path);
+        port->setSettings("9600,n,8,1");
+    }
+    first.open();
+    ASSERT_TRUE(first.isOpen());
+    try {
+        second.open();
+        ADD_FAILURE() << "the port opened twice";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::errc::PortAlreadyOpen);
+        EXPECT_NE(e.description().find("Порт " + path + " занят другой программой"), std::string::npos)
+            << e.description();
+    }
+    EXPECT_FALSE(second.isOpen());
+    ::close(master);
+}
+
+}  // namespace
