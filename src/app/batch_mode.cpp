@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/configurator.h"
+#include "app/safety_net.h"
 #include "files/config_commands.h"
 #include "files/caption_file.h"
 #include "files/config_reader.h"
@@ -60,6 +61,11 @@ public:
         std::function<void()> saveCaptions = w_.save_c_file;
         w_.load_c_file = [] {};
         w_.save_c_file = [] {};
+        // The run takes its backup itself, and the files it is given stay
+        // where they are.
+        SafetyNet& net = configurator_.safetyNet();
+        net.backUpOnWriteRequest = false;
+        net.keepUnsentOnConnect = false;
         configurator_.start();
         for (const std::string& m : takeMessages())
             out_ << "start-up: " << m << " (ignored)\n";
@@ -218,6 +224,8 @@ private:
         // so nothing is written then.
         if (int code = connectAndRead())
             return code;
+        if (int code = backUp())
+            return code;
 
         host_.paths.push_back(request_.file);
         files::openConfigurationFile(w_);
@@ -241,6 +249,26 @@ private:
         out_ << "write: " << status.caption() << "\n";
         if (status.caption() != "S    OK")
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
+        return batch_exit::Ok;
+    }
+
+    // Saves the configuration read from the panel before it is overwritten.
+    int backUp()
+    {
+        if (request_.noBackup) {
+            out_ << "backup: none (--no-backup)\n";
+            return batch_exit::Ok;
+        }
+        SafetyNet::Backup b = configurator_.safetyNet().backupBeforeWrite();
+        switch (b.result) {
+        case SafetyNet::Backup::Result::Saved: out_ << "backup: " << b.file.string() << "\n"; break;
+        case SafetyNet::Backup::Result::NothingRead:
+            out_ << "backup: nothing was read from the panel, no backup\n";
+            break;
+        case SafetyNet::Backup::Result::Failed:
+            return fail(batch_exit::BackupFailed,
+                        "backup: " + b.reason + "; nothing written (--no-backup writes without a backup)");
+        }
         return batch_exit::Ok;
     }
 
@@ -292,6 +320,8 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             ok = value(request.port);
         } else if (a == "--log") {
             ok = value(request.logFile);
+        } else if (a == "--no-backup") {
+            request.noBackup = true;
         }
         if (!ok)
             return result;
@@ -303,6 +333,8 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom) &&
              request.port.empty())
         result.error = "--read-to and --write-from need --port PATH";
+    else if (request.noBackup && request.action != BatchRequest::Action::WriteFrom)
+        result.error = "--no-backup goes with --write-from";
     else
         result.request = request;
     return result;

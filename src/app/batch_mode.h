@@ -20,6 +20,9 @@
 //                                      own captions into the current folder,
 //                                      as a first start does, no panel
 //
+// Before a write the configuration read from the panel is saved to the
+// backup folder (app/backups.h); --no-backup writes without that copy.
+//
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
@@ -30,7 +33,8 @@ struct BatchRequest {
     Action action = Action::SaveDefaults;
     std::string file;  // none for WriteCaptions
     std::string port;
-    std::string logFile;  // --log: kept by the program around its port
+    std::string logFile;    // --log: kept by the program around its port
+    bool noBackup = false;  // write without saving the panel's configuration first
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch
@@ -52,6 +56,7 @@ constexpr int NoAnswer = 4;       // the panel did not answer within the time li
 constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- (")
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
+constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
 }  // namespace batch_exit
 
 struct BatchLimits {

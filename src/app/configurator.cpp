@@ -1,5 +1,6 @@
 #include "app/configurator.h"
 
+#include "app/safety_net.h"
 #include "editor/procedures.h"
 #include "editor/start_up.h"
 #include "files/wire.h"
@@ -14,16 +15,20 @@
 namespace app {
 
 struct Configurator::Parts {
-    explicit Parts(editor::MainWindow& w) : port(w), display(w), cycle(w, port.line(), display), outputs(w) {}
+    Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
+        : port(w), display(w), cycle(w, port.line(), display), outputs(w), net(w, BackupFolder(std::move(backupFolder)))
+    {
+    }
 
     devlink::PortLink port;
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
+    SafetyNet net;
 };
 
 
-Configurator::Configurator(editor::Services services)
+Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder)
     : window_(std::make_unique<editor::MainWindow>(services))
 {
     editor::MainWindow& w = *window_;
@@ -32,15 +37,22 @@ Configurator::Configurator(editor::Services services)
     editor::wireValidation(w);
     editor::wireCheckBoxes(w);
     // The link hooks its own controls, the output column of the status grid among them.
-    parts_ = std::make_unique<Parts>(w);
+    parts_ = std::make_unique<Parts>(w, std::move(backupFolder));
     image::wire(w, parts_->port.line());
     files::wire(w);
     modem::wireTerminalView(w);
+    parts_->net.wire();
 }
 
 Configurator::~Configurator() = default;
 
-void Configurator::start() { editor::start_up_with_failure_path(*window_, files::captionFileExists()); }
+void Configurator::start()
+{
+    editor::start_up_with_failure_path(*window_, files::captionFileExists());
+    parts_->net.settle();
+}
+
+SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {

@@ -63,6 +63,11 @@ public:
     std::function<void()> load_c_file;           // reads the caption file at start-up
     std::function<void()> save_c_file;           // writes the caption file
 
+    // Moments that the safety net of writes follows; unset ones are skipped.
+    std::function<bool()> before_automatic_read;  // false: the automatic first read is not started
+    std::function<void()> write_acknowledged;     // the panel acknowledged a write
+    std::function<void()> configuration_saved;    // the settings were saved to a file
+
     // The seven working controls, unlocked together.
     void enableWorkingControls();
 

@@ -67,6 +67,8 @@ void saveConfigurationFile(editor::MainWindow& w)
             path = withConfigExtension(path);
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            if (w.configuration_saved)
+                w.configuration_saved();
         }
     } catch (const platform::Error& e) {
         showError(w, e.description());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,8 @@ namespace {
     case EPERM:
     case EROFS: throw Error(errc::PermissionDenied);
     case ENOSPC: throw Error(errc::DiskFull);
-    case EISDIR: throw Error(errc::PathFileAccess);
+    case EISDIR:
+    case EEXIST: throw Error(errc::PathFileAccess);
     default: throw Error(errc::DeviceIo, describe(errc::DeviceIo) + " (errno " + std::to_string(err) + ")");
     }
 }
@@ -153,6 +155,19 @@ bool fileExists(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
+}
+
+void makeFolders(const std::string& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec)
+        raise(ec.value());
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        raise(errno);
+    if (!S_ISDIR(st.st_mode))
+        raise(EEXIST);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

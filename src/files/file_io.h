@@ -17,6 +17,9 @@ void replaceFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
 
+// Creates the folder and any missing folders above it.
+void makeFolders(const std::string& path);
+
 // The lines of a text, without their ends. A line ends with CR LF, a lone
 // LF or a lone CR; the empty piece after a final line end is not a line.
 std::vector<std::string_view> splitLines(std::string_view text);

@@ -126,11 +126,14 @@ void PollCycle::findFramesBeforeStatus()
     struct Answer {
         std::optional<std::size_t> (*find)(const std::string&);
         const char* text;
+        bool accepted;
     };
-    for (const Answer& a : {Answer{findWriteAck, "S    OK"}, Answer{findWriteNak, "S    :- ("}}) {
+    for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
         if (auto keep = a.find(w.Buffer)) {
             keepFrom(w.Buffer, *keep);
             w.label("Label_ok").setCaption(a.text);
+            if (a.accepted && w.write_acknowledged)
+                w.write_acknowledged();
             w.enableWorkingControls();
             loop.processEvents();
         }
@@ -144,12 +147,14 @@ void PollCycle::answerStatusFrame()
         return;
     if (!w_.autoload_done) {
         w_.autoload_done = true;
-        readRequest();
-        w_.services.loop.processEvents();
-        // The events may have changed the receive text; look again.
-        status = findStatusFrame(w_.Buffer);
-        if (!status)
-            return;
+        if (!w_.before_automatic_read || w_.before_automatic_read()) {
+            readRequest();
+            w_.services.loop.processEvents();
+            // The events may have changed the receive text; look again.
+            status = findStatusFrame(w_.Buffer);
+            if (!status)
+                return;
+        }
     }
     w_.link_ok = true;
     w_.est_shnur = true;

@@ -2,6 +2,7 @@
 
 #include "app/batch_mode.h"
 #include "files_fixture.h"
+#include "panel_bench.h"
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 
@@ -51,12 +52,7 @@ private:
     int afterCommand_ = -1;
 };
 
-// A simulated panel on its line, in virtual time.
-struct Bench {
-    platform::VirtualEventLoop loop;
-    sim::Panel panel{loop};
-    sim::SimulatedPort port{loop, panel};
-};
+using files_test::Bench;
 
 class BatchTest : public ::testing::Test {
 protected:
@@ -68,12 +64,7 @@ protected:
         return app::runBatch(request, bench->loop, port ? *port : bench->port, clock, regional, out, err);
     }
     // The next run finds the panel as just switched on, the port closed.
-    void replug()
-    {
-        platform::Bytes image(bench->panel.image.begin(), bench->panel.image.end());
-        bench = std::make_unique<Bench>();
-        std::copy(image.begin(), image.end(), bench->panel.image.begin());
-    }
+    void replug() { bench = files_test::replugged(*bench); }
 
     static std::string replaceLine(std::string file, const std::string& key, const std::string& value)
     {

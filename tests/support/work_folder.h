@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -31,9 +32,17 @@ public:
         if (contents.captionFile)
             std::ofstream(folder_ / files::kCaptionFileName, std::ios::binary) << *contents.captionFile;
         std::filesystem::current_path(folder_);
+        // What the program keeps in the user's data folder stays in here too.
+        if (const char* data = std::getenv("XDG_DATA_HOME"))
+            previousData_ = data;
+        ::setenv("XDG_DATA_HOME", dataFolder().c_str(), 1);
     }
     ~WorkFolder()
     {
+        if (previousData_)
+            ::setenv("XDG_DATA_HOME", previousData_->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
         std::error_code ec;
         std::filesystem::current_path(previous_, ec);
         std::filesystem::remove_all(folder_, ec);
@@ -42,6 +51,9 @@ public:
     WorkFolder& operator=(const WorkFolder&) = delete;
 
     const std::filesystem::path& path() const { return folder_; }
+    // The user's data folder while the test runs, and the program's backups in it.
+    std::filesystem::path dataFolder() const { return folder_ / "data"; }
+    std::filesystem::path backupFolder() const { return dataFolder() / "panelsetup" / "backups"; }
 
 private:
     static std::filesystem::path uniqueName()
@@ -57,6 +69,7 @@ private:
     }
 
     std::filesystem::path previous_, folder_;
+    std::optional<std::string> previousData_;
 };
 
 }  // namespace support
