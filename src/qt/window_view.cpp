@@ -1,5 +1,6 @@
 #include "qt/window_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -82,6 +85,20 @@ QFont fontFor(const ui::ControlSpec& spec, const QFont& base)
     return font;
 }
 
+// The frame that shows which control has the focus: the highlight colour,
+// plain enough to see on any background.
+void drawFocusFrame(QPainter& painter, const QRect& area)
+{
+    painter.save();
+    QPen pen(QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    pen.setWidth(1);
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 // A command button whose caption wraps onto more lines when it is long.
 class WrapButton : public QPushButton {
 public:
@@ -110,11 +127,14 @@ public:
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-    void paintEvent(QPaintEvent*) override
+
+private:
+    void paintBox(QPaintEvent*)
     {
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;  // the focus is framed below
         QString caption = option.text;
         option.text.clear();
         painter.drawControl(QStyle::CE_CheckBox, option);
@@ -123,8 +143,88 @@ protected:
         QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
         QRect area = rect().adjusted(indicator.right() + 4, 0, 0, 0);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption);
+        QRect used;
+        painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption, &used);
+        if (hasFocus())
+            drawFocusFrame(painter, used.adjusted(-1, 0, 1, 0).intersected(rect()));
     }
+    void paintEvent(QPaintEvent* event) override
+    {
+        paintBox(event);
+        // A box without caption shows its focus around the box itself.
+        if (hasFocus() && text().isEmpty()) {
+            QStylePainter painter(this);
+            QStyleOptionButton option;
+            initStyleOption(&option);
+            drawFocusFrame(painter, style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this));
+        }
+    }
+};
+
+// A grid of cells that the keyboard reaches: Tab stops at it, the arrow
+// keys move a cell cursor over the cells outside the fixed rows and
+// columns, and Space acts as a click on the cell under the cursor.
+class CellGrid : public QTableWidget {
+public:
+    explicit CellGrid(QWidget* parent) : QTableWidget(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setTabKeyNavigation(false);
+        setItemDelegate(new CursorDelegate(this));
+    }
+    int fixedRows = 0, fixedCols = 0;
+    std::function<void(int row, int col)> onCellPress;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+        if (!next.isValid())
+            return next;
+        return model()->index(std::max(next.row(), fixedRows), std::max(next.column(), fixedCols));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QModelIndex current = currentIndex();
+        if ((!current.isValid() || current.row() < fixedRows || current.column() < fixedCols) &&
+            fixedRows < rowCount() && fixedCols < columnCount())
+            setCurrentCell(fixedRows, fixedCols);
+        QTableWidget::focusInEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+            if (onCellPress && currentRow() >= 0 && currentColumn() >= 0)
+                onCellPress(currentRow(), currentColumn());
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+private:
+    // Frames the cell under the cursor while the grid has the focus.
+    class CursorDelegate : public QStyledItemDelegate {
+    public:
+        explicit CursorDelegate(CellGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+        void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            QStyleOptionViewItem plain = option;
+            plain.state &= ~QStyle::State_HasFocus;
+            QStyledItemDelegate::paint(painter, plain, index);
+            if (grid_->hasFocus() && index == grid_->currentIndex()) {
+                painter->save();
+                QPen pen(grid_->palette().color(QPalette::Active, QPalette::Highlight));
+                pen.setWidth(2);
+                painter->setPen(pen);
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+                painter->restore();
+            }
+        }
+
+    private:
+        CellGrid* grid_;
+    };
 };
 
 // A label that reports presses.
@@ -334,6 +434,9 @@ private:
     {
         if (model.spec().multiLine) {
             auto* w = new QPlainTextEdit(parent);
+            w->setReadOnly(model.spec().locked);
+            if (model.spec().locked)
+                w->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             w->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             QObject::connect(w, &QPlainTextEdit::textChanged, w, [this, &model, w] {
@@ -358,6 +461,7 @@ private:
             return w;
         }
         auto* w = new QLineEdit(parent);
+        w->setReadOnly(model.spec().locked);
         w->setTextMargins(1, 0, 1, 0);
         QObject::connect(w, &QLineEdit::textEdited, w, [this, &model](const QString& typed) {
             user([&] { model.userEdit(typed.toStdString()); });
@@ -397,6 +501,12 @@ private:
     {
         auto* w = new QComboBox(parent);
         w->setPlaceholderText(qs(model.spec().caption));
+        // The design text is what the list shows, not a faint hint: it reads
+        // like any entry while the list is enabled.
+        QPalette palette = w->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
+        w->setPalette(palette);
         w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         QObject::connect(w, &QComboBox::activated, w, [this, &model](int index) {
             user([&] { model.userSelect(index); });
@@ -448,9 +558,13 @@ private:
             w->setText(qs(model.caption()));
             QPalette palette = w->parentWidget()->palette();
             if (model.backColor() != ui::color::ButtonFace) {
-                palette.setColor(QPalette::Button, colorOf(model.backColor(), palette));
-                if (model.backColor() == ui::color::Highlight)
-                    palette.setColor(QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+                // A disabled button keeps the look of every disabled button,
+                // so its own colour never makes it look usable.
+                for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+                    palette.setColor(group, QPalette::Button, colorOf(model.backColor(), palette));
+                    if (model.backColor() == ui::color::Highlight)
+                        palette.setColor(group, QPalette::ButtonText, palette.color(QPalette::HighlightedText));
+                }
             }
             w->setPalette(palette);
         });
@@ -459,7 +573,10 @@ private:
 
     QWidget* grid(ui::Grid& model, QWidget* parent)
     {
-        auto* w = new QTableWidget(parent);
+        auto* w = new CellGrid(parent);
+        w->fixedRows = model.fixedRows();
+        w->fixedCols = model.fixedCols();
+        w->onCellPress = [this, &model](int row, int col) { user([&] { model.userClick(row, col); }); };
         w->horizontalHeader()->hide();
         w->verticalHeader()->hide();
         w->horizontalHeader()->setMinimumSectionSize(1);
@@ -468,7 +585,6 @@ private:
         w->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         w->setEditTriggers(QAbstractItemView::NoEditTriggers);
         w->setSelectionMode(QAbstractItemView::NoSelection);
-        w->setFocusPolicy(Qt::NoFocus);
         w->setWordWrap(true);
         w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         // A grid shows its cells as laid out, clipped at its border, like the
@@ -584,6 +700,7 @@ WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* par
             refreshWindow();
     });
     refreshWindow();
+    qApp->installEventFilter(this);
 }
 
 WindowView::~WindowView() { *alive_ = false; }
@@ -655,6 +772,72 @@ void WindowView::refreshWindow()
     else if (!model_.shown() && isVisible())
         hide();
     --updating_;
+}
+
+bool WindowView::belongsHere(QObject* object) const
+{
+    // A drop-down list's open popup is a window of its own inside the list.
+    for (auto* w = qobject_cast<QWidget*>(object); w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+bool WindowView::pressButtonMarked(bool ui::ControlSpec::*mark)
+{
+    for (const auto& control : model_.controls()) {
+        if (control->kind() != ui::Kind::Button || !(control->spec().*mark))
+            continue;
+        auto* button = qobject_cast<QPushButton*>(widget(control->name()));
+        if (button && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WindowView::stepTab(int step)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(pagesOwner_);
+    if (!tabs || !tabs->isEnabled() || tabs->count() == 0)
+        return false;
+    if (auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget()); list && belongsHere(list))
+        list->hidePopup();
+    tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+    return true;
+}
+
+bool WindowView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible() || !belongsHere(watched))
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        switch (key->key()) {
+        case Qt::Key_Tab: return stepTab(modifiers & Qt::ShiftModifier ? -1 : 1);
+        case Qt::Key_Backtab: return stepTab(-1);
+        case Qt::Key_PageDown: return stepTab(1);
+        case Qt::Key_PageUp: return stepTab(-1);
+        default: break;
+        }
+    }
+    if (modifiers == Qt::NoModifier && !QApplication::activePopupWidget()) {
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!qobject_cast<QPushButton*>(watched) && pressButtonMarked(&ui::ControlSpec::defaultButton))
+                return true;
+            break;
+        case Qt::Key_Escape:
+            if (pressButtonMarked(&ui::ControlSpec::cancelButton))
+                return true;
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WindowView::closeEvent(QCloseEvent* event)

@@ -45,12 +45,19 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The window's own keys, wherever the focus is inside it: Enter and
+    // Escape press its default and cancel buttons, Ctrl+Tab, Ctrl+Shift+Tab,
+    // Ctrl+PgDn and Ctrl+PgUp change tabs.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Binder;
     void build();
     QWidget* parentFor(const ui::ControlSpec& spec) const;
     void refreshWindow();
+    bool belongsHere(QObject* object) const;
+    bool pressButtonMarked(bool ui::ControlSpec::*mark);
+    bool stepTab(int step);
 
     ui::Window& model_;
     const Drawings& drawings_;

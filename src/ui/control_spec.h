@@ -34,6 +34,9 @@ struct ControlSpec {
 
     // Kind-specific details.
     bool multiLine = false;   // text field with a vertical scroll bar
+    bool locked = false;      // text field the user reads but cannot edit
+    bool defaultButton = false;  // button that Enter presses anywhere in its window
+    bool cancelButton = false;   // button that Escape presses anywhere in its window
     bool wordWrap = false;    // label
     bool bold = false;
     int fontPoints = 0;       // 0: the window's font

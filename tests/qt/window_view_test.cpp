@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "editor/layout/help_layout.h"
 #include "editor/layout/spec_helpers.h"
 #include "platform/virtual_event_loop.h"
 #include "qt/window_view.h"
@@ -215,6 +218,118 @@ TEST_F(WindowViewTest, WindowShowsAndHidesWithTheModel)
     EXPECT_TRUE(view->isVisible());
     model.hide();
     EXPECT_FALSE(view->isVisible());
+}
+
+void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(target, &event);
+}
+
+TEST_F(WindowViewTest, TheKeyboardWorksAGridsCells)
+{
+    std::vector<std::pair<int, int>> cells;
+    model.grid("Grid_a").onCellClick = [&](int r, int c) { cells.emplace_back(r, c); };
+    build();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    model.tabs("Tabs").setCurrent(1);
+    model.show();
+    QApplication::setActiveWindow(view.get());
+    auto* grid = widget<QTableWidget>("Grid_a");
+    EXPECT_EQ(grid->focusPolicy() & Qt::TabFocus, Qt::TabFocus) << "Tab stops at a grid";
+    EXPECT_FALSE(grid->tabKeyNavigation()) << "Tab leaves a grid";
+
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid->hasFocus());
+    // The cursor starts on the first cell outside the fixed row and column
+    // and never enters them.
+    EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), std::make_pair(1, 1));
+    press(grid, Qt::Key_Up);
+    press(grid, Qt::Key_Left);
+    EXPECT_EQ(std::make_pair(grid->currentRow(), grid->currentColumn()), std::make_pair(1, 1));
+    press(grid, Qt::Key_Space);
+    press(grid, Qt::Key_Down);
+    press(grid, Qt::Key_Right);
+    press(grid, Qt::Key_Space);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));
+
+    // A disabled grid's model refuses the press as it refuses a click.
+    model.grid("Grid_a").setEnabled(false);
+    press(grid, Qt::Key_Space);
+    EXPECT_EQ(cells.size(), 2u);
+}
+
+TEST_F(WindowViewTest, CtrlTabAndCtrlPageKeysChangeTabsWhereverTheFocusIs)
+{
+    build();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    model.show();
+    ui::TabControl& tabs = model.tabs("Tabs");
+    struct Case {
+        const char* from;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int startTab, expectedTab;
+    };
+    const Case cases[] = {
+        {"Text_a", Qt::Key_Tab, Qt::ControlModifier, 0, 1},
+        {"Text_a", Qt::Key_PageDown, Qt::ControlModifier, 0, 1},
+        {"Combo_a", Qt::Key_PageUp, Qt::ControlModifier, 1, 0},
+        {"Combo_a", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1, 0},
+        {"Text_log", Qt::Key_Tab, Qt::ControlModifier, 1, 0},  // past the last tab to the first
+        {"Command_a", Qt::Key_PageDown, Qt::ControlModifier, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        tabs.setCurrent(c.startTab);
+        press(view->widget(c.from), c.key, c.modifiers);
+        EXPECT_EQ(tabs.current(), c.expectedTab);
+    }
+    // A locked tab control stays where it is.
+    tabs.setCurrent(0);
+    tabs.setEnabled(false);
+    press(view->widget("Text_a"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tabs.current(), 0);
+}
+
+TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
+{
+    qtApp();
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        platform::VirtualEventLoop loop;
+        ui::Window help(editor::layout::helpSpec(), loop);
+        help.button("Command1").onClick = [&help] { help.hide(); };
+        qt::WindowView view(help);
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        help.show();
+        auto* text = qobject_cast<QPlainTextEdit*>(view.widget("Text1"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isReadOnly());
+        press(text, Qt::Key_A);
+        EXPECT_EQ(help.text("Text1").text(), help.spec().controls[1].caption) << "typing changes nothing";
+        press(text, key);
+        EXPECT_FALSE(help.shown());
+    }
+}
+
+TEST_F(WindowViewTest, DisabledButtonsLookDisabledAndADesignTextLooksLikeAnEntry)
+{
+    build();
+    auto* button = widget<QPushButton>("Command_a");
+    auto* list = widget<QComboBox>("Combo_a");
+    const QPalette standard = QApplication::palette(button);
+    model.button("Command_a").setBackColor(ui::color::Highlight);
+    model.button("Command_a").setEnabled(false);
+    EXPECT_NE(button->palette().color(QPalette::Active, QPalette::Button),
+              standard.color(QPalette::Active, QPalette::Button));
+    EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::Button),
+              standard.color(QPalette::Disabled, QPalette::Button));
+    EXPECT_EQ(button->palette().color(QPalette::Disabled, QPalette::ButtonText),
+              standard.color(QPalette::Disabled, QPalette::ButtonText));
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::PlaceholderText),
+              list->palette().color(QPalette::Active, QPalette::ButtonText));
 }
 
 TEST_F(WindowViewTest, AModelOutlivingItsViewNotifiesNobody)

@@ -36,9 +36,13 @@ ui::WindowSpec helpSpec()
                                  "кабель, либо неисправен вход Устройства. Поменяйте номер порта, проверьте "
                                  "соединение кабеля и повторите все, начиная с п.1.\r\n");
     lower.multiLine = true;
+    lower.locked = true;  // the window is a message: its text is read, not edited
     w.controls.push_back(lower);
 
-    w.controls.push_back(button("Command1", -1, {3240, 5580, 1800, 495}, "Закрыть"));
+    ui::ControlSpec close = button("Command1", -1, {3240, 5580, 1800, 495}, "Закрыть");
+    close.defaultButton = true;
+    close.cancelButton = true;
+    w.controls.push_back(close);
     return w;
 }
 
