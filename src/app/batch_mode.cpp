@@ -5,7 +5,11 @@
 #include <ostream>
 
 #include "app/configurator.h"
+#include "app/file_window.h"
 #include "app/safety_net.h"
+#include "app/settings_diff.h"
+#include "image/dump_text.h"
+#include "image/encoder.h"
 #include "files/config_commands.h"
 #include "files/caption_file.h"
 #include "files/config_reader.h"
@@ -81,6 +85,7 @@ public:
         }
         case BatchRequest::Action::WriteFrom: return writeFrom();
         case BatchRequest::Action::WriteCaptions: return writeCaptions(saveCaptions);
+        case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
         }
         return batch_exit::Usage;
     }
@@ -156,7 +161,15 @@ private:
                                                   std::to_string(limits_.linkMs / 1000) + " s");
         }
         out_ << "link: panel answered\n";
+        return awaitRead(request_.action == BatchRequest::Action::ReadTo      ? ", nothing saved"
+                         : request_.action == BatchRequest::Action::WriteFrom ? ", nothing written"
+                                                                              : "");
+    }
 
+    // Waits for the read the window has asked for, which must pass its
+    // checksum; `consequence` tells what a failed read stops.
+    int awaitRead(const char* consequence = "")
+    {
         const ui::Label& status = w_.label("Label_ok");
         auto settled = [&] { return status.caption() == "L    OK" || status.caption() == "L    :- ("; };
         if (!waitFor(settled, limits_.transferMs)) {
@@ -167,9 +180,7 @@ private:
         }
         out_ << "read: " << status.caption() << "\n";
         if (status.caption() != "L    OK")
-            return fail(batch_exit::BadChecksum, request_.action == BatchRequest::Action::ReadTo
-                                                     ? "read: checksum mismatch, nothing saved"
-                                                     : "read: checksum mismatch, nothing written");
+            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
         return batch_exit::Ok;
     }
 
@@ -249,7 +260,84 @@ private:
         out_ << "write: " << status.caption() << "\n";
         if (status.caption() != "S    OK")
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
-        return batch_exit::Ok;
+        return request_.verify ? verify() : batch_exit::Ok;
+    }
+
+    // Reads the configuration back and compares what the panel stores for
+    // each setting with what was sent.
+    int verify()
+    {
+        const SettingValues sent = settingValues(w_);
+        const image::Image sentImage = image::encode(w_);
+        w_.button("Command_receiv").userClick();
+        if (int code = awaitRead())
+            return code;
+        const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
+        auto differences = differingStoredSettings(w_, sentImage, sent, stored, settingValues(w_), false);
+        for (const SettingDifference& d : differences)
+            out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
+        if (differences.empty()) {
+            out_ << "verify: the panel holds the configuration written\n";
+            return batch_exit::Ok;
+        }
+        return fail(batch_exit::VerifyMismatch, "verify: the panel holds " + std::to_string(differences.size()) +
+                                                    " setting(s) other than written");
+    }
+
+    // A file loaded into a window of its own; nullptr after reporting a fault.
+    std::unique_ptr<FileWindow> loadAside(const std::string& file)
+    {
+        auto window = std::make_unique<FileWindow>(loop_, w_.services.clock, w_.services.regional);
+        try {
+            window->load(file);
+        } catch (const platform::Error& e) {
+            fail(batch_exit::FileProblem, "diff " + file + ": " + e.description());
+            return nullptr;
+        }
+        return window;
+    }
+
+    int reportDifferences(const std::vector<SettingDifference>& differences, const std::string& first,
+                          const std::string& second)
+    {
+        for (const SettingDifference& d : differences)
+            out_ << "diff: " << describeDifference(d, first, second) << "\n";
+        out_ << "diff: " << (differences.empty() ? "same configuration" : std::to_string(differences.size()) +
+                                                                              " setting(s) differ")
+             << "\n";
+        return differences.empty() ? batch_exit::Ok : batch_exit::Differs;
+    }
+
+    int diffFiles()
+    {
+        auto first = loadAside(request_.file);
+        auto second = first ? loadAside(request_.otherFile) : nullptr;
+        if (!second)
+            return batch_exit::FileProblem;
+        return reportDifferences(
+            differingSettings(w_, settingValues(first->window()), settingValues(second->window())), request_.file,
+            request_.otherFile);
+    }
+
+    // The file as the panel would store it, against what the panel stores.
+    int diffWithPanel()
+    {
+        auto file = loadAside(request_.file);
+        if (!file)
+            return batch_exit::FileProblem;
+        image::Image fileImage;
+        try {
+            image::prepareForWrite(file->window());
+            fileImage = image::encode(file->window());
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, "diff " + request_.file + ": " + e.description());
+        }
+        if (int code = connectAndRead())
+            return code;
+        const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
+        return reportDifferences(differingStoredSettings(w_, fileImage, settingValues(file->window()), stored,
+                                                         settingValues(w_), true),
+                                 request_.file, "panel");
     }
 
     // Saves the configuration read from the panel before it is overwritten.
@@ -322,6 +410,14 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             ok = value(request.logFile);
         } else if (a == "--no-backup") {
             request.noBackup = true;
+        } else if (a == "--verify") {
+            request.verify = true;
+        } else if (a == "--diff") {
+            request.action = BatchRequest::Action::Diff;
+            ok = value(request.file);
+            if (ok && i + 1 < args.size() && !args[i + 1].starts_with("--"))
+                request.otherFile = args[++i];
+            ++actions;
         }
         if (!ok)
             return result;
@@ -329,12 +425,14 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     if (actions == 0)
         return result;
     if (actions > 1)
-        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions";
+        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff";
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom) &&
              request.port.empty())
         result.error = "--read-to and --write-from need --port PATH";
-    else if (request.noBackup && request.action != BatchRequest::Action::WriteFrom)
-        result.error = "--no-backup goes with --write-from";
+    else if ((request.noBackup || request.verify) && request.action != BatchRequest::Action::WriteFrom)
+        result.error = "--no-backup and --verify go with --write-from";
+    else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
+        result.error = "--diff compares two files, or one file with the panel at --port PATH";
     else
         result.request = request;
     return result;

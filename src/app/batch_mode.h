@@ -22,6 +22,15 @@
 //
 // Before a write the configuration read from the panel is saved to the
 // backup folder (app/backups.h); --no-backup writes without that copy.
+// --verify after --write-from reads the configuration back and lists every
+// setting the panel holds otherwise than sent.
+//
+//   --diff A.cfq B.cfq                 the settings whose values differ, no panel
+//   --port PATH --diff FILE.cfq        the same between the file and the panel
+//
+// --diff exits 0 for the same configuration, 1 when they differ, 2 on a file
+// error. Files are compared as the window loads them, the panel by the bytes
+// it stores for each setting.
 //
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
@@ -29,12 +38,14 @@
 namespace app {
 
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff };
     Action action = Action::SaveDefaults;
     std::string file;  // none for WriteCaptions
     std::string port;
     std::string logFile;    // --log: kept by the program around its port
     bool noBackup = false;  // write without saving the panel's configuration first
+    bool verify = false;    // read back after a write and compare
+    std::string otherFile;  // --diff: the second file, none to compare with the panel
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch
@@ -57,6 +68,8 @@ constexpr int BadChecksum = 5;    // the configuration read had a checksum misma
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
 constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
+constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
+constexpr int Differs = 1;        // --diff: the configurations differ
 }  // namespace batch_exit
 
 struct BatchLimits {

@@ -10,13 +10,15 @@
 #include "link/port_buttons.h"
 #include "link/port_link.h"
 #include "link/status_display.h"
+#include "modem/csd_tab.h"
 #include "modem/terminal_view.h"
 
 namespace app {
 
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
-        : port(w), display(w), cycle(w, port.line(), display), outputs(w), net(w, BackupFolder(std::move(backupFolder)))
+        : port(w), display(w), cycle(w, port.line(), display), outputs(w), csd(w, port.line()),
+          net(w, BackupFolder(std::move(backupFolder)))
     {
     }
 
@@ -24,6 +26,7 @@ struct Configurator::Parts {
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
+    modem::CsdTab csd;
     SafetyNet net;
 };
 

@@ -57,11 +57,13 @@ void inputHeadings(ui::Grid& g)
         g.setCell(0, c, c >= 4 && c <= 6 ? std::string() : std::to_string(c + 1));
 }
 
-void ownerLabels(MainWindow& w, ui::Grid& g)
+// The owner labels beside a grid of owner rows; the heading row is as high
+// as that grid's heading row ends lower, so that the owners' rows line up.
+void ownerLabels(MainWindow& w, ui::Grid& g, int headingHeight)
 {
     g.setColWidth(0, 290);
     g.setColWidth(1, 1700);
-    g.setRowHeight(0, 540);
+    g.setRowHeight(0, headingHeight);
     colTexts(g, 0, 0, {"№", "1", "2", "3", "4", "5", "6", "7", "8"});
     g.setCell(0, 1, "Звонок от Хозяина");
     for (int owner = 1; owner <= 8; ++owner) {
@@ -133,7 +135,7 @@ const std::map<std::string, Layout>& layouts()
         {"MSFlexGrid_z_o",
          [](MainWindow&, ui::Grid& g) {
              allColWidths(g, 260);
-             rowHeights(g, 1, 360);
+             rowHeights(g, 0, 360);  // rows 1 to 8 line up with the owner rows beside them
              emptyCells(g, 1);
              inputHeadings(g);
          }},
@@ -151,8 +153,10 @@ const std::map<std::string, Layout>& layouts()
              g.setRowHeight(0, 760);
              rowTexts(g, 0, 0, {"Автопо- днятие", "Конфе- ренция", "вкл/выкл охрану", "вкл/выкл пользов. выхода"});
          }},
-        {"MSFlexGrid_owners", ownerLabels},
-        {"MSFlexGrid_owners_", ownerLabels},
+        // Beside the owners' call actions, whose rows start 520 lower (tab 2),
+        // and beside the arming notices by call, 480 lower (tab 3).
+        {"MSFlexGrid_owners", [](MainWindow& w, ui::Grid& g) { ownerLabels(w, g, 520); }},
+        {"MSFlexGrid_owners_", [](MainWindow& w, ui::Grid& g) { ownerLabels(w, g, 480); }},
         {"MSFlexGrid_call_to_owner", [](MainWindow&, ui::Grid& g) { callbackOwners(g); }},
         {"MSFlexGrid_sms_to_owner", [](MainWindow&, ui::Grid& g) { callbackOwners(g); }},
         {"MSFlexGrid_input_oxr", [](MainWindow&, ui::Grid& g) { armingNotices(g); }},

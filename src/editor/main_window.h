@@ -53,6 +53,9 @@ public:
     // configuration file was loaded, or the factory values were set. A read
     // request empties fields, so it clears this until its dump is applied.
     bool holds_configuration = false;
+    // The modem is hanging up: the poll cycle sends nothing until the call
+    // is down, so that nothing breaks the silence around the escape.
+    bool modem_hanging_up = false;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.

@@ -164,7 +164,8 @@ void PollCycle::answerStatusFrame()
     display_.showStatus(readStatusFields(w_.Buffer, status->p));
     w_.label("Label_link").setVisible(true);
     keepFrom(w_.Buffer, status->keepFrom());
-    dispatch();
+    if (!w_.modem_hanging_up)
+        dispatch();
 }
 
 void PollCycle::dispatch()

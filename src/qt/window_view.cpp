@@ -14,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyledItemDelegate>
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/text_fit.h"
 #include "qt/unhandled.h"
 
 namespace qt {
@@ -48,6 +51,10 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 constexpr double DesignPoints = 8.25;
 // The size of the design font that makes the texts take the same room.
 constexpr double FontPoints = 7.5;
+// The smallest font the window tables give, in design points: no text is
+// drawn smaller, so every caption stays readable.
+constexpr double SmallestDesignPoints = 7;
+constexpr double SmallestPoints = SmallestDesignPoints * FontPoints / DesignPoints;
 
 // The window frame around the client area of a fixed-border window.
 constexpr int FrameWidth = 90;    // both sides together, 1/1440 inch
@@ -80,7 +87,7 @@ QFont fontFor(const ui::ControlSpec& spec, const QFont& base)
 {
     QFont font = base;
     if (spec.fontPoints > 0)
-        font.setPointSizeF(spec.fontPoints * FontPoints / DesignPoints);
+        font.setPointSizeF(std::max<double>(spec.fontPoints, SmallestDesignPoints) * FontPoints / DesignPoints);
     font.setBold(spec.bold);
     return font;
 }
@@ -103,6 +110,13 @@ void drawFocusFrame(QPainter& painter, const QRect& area)
 class WrapButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    // Where the caption is drawn.
+    QRect captionArea() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -112,7 +126,7 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         painter.drawControl(QStyle::CE_PushButton, option);
-        QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(1, 0, -1, 0);
+        QRect area = captionArea();
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
@@ -123,6 +137,14 @@ protected:
 class ModelCheckBox : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
+    // Where the caption is drawn: right of the box.
+    QRect captionArea() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        return rect().adjusted(indicator.right() + 4, 0, 0, 0);
+    }
 
 protected:
     void nextCheckState() override {}
@@ -140,8 +162,7 @@ private:
         painter.drawControl(QStyle::CE_CheckBox, option);
         if (caption.isEmpty())
             return;
-        QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
-        QRect area = rect().adjusted(indicator.right() + 4, 0, 0, 0);
+        QRect area = captionArea();
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         QRect used;
         painter.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, caption, &used);
@@ -190,6 +211,43 @@ protected:
             fixedRows < rowCount() && fixedCols < columnCount())
             setCurrentCell(fixedRows, fixedCols);
         QTableWidget::focusInEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTableWidget::paintEvent(event);
+        // The lines between the cells, one device pixel wide whatever the
+        // scale, so that no fractional scale loses them under the cells.
+        QPainter painter(viewport());
+        QPen pen(palette().color(QPalette::Mid));
+        pen.setCosmetic(true);
+        pen.setWidth(0);
+        painter.setPen(pen);
+        int right = std::min(viewport()->width(), columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1));
+        int bottom = std::min(viewport()->height(), rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1));
+        for (int c = 0; c < columnCount(); ++c) {
+            int x = columnViewportPosition(c) + columnWidth(c) - 1;
+            if (columnWidth(c) > 1)
+                painter.drawLine(QLineF(x + 0.5, 0, x + 0.5, bottom));
+        }
+        for (int r = 0; r < rowCount(); ++r) {
+            int y = rowViewportPosition(r) + rowHeight(r) - 1;
+            if (rowHeight(r) > 1)
+                painter.drawLine(QLineF(0, y + 0.5, right, y + 0.5));
+        }
+    }
+    bool event(QEvent* event) override
+    {
+        bool handled = QTableWidget::event(event);
+        if (event->type() == QEvent::Paint) {
+            // The border, drawn the same way as the lines.
+            QPainter painter(this);
+            QPen pen(palette().color(QPalette::Dark));
+            pen.setCosmetic(true);
+            pen.setWidth(0);
+            painter.setPen(pen);
+            painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        return handled;
     }
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -343,6 +401,8 @@ bool isLightweight(ui::Kind kind)
 // Makes the widget of one control and binds it both ways.
 class WindowView::Binder {
 public:
+    static constexpr const char* BaseFontProperty = "designFont";
+
     explicit Binder(WindowView& view) : view_(view) {}
 
     QWidget* make(ui::Control& control, QWidget* parent)
@@ -392,7 +452,23 @@ private:
         });
         view_.refreshers_.push_back(full);
         widget->setFont(fontFor(control.spec(), view_.font()));
+        widget->setProperty(BaseFontProperty, widget->font());
         full();
+    }
+
+    // Shows the caption whole in the room the control gives it; a caption
+    // that has to be shortened is whole in the tooltip.
+    static QString fitted(QWidget* w, const ui::Control& control, const QString& caption, const QSize& room,
+                          Wrapping wrapping)
+    {
+        QFont base = w->property(BaseFontProperty).value<QFont>();
+        FittedText fit = fitText(caption, base, room, wrapping, SmallestPoints);
+        w->setFont(fit.font);
+        if (fit.shortened) {
+            QString tip = qs(control.toolTip());
+            w->setToolTip(tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip);
+        }
+        return fit.text;
     }
 
     QWidget* tabs(ui::TabControl& model, QWidget* parent)
@@ -489,7 +565,7 @@ private:
         auto* w = new ModelCheckBox(parent);
         QObject::connect(w, &QCheckBox::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
         follow(model, w, [&model, w] {
-            w->setText(qs(model.caption()));
+            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Preferred));
             w->setTristate(model.value() == 2);
             w->setCheckState(model.value() == 1 ? Qt::Checked : model.value() == 2 ? Qt::PartiallyChecked
                                                                                    : Qt::Unchecked);
@@ -522,6 +598,18 @@ private:
             }
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
+            // One font for every entry, the widest included, so the text
+            // keeps its size whatever is selected.
+            QStyleOptionComboBox option;
+            option.initFrom(w);
+            option.editable = false;
+            QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
+            QString widest = qs(model.spec().caption);
+            QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
+            for (const std::string& item : model.items())
+                if (metrics.horizontalAdvance(qs(item)) > metrics.horizontalAdvance(widest))
+                    widest = qs(item);
+            fitted(w, model, widest, room, Wrapping::Never);
         });
         return w;
     }
@@ -537,7 +625,11 @@ private:
         w->setAlignment(horizontalOf(model.spec().alignment) | Qt::AlignTop);
         w->onPress = [this, &model] { user([&] { model.userClick(); }); };
         follow(model, w, [&model, w] {
-            w->setText(qs(model.caption()));
+            // A word-wrapped label keeps its designed lines; another shows
+            // its caption on one line wherever a font allows.
+            QSize room = w->contentsRect().size() - QSize(2, 0);
+            w->setText(fitted(w, model, qs(model.caption()), room,
+                              model.spec().wordWrap ? Wrapping::Designed : Wrapping::Preferred));
             bool filled = !model.spec().transparent;
             w->setAutoFillBackground(filled);
             if (filled) {
@@ -555,7 +647,7 @@ private:
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
         follow(model, w, [&model, w] {
-            w->setText(qs(model.caption()));
+            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Designed));
             QPalette palette = w->parentWidget()->palette();
             if (model.backColor() != ui::color::ButtonFace) {
                 // A disabled button keeps the look of every disabled button,
@@ -693,6 +785,13 @@ WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* par
         units_.dpi = screen->logicalDotsPerInchX();
     setFont(designFont());
     setObjectName(qs(model.spec().name));
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    canvas_ = new QWidget;
+    scroll->setWidget(canvas_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
     build();
     std::weak_ptr<bool> alive = alive_;
     model_.observe([this, alive] {
@@ -724,7 +823,7 @@ QWidget* WindowView::parentFor(const ui::ControlSpec& spec) const
 {
     if (spec.tab >= 0 && spec.tab < static_cast<int>(pages_.size()))
         return pages_[static_cast<std::size_t>(spec.tab)];
-    return const_cast<WindowView*>(this);
+    return canvas_;
 }
 
 void WindowView::build()
@@ -734,7 +833,7 @@ void WindowView::build()
     // The tab control first: its pages hold the controls of the tabs.
     for (const auto& control : model_.controls())
         if (control->kind() == ui::Kind::TabControl && control->name() == model_.spec().tabControl)
-            widgets_[control->name()] = binder.make(*control, this);
+            widgets_[control->name()] = binder.make(*control, canvas_);
 
     std::vector<QWidget*> lightweight;
     for (const auto& control : model_.controls()) {
@@ -760,7 +859,27 @@ void WindowView::build()
         width = std::max(width, spec.place.left + spec.place.width);
         height = std::max(height, spec.place.top + spec.place.height);
     }
-    setFixedSize(units_.px(width), units_.px(height));
+    canvas_->setFixedSize(units_.px(width), units_.px(height));
+    fitScreen();
+}
+
+void WindowView::fitScreen()
+{
+    // A screen smaller than the window gets a window that fits it, whose
+    // content scrolls, rather than a window cut off at the screen's edge.
+    QSize wanted = canvas_->size();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // Room for the title bar and borders that the system adds.
+        QSize available = screen->availableGeometry().size() - QSize(units_.px(FrameWidth), units_.px(FrameHeight));
+        int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (wanted.height() > available.height())
+            wanted.rwidth() += bar;
+        if (wanted.width() > available.width())
+            wanted.rheight() += bar;
+        wanted = wanted.boundedTo(available);
+    }
+    setFixedSize(wanted);
 }
 
 void WindowView::refreshWindow()

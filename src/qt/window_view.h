@@ -58,12 +58,14 @@ private:
     bool belongsHere(QObject* object) const;
     bool pressButtonMarked(bool ui::ControlSpec::*mark);
     bool stepTab(int step);
+    void fitScreen();
 
     ui::Window& model_;
     const Drawings& drawings_;
     Twips units_;
     std::shared_ptr<bool> alive_;
     int updating_ = 0;  // > 0 while the view copies the model into widgets
+    QWidget* canvas_ = nullptr;  // holds the controls; scrolls on a small screen
     QWidget* pagesOwner_ = nullptr;
     std::vector<QWidget*> pages_;
     std::unordered_map<std::string, QWidget*> widgets_;

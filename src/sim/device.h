@@ -1,7 +1,12 @@
 #pragma once
+#include <string>
+
 #include "platform/bytes.h"
 
 namespace sim {
+
+// The number of the simulated GSM modem's SIM.
+inline const std::string DefaultModemNumber = "+380501234567";
 
 // The device's side of a simulated serial line: how it sends to the computer.
 class LineEnd {
@@ -19,6 +24,11 @@ public:
     virtual void attach(LineEnd& line) = 0;
     // Bytes from the computer, as they finish arriving on the line.
     virtual void receiveFromComputer(const platform::Bytes& bytes) = 0;
+
+    // A device reached through a GSM modem: whether it takes a data call
+    // from the calling number, and an SMS that reaches it.
+    virtual bool answersCall(const std::string& /*caller*/) const { return true; }
+    virtual void receiveSms(const std::string& /*sender*/, const std::string& /*text*/) {}
 };
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "sim/command_parser.h"
+#include "sim/modem.h"
 
 namespace sim {
 namespace {
@@ -117,6 +118,8 @@ struct Panel::Impl {
             Bytes image = command.writeImage();
             if (sum8(image.begin(), image.end()) == command.writeChecksum()) {
                 std::copy(image.begin(), image.end(), panel.image.begin());
+                if (panel.misstoredOffset >= 0 && panel.misstoredOffset < ImageSize)
+                    ++panel.image[static_cast<std::size_t>(panel.misstoredOffset)];
                 ++panel.writesStored_;
                 send(Ack, think);
             } else {
@@ -178,6 +181,31 @@ void Panel::receiveFromComputer(const platform::Bytes& bytes)
 }
 
 void Panel::sendRaw(const platform::Bytes& bytes) { impl_->send(bytes, 0); }
+
+void Panel::forbidCsdCalls()
+{
+    csdAllowed = false;
+    registeredModems.clear();
+}
+
+bool Panel::isRegistered(const std::string& number) const
+{
+    return std::any_of(registeredModems.begin(), registeredModems.end(),
+                       [&number](const std::string& registered) { return sameSubscriber(registered, number); });
+}
+
+bool Panel::answersCall(const std::string& caller) const { return csdAllowed && !silent && isRegistered(caller); }
+
+void Panel::receiveSms(const std::string& sender, const std::string& text)
+{
+    sms_.push_back({sender, text});
+    if (text == RegisterModemSms && !isRegistered(sender))
+        registeredModems.push_back(sender);
+    else if (text == AllowCsdSms)
+        csdAllowed = true;
+    else if (text == ForbidCsdSms)
+        csdAllowed = false;
+}
 
 platform::Bytes Panel::statusFrame() const
 {

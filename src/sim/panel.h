@@ -41,12 +41,33 @@ public:
     Image image = factoryImage();       // the stored configuration
     static const Image& factoryImage();
 
+    // SMS commands and CSD calls. The panel takes a data call only while
+    // CSD calls are allowed and from a registered modem. By default the
+    // simulated modem is registered and CSD calls are allowed.
+    static inline const std::string RegisterModemSms = "Shhrtd9f";
+    static inline const std::string AllowCsdSms = "Ptolfi0b";
+    static inline const std::string ForbidCsdSms = "Mkweay1b";
+    bool csdAllowed = true;
+    std::vector<std::string> registeredModems{DefaultModemNumber};
+    // Starts with no modem registered and CSD calls forbidden: the SMS
+    // commands are needed before a call is answered.
+    void forbidCsdCalls();
+    bool isRegistered(const std::string& number) const;
+    bool answersCall(const std::string& caller) const override;
+    void receiveSms(const std::string& sender, const std::string& text) override;
+    // Every SMS that reached the panel, for tests.
+    struct Sms {
+        std::string sender, text;
+    };
+    const std::vector<Sms>& smsReceived() const { return sms_; }
+
     // Faults for tests.
     bool badDumpChecksum = false;       // the dump's checksum is off by one
     bool garbageBetweenFrames = false;  // noise bytes before every frame
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
     bool ignoresRead = false;           // a read gets no dump, only the next status frame
+    int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard
@@ -84,6 +105,7 @@ private:
     int writesStored_ = 0;
     int writesRefused_ = 0;
     std::string lastClock_;
+    std::vector<Sms> sms_;
     friend struct Impl;
 };
 

@@ -78,6 +78,42 @@ TEST(GridLayouts, OwnerLabelsShowTheOwnerNumbers)
     EXPECT_EQ(owners.cell(1, 1), "");
 }
 
+// Where row `row` of a grid begins, in 1/1440 inch from the top of its tab.
+int rowTop(const ui::Grid& g, int row)
+{
+    int y = g.place().top;
+    for (int r = 0; r < row; ++r)
+        y += g.rowHeight(r);
+    return y;
+}
+
+TEST(GridLayouts, OwnerRowsLineUpAcrossTheControlsBesideThem)
+{
+    GridsWindow g;
+    struct Case {
+        const char* grid;
+        int firstRow;     // the grid's row of owner 1
+        const char* beside;  // a grid whose owner 1 row stands level with it
+        int besideRow;
+    };
+    const Case cases[] = {
+        {"MSFlexGrid_owners", 1, "MSFlexGrid_owner_call", 1},
+        {"MSFlexGrid_owners_", 1, "MSFlexGrid_call_to_owner", 1},
+        {"MSFlexGrid_owners_", 1, "MSFlexGrid_sms_to_owner", 1},
+        {"MSFlexGrid_z_o", 1, "MSFlexGrid_sms_command", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grid) + " beside " + c.beside);
+        const ui::Grid& a = g.grid(c.grid);
+        const ui::Grid& b = g.grid(c.beside);
+        for (int owner = 0; owner < 8; ++owner)
+            EXPECT_EQ(rowTop(a, c.firstRow + owner), rowTop(b, c.besideRow + owner)) << "owner " << owner + 1;
+    }
+    // The owner number fields of the first tab stand in the rows too.
+    for (int owner = 1; owner <= 8; ++owner)
+        EXPECT_EQ(g.w.text(ui::indexed("phone", owner)).place().top, rowTop(g.grid("MSFlexGrid_z_o"), owner));
+}
+
 TEST(GridLayouts, SettingsCellsOfOwnerGridsStartEmpty)
 {
     GridsWindow g;

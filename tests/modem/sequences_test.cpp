@@ -95,8 +95,9 @@ TEST(ModemSequences, HangUpKeepsItsSilencesAroundTheEscapeInBothPrograms)
         // Silence after the escape: from its last byte to "ATH".
         milliseconds escapeEnd = writes[2].at;
         EXPECT_GE(commands[1].at - escapeEnd, milliseconds(c.timing.afterEscapeMs));
-        if (c.timing.sendChup)
+        if (c.timing.sendChup) {
             EXPECT_GE(commands[2].at - commands[1].at, milliseconds(c.timing.afterAthMs));
+        }
         EXPECT_GE(b.loop.now(), c.least);
         EXPECT_LT(b.loop.now(), c.least + 50ms);
     }
@@ -145,7 +146,10 @@ TEST(ModemAnswers, TheHexTextViewHearsWhatTheRawViewHears)
     EXPECT_FALSE(hex.heard("OK"));
 
     std::string buffer = "x";
-    ui::TextField shown(ui::ControlSpec{ui::Kind::TextField, "txt_buffer"});
+    ui::ControlSpec spec;
+    spec.kind = ui::Kind::TextField;
+    spec.name = "txt_buffer";
+    ui::TextField shown(spec);
     shown.setText("AT+CMGF=1\r\r\nok\r\n");
     modem::Answers raw = modem::shownAnswers(buffer, shown, loop);
     EXPECT_TRUE(raw.heard("OK"));

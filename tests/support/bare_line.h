@@ -25,6 +25,14 @@ struct BareLineOf {
 
     devlink::Line line() { return portLine.line(); }
 
+    static ui::ControlSpec timerSpec()
+    {
+        ui::ControlSpec spec;
+        spec.kind = ui::Kind::Timer;
+        spec.name = "Timer_pause";
+        return spec;
+    }
+
     // The program's writes joined into commands: a new command starts after
     // a silence of more than `gapMs` on the line.
     struct Command {
@@ -47,7 +55,7 @@ struct BareLineOf {
     platform::VirtualEventLoop loop;
     DeviceT device{loop};
     sim::SimulatedPort port{loop, device};
-    ui::Timer pauseTimer{ui::ControlSpec{ui::Kind::Timer, "Timer_pause"}, loop};
+    ui::Timer pauseTimer{timerSpec(), loop};
     devlink::PortLine portLine{port, loop, pauseTimer};
     std::string received;
 };

@@ -10,6 +10,7 @@
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
+#include "sim/modem.h"
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 #include "support/editor_window.h"
@@ -19,10 +20,15 @@
 namespace support {
 
 // The configurator and a simulated panel on a line of the given speed, in
-// virtual time. It starts in a ready folder of its own, so nothing is in
-// `host.messages` after the start.
+// virtual time, directly or behind a simulated GSM modem. It starts in a
+// ready folder of its own, so nothing is in `host.messages` after the start.
 struct PanelSession {
-    explicit PanelSession(int baud = 9600)
+    struct ThroughModem {};
+
+    explicit PanelSession(int baud = 9600) : PanelSession(baud, false) {}
+    explicit PanelSession(ThroughModem) : PanelSession(9600, true) {}
+
+    PanelSession(int baud, bool throughModem) : throughModem(throughModem)
     {
         loop.setWaitLimit(std::chrono::minutes(10));
         app.start();
@@ -68,10 +74,12 @@ struct PanelSession {
     bool enabled(const std::string& name) const { return w.form1.find(name)->enabled(); }
     std::map<std::string, std::string> settings() const { return allSettings(w); }
 
+    bool throughModem;
     WorkFolder folder{readyFolder()};
     platform::VirtualEventLoop loop;
     sim::Panel panel{loop};
-    sim::SimulatedPort port{loop, panel};
+    sim::Modem modem{loop, panel};
+    sim::SimulatedPort port{loop, throughModem ? static_cast<sim::Device&>(modem) : panel};
     platform::ScriptedHost host;
     platform::FixedClock clock{{2010, 12, 9, 14, 5, 33}};
     platform::FixedRegional regional{"."};

@@ -11,7 +11,7 @@ constexpr int OutputTop = 5160;  // row of output 1
 constexpr int RowStep = 360;
 constexpr int PropertiesLeft = 3360;
 constexpr int PropertyWidth = 360;
-constexpr int HeadingPoints = 6;  // the column headings use a small font to fit their columns
+constexpr int HeadingPoints = 7;  // the column headings use a small font to fit their columns
 
 struct Heading {
     const char* name;

@@ -1,0 +1,66 @@
+#include "app/file_window.h"
+
+#include "app/configurator.h"
+#include "editor/procedures.h"
+#include "files/config_reader.h"
+#include "files/file_io.h"
+#include "platform/error.h"
+#include "platform/unconnected_port.h"
+
+namespace app {
+namespace {
+
+// Start-up messages (a missing logo) and dialogs of the unseen window.
+class QuietHost : public platform::Host {
+public:
+    platform::MessageAnswer messageBox(const std::string&, const std::string&, platform::MessageIcon,
+                                       platform::MessageButtons buttons) override
+    {
+        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No : platform::MessageAnswer::Ok;
+    }
+    std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return std::nullopt; }
+    void openUrl(const std::string&) override {}
+    void quit() override {}
+};
+
+}  // namespace
+
+struct FileWindow::Parts {
+    Parts(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional)
+        : configurator(editor::Services{loop, port, host, clock, regional})
+    {
+    }
+    platform::UnconnectedPort port;
+    QuietHost host;
+    Configurator configurator;
+};
+
+FileWindow::FileWindow(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional)
+    : parts_(std::make_unique<Parts>(loop, clock, regional))
+{
+    editor::MainWindow& w = window();
+    // The caption file belongs to the window on screen.
+    w.load_c_file = [] {};
+    w.save_c_file = [] {};
+    parts_->configurator.start();
+}
+
+FileWindow::~FileWindow() = default;
+
+editor::MainWindow& FileWindow::window() { return parts_->configurator.window(); }
+
+void FileWindow::load(const std::string& path)
+{
+    editor::MainWindow& w = window();
+    std::vector<files::ConfigLine> lines = files::splitConfiguration(files::readWholeFile(path));
+    if (auto fault = files::checkConfiguration(w, lines))
+        throw platform::Error(fault->error.number(), "line " + std::to_string(fault->line) + " (" + fault->key +
+                                                         "): " + fault->error.description());
+    files::applyConfiguration(w, lines);
+    editor::all_check(w);
+    editor::csd_input_grid(w);
+    editor::sxema(w);
+    editor::clear_unused_inputs(w);
+}
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "editor/main_window.h"
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/regional.h"
+
+namespace app {
+
+// A configurator window of its own, never shown and never linked, that a
+// configuration file is loaded into exactly as "открыть файл" loads it:
+// over the factory settings, with every reaction and refresh.
+class FileWindow {
+public:
+    FileWindow(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional);
+    ~FileWindow();
+
+    // Raises platform::Error for a file that cannot be read or that holds a
+    // value its field refuses (naming the line and key); nothing is loaded then.
+    void load(const std::string& path);
+
+    editor::MainWindow& window();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/settings_diff.h"
+
+#include <set>
+
+#include "editor/catalogue.h"
+#include "editor/setting_labels.h"
+#include "image/encoder.h"
+#include "image/image_compare.h"
+
+namespace app {
+namespace {
+
+std::string valueIn(const SettingValues& values, const std::string& key)
+{
+    auto found = values.find(key);
+    return found == values.end() ? "" : found->second;
+}
+
+SettingDifference difference(const editor::MainWindow& w, const editor::Setting& s, const SettingValues& first,
+                             const SettingValues& second)
+{
+    return {s.key, editor::settingLabel(w, s), valueIn(first, s.key), valueIn(second, s.key)};
+}
+
+}  // namespace
+
+SettingValues settingValues(const editor::MainWindow& w)
+{
+    SettingValues values;
+    for (const editor::Setting& s : editor::catalogue())
+        values[s.key] = editor::readValue(w, s);
+    return values;
+}
+
+std::vector<SettingDifference> differingSettings(const editor::MainWindow& w, const SettingValues& first,
+                                                 const SettingValues& second)
+{
+    std::vector<SettingDifference> found;
+    for (const editor::Setting& s : editor::catalogue())
+        if (s.fileLine > 0 && valueIn(first, s.key) != valueIn(second, s.key))
+            found.push_back(difference(w, s, first, second));
+    return found;
+}
+
+std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const image::Image& first,
+                                                       const SettingValues& firstValues, const image::Image& second,
+                                                       const SettingValues& secondValues, bool fileSettingsOnly)
+{
+    std::vector<SettingDifference> found;
+    std::set<std::string> seen;
+    for (const image::Field* f : image::differingFields(first, second)) {
+        const std::string key = image::settingKey(*f);
+        const editor::Setting* s = editor::findSetting(key);
+        if (!s || (fileSettingsOnly && s->fileLine == 0) || !seen.insert(key).second)
+            continue;
+        found.push_back(difference(w, *s, firstValues, secondValues));
+    }
+    return found;
+}
+
+std::string describeDifference(const SettingDifference& d, const std::string& firstName, const std::string& secondName)
+{
+    return d.key + " [" + d.label + "]: " + firstName + " \"" + d.first + "\", " + secondName + " \"" + d.second + "\"";
+}
+
+}  // namespace app

@@ -1,0 +1,141 @@
+// Every caption of the configurator's windows is drawn whole and readable at
+// the designed places: the check behind the screenshots, measured with the
+// fonts the widgets use.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+
+#include "qt/window_view.h"
+#include "qt_app.h"
+#include "support/editor_window.h"
+
+namespace {
+
+// The smallest font the window tables give (7 points of the design font,
+// 6.36 points of the font the view draws with) at 96 dots per inch.
+constexpr double SmallestPixels = 7 * 7.5 / 8.25 * 96 / 72;
+
+struct Shown {
+    QString text;
+    QFont font;
+    QSize room;
+    bool oneLine;  // a caption that must not break onto further lines
+};
+
+QStringList wordsOf(const QString& text) { return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts); }
+
+// What is wrong with a shown caption, or nothing.
+QString faultOf(const Shown& s)
+{
+    QFontMetricsF metrics(s.font);
+    if (QFontInfo(s.font).pixelSize() < SmallestPixels - 0.5)
+        return QString("font of %1 px").arg(QFontInfo(s.font).pixelSize());
+    if (s.oneLine) {
+        for (const QString& line : s.text.split('\n'))
+            if (metrics.horizontalAdvance(line) > s.room.width())
+                return QString("line \"%1\" is %2 px wide in %3 px").arg(line).arg(metrics.horizontalAdvance(line)).arg(s.room.width());
+        return {};
+    }
+    for (const QString& word : wordsOf(s.text))
+        if (metrics.horizontalAdvance(word) > s.room.width())
+            return QString("word \"%1\" is %2 px wide in %3 px").arg(word).arg(metrics.horizontalAdvance(word)).arg(s.room.width());
+    QRectF used = metrics.boundingRect(QRectF(0, 0, s.room.width(), 1e6), Qt::TextWordWrap, s.text);
+    if (used.height() > s.room.height() + 0.5)
+        return QString("%1 px of lines in %2 px").arg(used.height()).arg(s.room.height());
+    return {};
+}
+
+class CaptionFit : public ::testing::Test {
+protected:
+    CaptionFit() { qtApp(); }
+
+    // Every caption-bearing control of the window that is shown.
+    void expectAllWhole(qt::WindowView& view)
+    {
+        for (const auto& control : view.model().controls()) {
+            QWidget* w = view.widget(control->name());
+            if (!w || !control->visible())
+                continue;
+            SCOPED_TRACE(control->name());
+            expectWhole(control->spec(), w);
+        }
+    }
+
+    void expectWhole(const ui::ControlSpec& spec, QWidget* w)
+    {
+        std::optional<Shown> shown;
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
+            shown = Shown{label->text(), label->font(), label->contentsRect().size() - QSize(2, 0), false};
+            // A label not designed to wrap keeps each line of its caption on one line.
+            shown->oneLine = !spec.wordWrap;
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(1, 0, -1, 0);
+            shown = Shown{button->text(), button->font(), area.size(), false};
+        } else if (auto* box = qobject_cast<QAbstractButton*>(w); box && !box->text().isEmpty()) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            shown = Shown{box->text(), box->font(), box->rect().adjusted(indicator.right() + 4, 0, 0, 0).size(), false};
+        } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            for (int i = -1; i < list->count(); ++i) {
+                QString entry = i < 0 ? list->placeholderText() : list->itemText(i);
+                QString fault = faultOf(Shown{entry, list->font(), field.size(), true});
+                EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+            }
+            return;
+        }
+        if (!shown || shown->text.isEmpty())
+            return;
+        if (shown->text.contains(QChar(0x2026))) {
+            // Shortened: the whole caption is in the tooltip.
+            EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(spec.caption).simplified().left(3)))
+                << w->toolTip().toStdString();
+        }
+        QString fault = faultOf(*shown);
+        EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    }
+};
+
+TEST_F(CaptionFit, EveryCaptionOfTheMainWindowIsWholeAndReadable)
+{
+    support::EditorWindow e;
+    qt::WindowView view(e.w.form1);
+    expectAllWhole(view);
+}
+
+TEST_F(CaptionFit, TransferResultsAndProgressFitTheirLabel)
+{
+    support::EditorWindow e;
+    qt::WindowView view(e.w.form1);
+    for (const char* caption : {"L    OK", "S    OK", "L    :- (", "100%", "5%"}) {
+        SCOPED_TRACE(caption);
+        e.w.label("Label_ok").setCaption(caption);
+        auto* label = qobject_cast<QLabel*>(view.widget("Label_ok"));
+        ASSERT_NE(label, nullptr);
+        expectWhole(e.w.label("Label_ok").spec(), label);
+        EXPECT_FALSE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+    }
+}
+
+TEST_F(CaptionFit, EveryCaptionOfTheHelpWindowIsWholeAndReadable)
+{
+    support::EditorWindow e;
+    qt::WindowView view(e.w.help);
+    expectAllWhole(view);
+}
+
+}  // namespace
