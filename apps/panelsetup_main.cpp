@@ -1,10 +1,14 @@
 // panelsetup: the configurator of the alarm panel.
 //
-//   panelsetup [--port PATH] [--connect] [--tab N] [--show-help]
-//              [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder]
+//   panelsetup [--port PATH] [--csd] [--connect] [--dial NUMBER] [--tab N]
+//              [--show-help] [--screenshot FILE --after SECONDS] [--log FILE]
+//              [--user-folder]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
-// list and selects it; --connect presses the connect button at start;
+// list and selects it; --csd ticks the CSD box (a modem on the port);
+// --connect presses the connect button at start; --dial puts NUMBER into the
+// panel's number and presses the dial button once the modem start-up after
+// the connect is over;
 // --tab shows that tab; --screenshot saves a picture of the main window
 // after the given time (the help window too, as FILE-help.png, when it is
 // shown), prints the path and ends the program; --log keeps a session log
@@ -12,7 +16,10 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --diff A.cfq B.cfq
+//   panelsetup --port PATH --diff FILE.cfq
+//   panelsetup --port PATH --info
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //
@@ -26,7 +33,6 @@
 #include <QTranslator>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -38,6 +44,8 @@
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "link/port_choices.h"
+#include "link/port_buttons.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/session_log.h"
@@ -45,6 +53,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
 #include "qt/user_folder.h"
@@ -58,6 +67,8 @@ const char* const kVersion = PANEL_VERSION;  // the project's version, set by th
 struct Options {
     QString port;
     bool connect = false;
+    bool csd = false;
+    QString dial;
     int tab = -1;
     QString screenshot;
     double after = 5;
@@ -71,6 +82,11 @@ struct Options {
 struct OptionTable {
     QCommandLineOption port{"port", "Adds the serial device PATH to the port list and selects it.", "PATH"};
     QCommandLineOption connect{"connect", "Presses the connect button at start."};
+    QCommandLineOption csd{"csd", "Ticks the CSD box at start: a GSM modem is on the port."};
+    QCommandLineOption dial{"dial",
+                            "Puts NUMBER into the panel's number and presses the dial button once the modem "
+                            "start-up after the connect is over (with --csd).",
+                            "NUMBER"};
     QCommandLineOption tab{"tab", "Shows tab N (0 to 6).", "N"};
     QCommandLineOption screenshot{"screenshot", "Saves a picture of the window as FILE and ends.", "FILE"};
     QCommandLineOption after{"after", "Seconds before the picture is taken (default 5).", "SECONDS"};
@@ -110,7 +126,7 @@ struct OptionTable {
             "another error.");
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({port, connect, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
+        parser.addOptions({port, csd, connect, dial, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
                            saveDefaults, writeCaptions});
     }
 };
@@ -131,6 +147,8 @@ Options parseOptions(const QApplication& app)
     Options o;
     o.port = parser.value(table.port);
     o.connect = parser.isSet(table.connect);
+    o.csd = parser.isSet(table.csd);
+    o.dial = parser.value(table.dial);
     if (parser.isSet(table.tab))
         o.tab = parser.value(table.tab).toInt();
     o.screenshot = parser.value(table.screenshot);
@@ -175,21 +193,6 @@ std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, con
         std::fprintf(stderr, "panelsetup: %s\n", e.description().c_str());
         std::exit(app::batch_exit::FileProblem);
     }
-}
-
-// Serial devices of the system beyond the numbered ports ("COMn:" already
-// names /dev/ttyS(n-1)): USB adapters and the like.
-QStringList extraSerialDevices()
-{
-    QStringList paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QString path = info.systemLocation();
-        if (path.startsWith("/dev/ttyS") || path.startsWith("COM"))
-            continue;
-        paths << path;
-    }
-    paths.sort();
-    return paths;
 }
 
 bool saveGrab(QWidget& window, const QString& file)
@@ -296,17 +299,36 @@ int main(int argc, char** argv)
     qt::guarded([&] { configurator.start(); });
     if (ending)
         return exitCode;
-    for (const QString& path : extraSerialDevices())
-        if (path != options.port)
-            configurator.addPortChoice(path.toStdString(), false);
+    // The port list follows the system's adapters every time it is opened.
+    qt::QtSerialDevices systemPorts;
+    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
     if (!options.port.isEmpty())
-        configurator.addPortChoice(options.port.toStdString(), true);
+        portChoices.addGiven(options.port.toStdString(), true);
+    else
+        portChoices.refresh();
     if (options.tab >= 0)
         window.tabs().setCurrent(options.tab);
     window.form1.show();
     if (options.showHelp)
         window.help.show();
 
+    if (options.csd)
+        qt::guarded([&] { window.check("Check_csd_mode").setValue(1); });
+    if (!options.dial.isEmpty()) {
+        // The dial follows the modem start-up, once its click has returned.
+        auto startModem = window.modem_start;
+        const std::string number = options.dial.toStdString();
+        window.modem_start = [&window, &mainView, startModem, number] {
+            if (startModem)
+                startModem();
+            QTimer::singleShot(0, &mainView, [&window, number] {
+                qt::guarded([&] {
+                    window.text("Text_vyr_phone").setText(number);
+                    window.button("Cmd_atd").userClick();
+                });
+            });
+        };
+    }
     if (options.connect)
         QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window.button("Cmd(0)").userClick(); }); });
 

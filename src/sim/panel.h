@@ -68,6 +68,7 @@ public:
     bool silent = false;                // sends nothing at all
     bool ignoresRead = false;           // a read gets no dump, only the next status frame
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
+    bool reportsClock = false;          // its clock frame goes ahead of every status frame
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard

@@ -154,6 +154,27 @@ TEST_F(WindowViewTest, UserActionsReachTheModelOnce)
     EXPECT_EQ(selections, 2);
 }
 
+TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
+{
+    ui::List& list = model.list("Combo_a");
+    int drops = 0;
+    list.onDropDown = [&] {
+        ++drops;
+        list.addItem("подключён позже");
+    };
+    build();
+    auto* combo = widget<QComboBox>("Combo_a");
+    combo->showPopup();
+    EXPECT_EQ(drops, 1);
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0), QString("подключён позже"));
+    combo->hidePopup();
+
+    list.setEnabled(false);
+    list.userDropDown();
+    EXPECT_EQ(drops, 1);
+}
+
 TEST_F(WindowViewTest, ACorrectedEditShowsTheModelsText)
 {
     // A rule that cuts the text at the first character that is not a digit.
