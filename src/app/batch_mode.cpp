@@ -332,7 +332,7 @@ private:
             if (shown.caption().starts_with(clockCaption))
                 panelClock_ = ClockReading{shown.caption().substr(clockCaption.size()), w_.services.clock.now()};
         });
-        if (int code = connectAndRead(true))
+        if (int code = connectAndRead())
             return code;
         waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
         for (const std::string& line :
