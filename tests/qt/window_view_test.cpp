@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,12 @@ TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
     EXPECT_EQ(drops, 1);
     ASSERT_EQ(combo->count(), 1);
     EXPECT_EQ(combo->itemText(0), QString("подключён позже"));
+    combo->hidePopup();
+
+    // An entry wider than the list shows whole when the list drops down.
+    list.onDropDown = [&] { list.addItem("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 — /dev/ttyUSB0"); };
+    combo->showPopup();
+    EXPECT_GE(combo->view()->width(), combo->view()->sizeHintForColumn(0));
     combo->hidePopup();
 
     list.setEnabled(false);
