@@ -29,14 +29,14 @@ void applyCaptionText(const CaptionTable& table, std::string_view bytes,
     std::unordered_map<std::string_view, const CaptionEntry*> byKey;
     for (const CaptionEntry& e : table.entries)
         byKey.emplace(e.key, &e);
-    for (std::string_view raw : splitLines(bytes)) {
-        std::string line = ui::cp1251::toUtf8(raw);
+    const std::string text = textOfFile(bytes);
+    for (std::string_view line : splitLines(text)) {
         auto tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
-        auto it = byKey.find(std::string_view(line).substr(0, tab));
+        auto it = byKey.find(line.substr(0, tab));
         if (it != byKey.end())
-            apply(*it->second, line.substr(tab + 1));
+            apply(*it->second, std::string(line.substr(tab + 1)));
     }
 }
 
