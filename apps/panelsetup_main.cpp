@@ -1,10 +1,14 @@
 // panelsetup: the configurator of the alarm panel.
 //
-//   panelsetup [--port PATH] [--connect] [--tab N] [--show-help]
-//              [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder]
+//   panelsetup [--port PATH] [--csd] [--connect] [--dial NUMBER] [--tab N]
+//              [--show-help] [--screenshot FILE --after SECONDS] [--log FILE]
+//              [--user-folder]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
-// list and selects it; --connect presses the connect button at start;
+// list and selects it; --csd ticks the CSD box (a modem on the port);
+// --connect presses the connect button at start; --dial puts NUMBER into the
+// panel's number and presses the dial button once the modem start-up after
+// the connect is over;
 // --tab shows that tab; --screenshot saves a picture of the main window
 // after the given time (the help window too, as FILE-help.png, when it is
 // shown), prints the path and ends the program; --log keeps a session log
@@ -12,7 +16,10 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --diff A.cfq B.cfq
+//   panelsetup --port PATH --diff FILE.cfq
+//   panelsetup --port PATH --info
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //
@@ -58,6 +65,8 @@ const char* const kVersion = PANEL_VERSION;  // the project's version, set by th
 struct Options {
     QString port;
     bool connect = false;
+    bool csd = false;
+    QString dial;
     int tab = -1;
     QString screenshot;
     double after = 5;
@@ -71,6 +80,11 @@ struct Options {
 struct OptionTable {
     QCommandLineOption port{"port", "Adds the serial device PATH to the port list and selects it.", "PATH"};
     QCommandLineOption connect{"connect", "Presses the connect button at start."};
+    QCommandLineOption csd{"csd", "Ticks the CSD box at start: a GSM modem is on the port."};
+    QCommandLineOption dial{"dial",
+                            "Puts NUMBER into the panel's number and presses the dial button once the modem "
+                            "start-up after the connect is over (with --csd).",
+                            "NUMBER"};
     QCommandLineOption tab{"tab", "Shows tab N (0 to 6).", "N"};
     QCommandLineOption screenshot{"screenshot", "Saves a picture of the window as FILE and ends.", "FILE"};
     QCommandLineOption after{"after", "Seconds before the picture is taken (default 5).", "SECONDS"};
@@ -110,7 +124,7 @@ struct OptionTable {
             "another error.");
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({port, connect, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
+        parser.addOptions({port, csd, connect, dial, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
                            saveDefaults, writeCaptions});
     }
 };
@@ -131,6 +145,8 @@ Options parseOptions(const QApplication& app)
     Options o;
     o.port = parser.value(table.port);
     o.connect = parser.isSet(table.connect);
+    o.csd = parser.isSet(table.csd);
+    o.dial = parser.value(table.dial);
     if (parser.isSet(table.tab))
         o.tab = parser.value(table.tab).toInt();
     o.screenshot = parser.value(table.screenshot);
@@ -307,6 +323,23 @@ int main(int argc, char** argv)
     if (options.showHelp)
         window.help.show();
 
+    if (options.csd)
+        qt::guarded([&] { window.check("Check_csd_mode").setValue(1); });
+    if (!options.dial.isEmpty()) {
+        // The dial follows the modem start-up, once its click has returned.
+        auto startModem = window.modem_start;
+        const std::string number = options.dial.toStdString();
+        window.modem_start = [&window, &mainView, startModem, number] {
+            if (startModem)
+                startModem();
+            QTimer::singleShot(0, &mainView, [&window, number] {
+                qt::guarded([&] {
+                    window.text("Text_vyr_phone").setText(number);
+                    window.button("Cmd_atd").userClick();
+                });
+            });
+        };
+    }
     if (options.connect)
         QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window.button("Cmd(0)").userClick(); }); });
 

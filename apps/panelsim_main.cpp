@@ -1,6 +1,8 @@
 // panelsim: a simulated alarm panel on a pseudo-terminal. It prints the
 // terminal's device path on one line; open that path as the serial port.
-// Runs until interrupted (SIGINT or SIGTERM).
+// With --modem a simulated GSM modem is on the terminal and the panel is
+// reached by dialling it (CSD) or by SMS. Runs until interrupted (SIGINT or
+// SIGTERM).
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "sim/modem.h"
 #include "sim/panel.h"
 #include "sim/poll_event_loop.h"
 #include "sim/pseudo_terminal.h"
@@ -28,11 +31,16 @@ extern "C" void onStopSignal(int)
 
 void usage(std::ostream& out)
 {
-    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage]\n"
+    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
            "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
            "  --silent        the panel sends nothing\n"
            "  --chunk N       frames leave in pieces of N bytes\n"
-           "  --garbage       noise bytes before every frame\n";
+           "  --garbage       noise bytes before every frame\n"
+           "  --modem         a GSM modem on the terminal; the panel answers a call to +380671234567\n"
+           "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
+           "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
+           "  --modem-fault NAME  busy, no-answer (the call fails so), silent (no answer at all),\n"
+           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS)\n";
 }
 
 }  // namespace
@@ -41,6 +49,8 @@ int main(int argc, char** argv)
 {
     sim::PollEventLoop loop;
     sim::Panel panel(loop);
+    sim::Modem modem(loop, panel);
+    bool throughModem = false;
 
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -71,6 +81,27 @@ int main(int argc, char** argv)
                 return 2;
             }
             panel.deliveryChunk = static_cast<int>(n);
+        } else if (arg == "--modem") {
+            throughModem = true;
+        } else if (arg == "--modem-fault") {
+            std::string fault = value();
+            if (fault == "busy")
+                modem.dialOutcome = "BUSY";
+            else if (fault == "no-answer")
+                modem.dialOutcome = "NO ANSWER";
+            else if (fault == "silent")
+                modem.silent = true;
+            else if (fault == "no-prompt")
+                modem.noSmsPrompt = true;
+            else if (fault == "no-final-ok")
+                modem.noSmsFinalOk = true;
+            else {
+                std::cerr << "panelsim: unknown modem fault " << fault << "\n";
+                usage(std::cerr);
+                return 2;
+            }
+        } else if (arg == "--csd-forbidden") {
+            panel.forbidCsdCalls();
         } else if (arg == "--garbage") {
             panel.garbageBetweenFrames = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -99,13 +130,21 @@ int main(int argc, char** argv)
         loop.watch(stopPipe[0], [&] { loop.stop(); });
         loop.watch(terminal.deviceFd(), [&] {
             platform::Bytes bytes = terminal.readFromComputer();
-            if (!bytes.empty())
+            if (bytes.empty())
+                return;
+            if (throughModem)
+                modem.receiveFromComputer(bytes);
+            else
                 panel.receiveFromComputer(bytes);
         });
 
         // The panel talks from the start, as a real one does once powered;
         // what is sent before a program opens the port is dropped there.
-        panel.attach(terminal);
+        // Behind the modem it talks once a call reaches it.
+        if (throughModem)
+            modem.attach(terminal);
+        else
+            panel.attach(terminal);
 
         std::cout << terminal.devicePath() << std::endl;
         loop.run();

@@ -6,10 +6,12 @@
 
 #include "app/configurator.h"
 #include "app/file_window.h"
+#include "app/panel_info.h"
 #include "app/safety_net.h"
 #include "app/settings_diff.h"
 #include "image/dump_text.h"
 #include "image/encoder.h"
+#include "link/status_display.h"
 #include "files/config_commands.h"
 #include "files/caption_file.h"
 #include "files/config_reader.h"
@@ -84,6 +86,7 @@ public:
         case BatchRequest::Action::WriteFrom: return writeFrom();
         case BatchRequest::Action::WriteCaptions: return writeCaptions(saveCaptions);
         case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
+        case BatchRequest::Action::Info: return info();
         }
         return batch_exit::Usage;
     }
@@ -280,6 +283,25 @@ private:
             request_.otherFile);
     }
 
+    // Reads the panel and prints its facts. Its clock counts only when it
+    // reports it unasked, during the read or the next two poll periods.
+    int info()
+    {
+        const std::string clockCaption = devlink::StatusDisplay::ClockCaption;
+        const ui::Label& shown = w_.label("Label_clock");
+        w_.label("Label_clock").observe([this, &shown, clockCaption] {
+            if (shown.caption().starts_with(clockCaption))
+                panelClock_ = ClockReading{shown.caption().substr(clockCaption.size()), w_.services.clock.now()};
+        });
+        if (int code = connectAndRead(true))
+            return code;
+        waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
+        for (const std::string& line :
+             panelInfoLines(w_, image::DumpText(w_.Receive_EEPROM).image(), panelClock_))
+            out_ << line << "\n";
+        return batch_exit::Ok;
+    }
+
     // The file as the panel would store it, against what the panel stores.
     int diffWithPanel()
     {
@@ -320,6 +342,9 @@ private:
         }
         return batch_exit::Ok;
     }
+
+    static constexpr int ClockWaitMs = 4000;
+    std::optional<ClockReading> panelClock_;
 
     const BatchRequest& request_;
     platform::EventLoop& loop_;
@@ -371,6 +396,9 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             ok = value(request.logFile);
         } else if (a == "--no-backup") {
             request.noBackup = true;
+        } else if (a == "--info") {
+            request.action = BatchRequest::Action::Info;
+            ++actions;
         } else if (a == "--verify") {
             request.verify = true;
         } else if (a == "--diff") {
@@ -386,10 +414,11 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     if (actions == 0)
         return result;
     if (actions > 1)
-        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff";
-    else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom) &&
+        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info";
+    else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
+              request.action == BatchRequest::Action::Info) &&
              request.port.empty())
-        result.error = "--read-to and --write-from need --port PATH";
+        result.error = "--read-to, --write-from and --info need --port PATH";
     else if ((request.noBackup || request.verify) && request.action != BatchRequest::Action::WriteFrom)
         result.error = "--no-backup and --verify go with --write-from";
     else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())

@@ -27,6 +27,9 @@
 //
 //   --diff A.cfq B.cfq                 the settings whose values differ, no panel
 //   --port PATH --diff FILE.cfq        the same between the file and the panel
+//   --port PATH --info                 the panel's facts: firmware, serial
+//                                      number, clock, states, temperatures and
+//                                      a checksum of its configuration
 //
 // --diff exits 0 for the same configuration, 1 when they differ, 2 on a file
 // error. Files are compared as the window loads them, the panel by the bytes
@@ -38,9 +41,9 @@
 namespace app {
 
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info };
     Action action = Action::SaveDefaults;
-    std::string file;  // none for WriteCaptions
+    std::string file;  // none for WriteCaptions and Info
     std::string port;
     std::string logFile;    // --log: kept by the program around its port
     bool noBackup = false;  // write without saving the panel's configuration first

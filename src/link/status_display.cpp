@@ -31,7 +31,7 @@ StatusDisplay::StatusDisplay(editor::MainWindow& window) : w_(window)
 
 void StatusDisplay::showClock(const std::string& time)
 {
-    w_.label("Label_clock").setCaption("Время Устройства: " + time);
+    w_.label("Label_clock").setCaption(ClockCaption + time);
 }
 
 void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)

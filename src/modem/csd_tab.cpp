@@ -74,7 +74,11 @@ void CsdTab::dial()
     for (const char* name : {"Command_send", "Command_receiv", "Cmd_atd", "Command_send_sms"})
         w_.button(name).setEnabled(false);
     w_.label("Label_modem_problem").setCaption("");
-    modem::dial(line_, number);
+    try {
+        modem::dial(line_, number);
+    } catch (const platform::Error& e) {
+        devlink::errorBox(w_.services.host, e);
+    }
 }
 
 void CsdTab::hangUp()
@@ -91,7 +95,12 @@ void CsdTab::hangUp()
     w_.label("Label_modem_problem").setCaption("");
     w_.button("Command_send").setEnabled(false);
     w_.button("Command_receiv").setEnabled(false);
-    modem::hangUp(line_, ConfiguratorHangUp);
+    try {
+        modem::hangUp(line_, ConfiguratorHangUp);
+    } catch (const platform::Error& e) {
+        devlink::errorBox(w_.services.host, e);
+    }
+    // Whatever became of the call, the user can dial again.
     w_.button("Cmd_atd").setEnabled(true);
     w_.button("Command_send_sms").setEnabled(true);
 }

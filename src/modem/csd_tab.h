@@ -10,7 +10,8 @@ namespace modem {
 // The configurator's CSD tab: the CSD switch, the modem start-up after a
 // connect in CSD mode, dialling and hanging up the panel's number, the
 // preset SMS commands and sending an SMS. Failures of the modem show in
-// `Text_at` and `Label_modem_problem`; nothing is retried.
+// `Text_at` and `Label_modem_problem`; nothing is retried. A port error in
+// any of them shows the port's error box and ends that handler only.
 class CsdTab {
 public:
     // Hooks Check_csd_mode, Cmd_atd, Cmd_ath, Combo_sms, Command_send_sms

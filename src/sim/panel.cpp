@@ -140,7 +140,14 @@ struct Panel::Impl {
         }
         }
         // Every command is answered with the next status frame.
-        send(panel.statusFrame(), think);
+        sendStatus(think);
+    }
+
+    void sendStatus(int afterMs)
+    {
+        if (panel.reportsClock)
+            send(panel.clockFrame(), afterMs);
+        send(panel.statusFrame(), afterMs);
     }
 };
 
@@ -159,7 +166,7 @@ void Panel::attach(LineEnd& line)
     impl_->line = &line;
     impl_->parser.reset();
     if (!impl_->hasTimer) {
-        impl_->timer = impl_->loop.createTimer([this] { impl_->send(statusFrame(), 0); });
+        impl_->timer = impl_->loop.createTimer([this] { impl_->sendStatus(0); });
         impl_->hasTimer = true;
     }
     impl_->restartAnnouncements();

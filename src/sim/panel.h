@@ -67,6 +67,7 @@ public:
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
+    bool reportsClock = false;          // its clock frame goes ahead of every status frame
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard

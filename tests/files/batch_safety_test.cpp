@@ -1,6 +1,9 @@
 #include <sstream>
 
+#include <numeric>
+
 #include "app/batch_mode.h"
+#include "app/panel_info.h"
 #include "platform/error.h"
 #include "files_fixture.h"
 #include "panel_bench.h"
@@ -223,6 +226,50 @@ TEST_F(BatchSafetyTest, DiffWithThePanelComparesWhatThePanelStores)
     EXPECT_NE(out.str().find("diff: same configuration\n"), std::string::npos);
 }
 
+TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
+{
+    bench->panel.reportsClock = true;
+    bench->panel.clockText = "26/12/12,14:15:32";  // 30 s ahead of the computer
+    bench->panel.inputs = 0x02;
+    bench->panel.outputs = 0x05;
+    bench->panel.guard = true;
+    bench->panel.temperature = 0xFB;
+    const auto& image = bench->panel.image;
+    char checksum[64];
+    std::snprintf(checksum, sizeof checksum, "configuration checksum: sum 0x%02X, CRC-32 0x%08X",
+                  std::accumulate(image.begin(), image.end(), 0u) & 0xFF, app::crc32(image.data(), image.size()));
+
+    ASSERT_EQ(run({BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
+    const std::string text = out.str();
+    EXPECT_EQ(text.substr(text.find("firmware: ")),
+              "firmware: RZ4.5\n"
+              "serial number: Q0012345\n"
+              "clock: panel 26/12/12,14:15:32, computer 26/12/12,14:15:02, 30 s ahead of the computer\n"
+              "input 1 (Dver): норма\n"
+              "input 2 (Okno): АЛАРМ\n"
+              "input 3 (Zon3): норма\n"
+              "input 4 (Zon4): норма\n"
+              "input 8 (ExtP): +13.2V, норма\n"
+              "output 1 (Out1): ВКЛ\n"
+              "output 2 (Out2): выкл\n"
+              "output 3 (Out3): ВКЛ\n"
+              "guard: ВКЛ\n"
+              "temperature outside: -5 C\n"
+              "temperature inside: not reported by the panel\n" +
+                  std::string(checksum) + "\n");
+    for (const auto& h : bench->panel.heard())
+        EXPECT_TRUE(h.command == "read" || h.command == "poll") << h.command;
+}
+
+TEST_F(BatchSafetyTest, InfoSaysWhenThePanelDoesNotReportItsClock)
+{
+    ASSERT_EQ(run({BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
+    EXPECT_NE(out.str().find("clock: not reported (the panel reports its clock only after its clock is set)\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("temperature outside: no sensor\n"), std::string::npos) << out.str();
+}
+
 TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
 {
     const struct {
@@ -239,6 +286,9 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
         {{"--diff", "a.cfq"}, "--diff compares two files, or one file with the panel"},
         {{"--port", "p", "--diff", "a.cfq", "b.cfq"}, "--diff compares two files, or one file with the panel"},
         {{"--diff"}, "--diff needs a value"},
+        {{"--port", "p", "--info"}, ""},
+        {{"--info"}, "need --port PATH"},
+        {{"--port", "p", "--info", "--read-to", "a.cfq"}, "give only one"},
     };
     for (const auto& c : cases) {
         auto parsed = app::parseBatchArguments(c.args);

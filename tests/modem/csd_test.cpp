@@ -337,20 +337,35 @@ TEST(CsdSms, TheSmsCommandsOpenAPanelThatRefusedTheCall)
     EXPECT_TRUE(s.runUntil([&] { return s.readDone(); }, 30000));
 }
 
-TEST(CsdSms, APortErrorShowsTheErrorBoxAndLeavesTheButtonLocked)
+TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
 {
-    CsdSession s;
-    s.connect();
-    devlink::Line failing{[](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
-                          [](const std::string&) {}, [](int) {}};
-    modem::CsdTab tab(s.w, failing);
-    s.sendSms(PanelNumber, "Shhrtd9f");
-    ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_EQ(s.host.messages[0].title, "Error#57");
-    EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Critical);
-    EXPECT_FALSE(s.enabled("Command_send_sms"));
-    // The rest of the program goes on.
-    EXPECT_TRUE(s.enabled("Cmd_ath"));
+    struct Case {
+        const char* button;
+        std::vector<const char*> enabledAfter, disabledAfter;
+    } cases[] = {
+        {"Command_send_sms", {"Cmd_atd", "Cmd_ath"}, {"Command_send_sms"}},
+        {"Cmd_atd", {"Cmd_ath"}, {"Cmd_atd"}},
+        {"Cmd_ath", {"Cmd_atd", "Command_send_sms"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        CsdSession s;
+        s.connect();
+        s.w.text("Text_vyr_phone").setText(PanelNumber);
+        devlink::Line failing{
+            [](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
+            [](const std::string&) {}, [](int) {}};
+        modem::CsdTab tab(s.w, failing);
+        s.w.button(c.button).userClick();
+        ASSERT_EQ(s.host.messages.size(), 1u);
+        EXPECT_EQ(s.host.messages[0].title, "Error#57");
+        EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Critical);
+        for (const char* name : c.enabledAfter)
+            EXPECT_TRUE(s.enabled(name)) << name;
+        for (const char* name : c.disabledAfter)
+            EXPECT_FALSE(s.enabled(name)) << name;
+        EXPECT_FALSE(s.w.modem_hanging_up);
+    }
 }
 
 }  // namespace
