@@ -33,7 +33,6 @@
 #include <QTranslator>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
@@ -45,6 +44,8 @@
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "link/port_choices.h"
+#include "link/port_buttons.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/session_log.h"
@@ -52,6 +53,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
 #include "qt/user_folder.h"
@@ -193,21 +195,6 @@ std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, con
     }
 }
 
-// Serial devices of the system beyond the numbered ports ("COMn:" already
-// names /dev/ttyS(n-1)): USB adapters and the like.
-QStringList extraSerialDevices()
-{
-    QStringList paths;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        QString path = info.systemLocation();
-        if (path.startsWith("/dev/ttyS") || path.startsWith("COM"))
-            continue;
-        paths << path;
-    }
-    paths.sort();
-    return paths;
-}
-
 bool saveGrab(QWidget& window, const QString& file)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
@@ -312,11 +299,13 @@ int main(int argc, char** argv)
     qt::guarded([&] { configurator.start(); });
     if (ending)
         return exitCode;
-    for (const QString& path : extraSerialDevices())
-        if (path != options.port)
-            configurator.addPortChoice(path.toStdString(), false);
+    // The port list follows the system's adapters every time it is opened.
+    qt::QtSerialDevices systemPorts;
+    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
     if (!options.port.isEmpty())
-        configurator.addPortChoice(options.port.toStdString(), true);
+        portChoices.addGiven(options.port.toStdString(), true);
+    else
+        portChoices.refresh();
     if (options.tab >= 0)
         window.tabs().setCurrent(options.tab);
     window.form1.show();

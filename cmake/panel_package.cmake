@@ -3,7 +3,7 @@
 # link against. tools/make-deb builds it and checks it with lintian.
 set(CPACK_PACKAGE_NAME panelsuite)
 set(CPACK_PACKAGE_VENDOR "panelsuite developers")
-set(CPACK_PACKAGE_CONTACT "panelsuite developers <panelsuite@localhost>")
+set(CPACK_PACKAGE_CONTACT "panelsuite developers <developers@panelsuite.example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator and firmware loader of a GSM security alarm panel")
 set(CPACK_PACKAGE_DESCRIPTION

@@ -1,5 +1,7 @@
 #include "link/port_buttons.h"
 
+#include "link/port_choices.h"
+
 namespace devlink {
 
 void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Host& host, PortButtonSteps steps)
@@ -36,7 +38,7 @@ void openChosenPort(ui::Window& form, platform::SerialPort& port)
     ui::List& ports = form.list("cmbPort");
     int choice = ports.listIndex();
     if (choice >= NumberedPorts)
-        port.setDevicePath(ports.item(choice));
+        port.setDevicePath(devicePathOf(ports.item(choice)));
     else
         port.setPortNumber(choice + 1);
     port.setSettings(form.text("txtComSet").text());

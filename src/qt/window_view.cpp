@@ -286,6 +286,21 @@ private:
 };
 
 // A label that reports presses.
+// A combo box that tells its model before its entries drop down, so that
+// the model can bring them up to date first.
+class DropDownComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> beforePopup;
+
+    void showPopup() override
+    {
+        if (beforePopup)
+            beforePopup();
+        QComboBox::showPopup();
+    }
+};
+
 class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -577,7 +592,8 @@ private:
 
     QWidget* list(ui::List& model, QWidget* parent)
     {
-        auto* w = new QComboBox(parent);
+        auto* w = new DropDownComboBox(parent);
+        w->beforePopup = [this, &model] { user([&] { model.userDropDown(); }); };
         w->setPlaceholderText(qs(model.spec().caption));
         // The design text is what the list shows, not a faint hint: it reads
         // like any entry while the list is enabled.

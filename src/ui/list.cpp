@@ -51,6 +51,12 @@ void List::userSelect(int index)
         setListIndex(index);
 }
 
+void List::userDropDown()
+{
+    if (enabled() && onDropDown)
+        onDropDown();
+}
+
 std::string List::text() const
 {
     return listIndex_ >= 0 ? items_[static_cast<std::size_t>(listIndex_)] : designText_;

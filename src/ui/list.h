@@ -29,6 +29,11 @@ public:
 
     std::function<void()> onSelect;
 
+    // The user opens the list: its entries may be brought up to date
+    // before they show.
+    void userDropDown();
+    std::function<void()> onDropDown;
+
 private:
     std::vector<std::string> items_;
     int listIndex_ = -1;

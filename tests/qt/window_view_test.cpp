@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,33 @@ TEST_F(WindowViewTest, UserActionsReachTheModelOnce)
     model.tabs("Tabs").setCurrent(1);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(selections, 2);
+}
+
+TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
+{
+    ui::List& list = model.list("Combo_a");
+    int drops = 0;
+    list.onDropDown = [&] {
+        ++drops;
+        list.addItem("подключён позже");
+    };
+    build();
+    auto* combo = widget<QComboBox>("Combo_a");
+    combo->showPopup();
+    EXPECT_EQ(drops, 1);
+    ASSERT_EQ(combo->count(), 1);
+    EXPECT_EQ(combo->itemText(0), QString("подключён позже"));
+    combo->hidePopup();
+
+    // An entry wider than the list shows whole when the list drops down.
+    list.onDropDown = [&] { list.addItem("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 — /dev/ttyUSB0"); };
+    combo->showPopup();
+    EXPECT_GE(combo->view()->width(), combo->view()->sizeHintForColumn(0));
+    combo->hidePopup();
+
+    list.setEnabled(false);
+    list.userDropDown();
+    EXPECT_EQ(drops, 1);
 }
 
 TEST_F(WindowViewTest, ACorrectedEditShowsTheModelsText)
