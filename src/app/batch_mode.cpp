@@ -16,6 +16,8 @@
 #include "files/caption_file.h"
 #include "files/config_reader.h"
 #include "files/file_io.h"
+#include "image/encoder.h"
+#include "link/poll_cycle.h"
 #include "platform/error.h"
 #include "platform/host.h"
 
@@ -79,7 +81,7 @@ public:
             out_ << "defaults: factory configuration\n";
             return save();
         case BatchRequest::Action::ReadTo: {
-            if (int code = connectAndRead(true))
+            if (int code = connectAndRead())
                 return code;
             return save();
         }
@@ -144,9 +146,9 @@ private:
         return batch_exit::Ok;
     }
 
-    // Opens the port and waits for the automatic first read. A read with a
-    // bad checksum fails only when the read is what was asked for.
-    int connectAndRead(bool checksumMatters)
+    // Opens the port and waits for the automatic first read, which must
+    // pass its checksum.
+    int connectAndRead()
     {
         configurator_.addPortChoice(request_.port, true);
         w_.button("Cmd(0)").userClick();
@@ -162,11 +164,14 @@ private:
                                                   std::to_string(limits_.linkMs / 1000) + " s");
         }
         out_ << "link: panel answered\n";
-        return awaitRead(checksumMatters);
+        return awaitRead(request_.action == BatchRequest::Action::ReadTo      ? ", nothing saved"
+                         : request_.action == BatchRequest::Action::WriteFrom ? ", nothing written"
+                                                                              : "");
     }
 
-    // Waits for the read the window has asked for.
-    int awaitRead(bool checksumMatters)
+    // Waits for the read the window has asked for, which must pass its
+    // checksum; `consequence` tells what a failed read stops.
+    int awaitRead(const char* consequence = "")
     {
         const ui::Label& status = w_.label("Label_ok");
         auto settled = [&] { return status.caption() == "L    OK" || status.caption() == "L    :- ("; };
@@ -177,27 +182,61 @@ private:
                                                   std::to_string(limits_.transferMs / 1000) + " s");
         }
         out_ << "read: " << status.caption() << "\n";
-        if (status.caption() != "L    OK" && checksumMatters)
-            return fail(batch_exit::BadChecksum, "read: checksum mismatch, nothing saved");
+        if (status.caption() != "L    OK")
+            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
         return batch_exit::Ok;
+    }
+
+    // Refuses a file that the write would not send as it stands: a value its
+    // field refuses, no setting at all, or a value without a byte form in
+    // the image, found by building the image exactly as the write does.
+    // The window is free to be used: the first read overwrites it.
+    int checkFile()
+    {
+        const std::string step = "check " + request_.file;
+        try {
+            auto lines = files::splitConfiguration(files::readWholeFile(request_.file));
+            if (auto fault = files::checkConfiguration(w_, lines))
+                return failOnLine(step, fault->line, fault->key, fault->error.description());
+            if (files::coverageOf(lines).knownKeys == 0)
+                return fail(batch_exit::FileProblem,
+                            step + ": файл \"" + request_.file + "\" не содержит ни одной настройки");
+            files::applyConfiguration(w_, lines);
+            devlink::clampLowBatteryBeforeWrite(w_);
+            try {
+                image::imageForWrite(w_);
+            } catch (const image::UnwritableValue& e) {
+                int line = 0;
+                for (const files::ConfigLine& l : lines)
+                    if (l.hasTab && l.key == e.key())
+                        line = l.number;
+                return failOnLine(step, line, e.key(), e.description());
+            }
+            out_ << step << ": " << lines.size() << " lines\n";
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, step + ": " + e.description());
+        }
+        if (!host_.messages.empty())
+            return failOnMessage(batch_exit::FileProblem, step);
+        return batch_exit::Ok;
+    }
+
+    int failOnLine(const std::string& step, int line, const std::string& key, const std::string& description)
+    {
+        return fail(batch_exit::FileProblem,
+                    step + ": line " + std::to_string(line) + " (" + key + "): " + description);
     }
 
     int writeFrom()
     {
         // The file is checked before the panel is touched.
-        try {
-            auto lines = files::splitConfiguration(files::readWholeFile(request_.file));
-            if (auto fault = files::checkConfiguration(w_, lines))
-                return fail(batch_exit::FileProblem, "check " + request_.file + ": line " +
-                                                         std::to_string(fault->line) + " (" + fault->key +
-                                                         "): " + fault->error.description());
-            out_ << "check " << request_.file << ": " << lines.size() << " lines\n";
-        } catch (const platform::Error& e) {
-            return fail(batch_exit::FileProblem, "check " + request_.file + ": " + e.description());
-        }
+        if (int code = checkFile())
+            return code;
 
-        // The automatic first read fills the editor; the file is loaded after it.
-        if (int code = connectAndRead(false))
+        // The automatic first read fills the editor; the file is loaded after
+        // it. A failed read leaves the editor without a whole configuration,
+        // so nothing is written then.
+        if (int code = connectAndRead())
             return code;
         if (int code = backUp())
             return code;
@@ -234,7 +273,7 @@ private:
         const SettingValues sent = settingValues(w_);
         const image::Image sentImage = image::encode(w_);
         w_.button("Command_receiv").userClick();
-        if (int code = awaitRead(true))
+        if (int code = awaitRead())
             return code;
         const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
         auto differences = differingStoredSettings(w_, sentImage, sent, stored, settingValues(w_), false);
@@ -293,7 +332,7 @@ private:
             if (shown.caption().starts_with(clockCaption))
                 panelClock_ = ClockReading{shown.caption().substr(clockCaption.size()), w_.services.clock.now()};
         });
-        if (int code = connectAndRead(true))
+        if (int code = connectAndRead())
             return code;
         waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
         for (const std::string& line :
@@ -315,7 +354,7 @@ private:
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem, "diff " + request_.file + ": " + e.description());
         }
-        if (int code = connectAndRead(true))
+        if (int code = connectAndRead())
             return code;
         const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
         return reportDifferences(differingStoredSettings(w_, fileImage, settingValues(file->window()), stored,

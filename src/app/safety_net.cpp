@@ -27,7 +27,9 @@ void SafetyNet::wire()
     ui::Button& send = w_.button("Command_send");
     auto request = send.onClick;
     send.onClick = [this, request] {
-        if ((!backUpOnWriteRequest || mayWrite()) && request)
+        // A write the request will refuse needs no copy.
+        bool refused = !w_.holds_configuration;
+        if ((refused || !backUpOnWriteRequest || mayWrite()) && request)
             request();
     };
     w_.write_acknowledged = [this] { settle(); };

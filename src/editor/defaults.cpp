@@ -242,6 +242,7 @@ void fl_m(MainWindow& w)
 
     clear_unused_inputs(w);
     sxema(w);
+    w.holds_configuration = true;
 }
 
 }  // namespace editor

@@ -48,6 +48,11 @@ public:
     bool autoload_done = false;
     // A configuration file is being saved or loaded.
     bool work_with_file = false;
+    // The controls hold a whole configuration that may go to the panel: the
+    // last read from the panel was applied without error, a complete
+    // configuration file was loaded, or the factory values were set. A read
+    // request empties fields, so it clears this until its dump is applied.
+    bool holds_configuration = false;
     // The modem is hanging up: the poll cycle sends nothing until the call
     // is down, so that nothing breaks the silence around the escape.
     bool modem_hanging_up = false;

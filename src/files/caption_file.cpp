@@ -141,13 +141,13 @@ std::string captionFileText(editor::MainWindow& w)
 
 void applyCaptionFile(editor::MainWindow& w, std::string_view bytes)
 {
-    for (std::string_view raw : splitLines(bytes)) {
-        std::string line = ui::cp1251::toUtf8(raw);
+    const std::string text = textOfFile(bytes);
+    for (std::string_view line : splitLines(text)) {
         auto tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
-        if (const CaptionEntry* e = findEntry(std::string_view(line).substr(0, tab)))
-            apply(w, *e, line.substr(tab + 1));
+        if (const CaptionEntry* e = findEntry(line.substr(0, tab)))
+            apply(w, *e, std::string(line.substr(tab + 1)));
     }
 }
 

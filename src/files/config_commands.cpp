@@ -95,6 +95,8 @@ void openConfigurationFile(editor::MainWindow& w)
                 return;
             }
             applyConfiguration(w, lines);
+            if (coverageOf(lines).complete)
+                w.holds_configuration = true;
         }
     } catch (const platform::Error& e) {
         showError(w, e.description());

@@ -1,6 +1,7 @@
 #include "files/config_reader.h"
 
 #include <cmath>
+#include <set>
 
 #include "editor/catalogue.h"
 #include "ui/cp1251.h"
@@ -108,15 +109,15 @@ std::vector<ConfigLine> splitConfiguration(std::string_view bytes)
 {
     std::vector<ConfigLine> lines;
     int number = 0;
-    for (std::string_view raw : splitLines(bytes)) {
+    const std::string whole = textOfFile(bytes);
+    for (std::string_view text : splitLines(whole)) {
         ConfigLine line;
         line.number = ++number;
-        std::string text = ui::cp1251::toUtf8(raw);
         auto tab = text.find('\t');
         if (tab != std::string::npos) {
             line.hasTab = true;
-            line.key = text.substr(0, tab);
-            line.value = text.substr(tab + 1);
+            line.key = std::string(text.substr(0, tab));
+            line.value = std::string(text.substr(tab + 1));
         }
         lines.push_back(std::move(line));
     }
@@ -138,6 +139,22 @@ std::array<bool, 8> decomposeMask(std::string_view value)
         cells[bit] = t > 0;
     }
     return cells;
+}
+
+Coverage coverageOf(const std::vector<ConfigLine>& lines)
+{
+    std::set<std::string_view> known;
+    for (const ConfigLine& line : lines)
+        if (line.hasTab && isReadableKey(line.key))
+            known.insert(line.key);
+    std::size_t written = 0, present = 0;
+    for (const Setting& s : editor::catalogue()) {
+        if (!fileSetting(s.key))
+            continue;
+        ++written;
+        present += known.count(s.key);
+    }
+    return {static_cast<int>(known.size()), present == written};
 }
 
 std::optional<LoadFault> checkConfiguration(const editor::MainWindow& w, const std::vector<ConfigLine>& lines)

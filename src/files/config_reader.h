@@ -36,6 +36,15 @@ bool isReadableKey(std::string_view key);
 // Raises platform::Error when the value is no number.
 std::array<bool, 8> decomposeMask(std::string_view value);
 
+// Which settings the lines set: how many different readable keys they
+// hold, and whether they hold every key the file writer writes that the
+// reader applies, so that the file alone makes a whole configuration.
+struct Coverage {
+    int knownKeys = 0;
+    bool complete = false;
+};
+Coverage coverageOf(const std::vector<ConfigLine>& lines);
+
 // The first line whose value its field would refuse.
 struct LoadFault {
     int line = 0;

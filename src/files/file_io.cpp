@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/error.h"
+#include "ui/cp1251.h"
 
 namespace files {
 namespace {
@@ -55,6 +56,24 @@ std::string directoryOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Where a save lands: a symbolic link is followed to its target (through
+// further links too), so that saving onto a link keeps the link.
+std::string followLinks(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1);
+        ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= target.size())
+            return path;
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        path = next.front() == '/' ? next : directoryOf(path) + "/" + next;
+    }
+    raise(ELOOP);
+}
+
 }  // namespace
 
 std::string readWholeFile(const std::string& path)
@@ -83,10 +102,11 @@ std::string readWholeFile(const std::string& path)
     return bytes;
 }
 
-void replaceFile(const std::string& path, std::string_view bytes)
+void replaceFile(const std::string& chosenPath, std::string_view bytes)
 {
-    if (path.empty() || path.back() == '/')
+    if (chosenPath.empty() || chosenPath.back() == '/')
         raise(ENOENT);
+    const std::string path = followLinks(chosenPath);
     std::string temp = directoryOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
@@ -154,16 +174,68 @@ std::vector<std::string_view> splitLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        auto lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        if (lf != std::string_view::npos && !line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (lf == std::string_view::npos)
+        auto end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
             break;
-        text.remove_prefix(lf + 1);
+        bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crLf ? 2 : 1));
     }
     return lines;
+}
+
+namespace {
+
+// Well-formed UTF-8: no stray continuation bytes, no over-long forms, no
+// surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view bytes)
+{
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int more;
+        unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+        if (b < 0x80)
+            more = 0;
+        else if (b >= 0xC2 && b <= 0xDF)
+            more = 1;
+        else if (b >= 0xE0 && b <= 0xEF) {
+            more = 2;
+            if (b == 0xE0)
+                low = 0xA0;
+            if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            more = 3;
+            if (b == 0xF0)
+                low = 0x90;
+            if (b == 0xF4)
+                high = 0x8F;
+        } else
+            return false;
+        if (bytes.size() - i <= static_cast<std::size_t>(more))
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xBF))
+                return false;
+        }
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string textOfFile(std::string_view bytes)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        bytes.remove_prefix(ByteOrderMark.size());
+    // Plain ASCII reads the same either way.
+    if (isUtf8(bytes))
+        return std::string(bytes);
+    return ui::cp1251::toUtf8(bytes);
 }
 
 }  // namespace files

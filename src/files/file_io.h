@@ -12,6 +12,7 @@ std::string readWholeFile(const std::string& path);
 
 // Writes the bytes to a new file beside `path` and only when it is complete
 // renames it over `path`; a failed write leaves any old file untouched.
+// A symbolic link at `path` stays: the file it points to is replaced.
 void replaceFile(const std::string& path, std::string_view bytes);
 
 bool fileExists(const std::string& path);
@@ -19,8 +20,14 @@ bool fileExists(const std::string& path);
 // Creates the folder and any missing folders above it.
 void makeFolders(const std::string& path);
 
-// The lines of a text, without their ends. A line ends with CR LF or a lone
-// LF; the empty piece after a final line end is not a line.
+// The lines of a text, without their ends. A line ends with CR LF, a lone
+// LF or a lone CR; the empty piece after a final line end is not a line.
 std::vector<std::string_view> splitLines(std::string_view text);
+
+// The text of a file's bytes in UTF-8. Files are written in Windows-1251;
+// one edited in a modern editor may be UTF-8, with or without a byte-order
+// mark: a file that is valid UTF-8 and holds non-ASCII text is taken as
+// UTF-8. A byte-order mark is dropped.
+std::string textOfFile(std::string_view bytes);
 
 }  // namespace files

@@ -131,6 +131,7 @@ void decode_image(editor::MainWindow& w)
     editor::csd_input_grid(w);
     editor::sxema(w);
     editor::clear_unused_inputs(w);
+    w.holds_configuration = true;
 
     w.enableWorkingControls();
     w.services.loop.processEvents();

@@ -19,9 +19,9 @@ constexpr std::size_t NameLength = 4;
 const std::uint8_t VoiceEnd[] = {';', '\r', ','};
 const std::uint8_t DataEnd[] = {'\r', ','};
 
-[[noreturn]] void refuse(const std::string& why)
+[[noreturn]] void refuse(const Field& f, const std::string& why)
 {
-    throw platform::Error(platform::errc::InvalidPropertyValue, "Настройки не записаны: " + why);
+    throw UnwritableValue(settingKey(f), "Настройки не записаны: " + why);
 }
 
 // A whole number written as an optional sign and decimal digits.
@@ -48,7 +48,7 @@ int numberIn(const editor::MainWindow& w, const Field& f, int low, int high)
     const std::string& text = w.text(f.target).text();
     std::optional<long> v = integerOf(text);
     if (!v || *v < low || *v > high)
-        refuse("настройка " + settingKey(f) + " содержит \"" + text +
+        refuse(f, "настройка " + settingKey(f) + " содержит \"" + text +
                "\", а в память устройства записывается только целое число от " + std::to_string(low) + " до " +
                std::to_string(high) + ".");
     return static_cast<int>(*v);
@@ -58,7 +58,7 @@ int selectedIn(const editor::MainWindow& w, const Field& f)
 {
     int index = w.list(f.target).listIndex();
     if (index < 0)
-        refuse("в списке " + settingKey(f) + " ничего не выбрано.");
+        refuse(f, "в списке " + settingKey(f) + " ничего не выбрано.");
     return index;
 }
 
@@ -67,7 +67,7 @@ std::string bytesOf(const editor::MainWindow& w, const Field& f)
 {
     std::string bytes = ui::cp1251::fromUtf8(w.text(f.target).text());
     if (static_cast<int>(bytes.size()) > f.room)
-        refuse("текст настройки " + settingKey(f) + " длиннее " + std::to_string(f.room) +
+        refuse(f, "текст настройки " + settingKey(f) + " длиннее " + std::to_string(f.room) +
                " символов, отведённых для него в памяти устройства.");
     return bytes;
 }
@@ -206,6 +206,12 @@ void prepareForWrite(editor::MainWindow& w)
         if (length < NameLength)
             name.setText(name.text() + std::string(NameLength - length, 'x'));
     }
+}
+
+Image imageForWrite(editor::MainWindow& w)
+{
+    prepareForWrite(w);
+    return encode(w);
 }
 
 Image encode(const editor::MainWindow& w)

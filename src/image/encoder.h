@@ -1,6 +1,7 @@
 #pragma once
 #include "editor/main_window.h"
 #include "image/image_map.h"
+#include "platform/error.h"
 
 namespace image {
 
@@ -16,6 +17,20 @@ void prepareForWrite(editor::MainWindow& w);
 // number or out of range, a text longer than its room) raises
 // platform::Error naming the setting; nothing is half-built then.
 Image encode(const editor::MainWindow& w);
+
+// What encode raises: the refusal with the key of the setting at fault.
+class UnwritableValue : public platform::Error {
+public:
+    UnwritableValue(std::string key, const std::string& description)
+        : platform::Error(platform::errc::InvalidPropertyValue, description), key_(std::move(key)) {}
+    const std::string& key() const { return key_; }
+
+private:
+    std::string key_;
+};
+
+// The image a write sends: the window prepared for the write, then encoded.
+Image imageForWrite(editor::MainWindow& w);
 
 // The setting key of a field of the image map.
 std::string settingKey(const Field& f);

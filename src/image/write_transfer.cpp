@@ -18,10 +18,9 @@ void send_all_parameters(editor::MainWindow& w, const Line& line)
     ui::Label& progress = w.label("Label_ok");
     ui::Button& send = w.button("Command_send");
 
-    prepareForWrite(w);
     Image image;
     try {
-        image = encode(w);
+        image = imageForWrite(w);
     } catch (const platform::Error& e) {
         // Nothing has gone to the panel; the write ends here and the user
         // corrects the value.

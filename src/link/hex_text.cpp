@@ -94,3 +94,19 @@ void keepFrom(std::string& buffer, std::size_t from)
 }
 
 }  // namespace devlink
+
+namespace devlink {
+
+void trimReceiveText(std::string& buffer)
+{
+    if (buffer.size() > ReceiveLimit)
+        buffer.erase(0, buffer.size() - ReceiveKeep);
+}
+
+void receiveHexText(std::string& buffer, const platform::Bytes& bytes)
+{
+    appendHexText(buffer, bytes);
+    trimReceiveText(buffer);
+}
+
+}  // namespace devlink

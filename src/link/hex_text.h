@@ -13,6 +13,15 @@ namespace devlink {
 
 // Appends "XX " for each byte.
 void appendHexText(std::string& buffer, const platform::Bytes& bytes);
+
+// The receive text stays short whatever arrives: once longer than
+// ReceiveLimit characters it is cut to its last ReceiveKeep, which hold the
+// longest frame (a dump, 3207 characters) twice over.
+inline constexpr std::size_t ReceiveLimit = 9000;
+inline constexpr std::size_t ReceiveKeep = 6600;
+void trimReceiveText(std::string& buffer);
+// Appends what arrived and trims at once.
+void receiveHexText(std::string& buffer, const platform::Bytes& bytes);
 std::string hexText(const platform::Bytes& bytes);
 
 // The bytes a HexText stands for. Every "XX " (and a last "XX" without its

@@ -37,6 +37,19 @@ constexpr const char* RequestLocked[] = {"Command_open_file", "Command_save_file
 
 }  // namespace
 
+void clampLowBatteryBeforeWrite(editor::MainWindow& w)
+{
+    auto supply = integerIn(w, "Text_lev_12v");
+    auto lowBattery = integerIn(w, "Text_lev_low_batt");
+    if (supply && lowBattery && *supply < *lowBattery)
+        w.text("Text_lev_low_batt").setText(w.text("Text_lev_12v").text());
+}
+
+const char* const PollCycle::IncompleteConfiguration =
+    "Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не "
+    "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
+    "или нажмите \"Сброс в заводские настройки\", затем запишите.";
+
 PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display)
     : w_(window), line_(line), display_(display)
 {
@@ -81,8 +94,7 @@ void PollCycle::recover(const std::string& description)
 
 void PollCycle::runCycle()
 {
-    if (w_.Buffer.size() > BufferLimit)
-        w_.Buffer.erase(0, w_.Buffer.size() - BufferKeep);
+    trimReceiveText(w_.Buffer);
     findFramesBeforeStatus();
     answerStatusFrame();
 }
@@ -200,6 +212,8 @@ void PollCycle::readRequest()
 {
     editor::MainWindow& w = w_;
     w.link_ok = false;
+    // The fields emptied below are refilled only by a dump applied without error.
+    w.holds_configuration = false;
     emptyField(w, "Text_file_name");
     emptyField(w, "Label_ok");
     for (int i = 1; i <= 8; ++i)
@@ -228,12 +242,15 @@ void PollCycle::readRequest()
 void PollCycle::writeRequest()
 {
     editor::MainWindow& w = w_;
+    if (!w.holds_configuration) {
+        // Leftovers of a failed read (emptied fields, older values) would
+        // overwrite the panel's configuration with settings nobody chose.
+        w.services.host.messageBox(IncompleteConfiguration, w.form1.spec().caption,
+                                   platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+        return;
+    }
     w.link_ok = false;
-    // The low-battery threshold never goes out above the supply threshold.
-    auto supply = integerIn(w, "Text_lev_12v");
-    auto lowBattery = integerIn(w, "Text_lev_low_batt");
-    if (supply && lowBattery && *supply < *lowBattery)
-        w.text("Text_lev_low_batt").setText(w.text("Text_lev_12v").text());
+    clampLowBatteryBeforeWrite(w);
     for (const char* name : {"Label_ID", "Label_version", "Label_ok"})
         emptyField(w, name);
     for (const char* name : RequestLocked)

@@ -1,9 +1,14 @@
 #pragma once
 #include "editor/main_window.h"
+#include "link/hex_text.h"
 #include "link/line.h"
 #include "link/status_display.h"
 
 namespace devlink {
+
+// What a write request does to the window before the write is queued: the
+// low-battery threshold never goes out above the supply threshold.
+void clampLowBatteryBeforeWrite(editor::MainWindow& w);
 
 // The poll cycle `view_buffer`: every 2 s it works through what the panel has
 // sent and, when a whole status frame is there, sends exactly one command,
@@ -16,8 +21,8 @@ public:
     // the help window's close button.
     PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display);
 
-    static constexpr std::size_t BufferLimit = 9000;
-    static constexpr std::size_t BufferKeep = 6600;
+    static constexpr std::size_t BufferLimit = ReceiveLimit;
+    static constexpr std::size_t BufferKeep = ReceiveKeep;
 
     // One cycle. A tick that comes while a cycle still runs (waiting inside a
     // send or a pause) is skipped.
@@ -25,7 +30,10 @@ public:
     bool cycleRunning() const { return running_; }
 
     void readRequest();
+    // Refused with a message, and nothing locked or sent, while the window
+    // holds no whole configuration.
     void writeRequest();
+    static const char* const IncompleteConfiguration;
     void setClockRequest();
     void timeOutExpired();
     void helpExpired();

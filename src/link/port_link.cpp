@@ -40,9 +40,14 @@ void PortLink::exit()
     w_.services.host.quit();
 }
 
-void PortLink::received(const platform::Bytes& bytes)
+void PortLink::received(const platform::Bytes& arrived)
 {
-    appendHexText(w_.Buffer, bytes);
+    // A flood is cut as it arrives: what the receive text and the terminal
+    // view would drop at once is not copied first.
+    platform::Bytes bytes = arrived;
+    if (bytes.size() > ReceiveKeep / 3)
+        bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + ui::cp1251::toUtf8(platform::textOf(bytes)));
     terminal.moveCaretToEnd();

@@ -37,6 +37,7 @@ constexpr int PermissionDenied = 70;
 constexpr int DeviceIo = 57;
 constexpr int DiskFull = 61;
 constexpr int PathFileAccess = 75;
+constexpr int InvalidPicture = 481;
 constexpr int DialogCancelled = 32755;
 constexpr int InvalidPortNumber = 8002;
 constexpr int PortAlreadyOpen = 8005;

@@ -28,6 +28,8 @@ public:
     virtual std::optional<std::string> fileDialog(const FileDialogRequest& request) = 0;
     virtual void openUrl(const std::string& url) = 0;
     virtual void quit() = 0;
+    // Whether the picture file can be decoded and shown.
+    virtual bool canShowPicture(const std::string& /*path*/) { return true; }
 };
 
 }  // namespace platform

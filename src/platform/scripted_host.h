@@ -22,6 +22,7 @@ public:
     std::optional<std::string> fileDialog(const FileDialogRequest& request) override;
     void openUrl(const std::string& url) override { urls.push_back(url); }
     void quit() override { quitCalled = true; }
+    bool canShowPicture(const std::string&) override { return picturesDecode; }
 
     // Answers used in order; Ok (or Yes for Yes/No) once the script is empty.
     std::deque<MessageAnswer> answers;
@@ -32,6 +33,8 @@ public:
     std::vector<FileDialogRequest> dialogs;
     std::vector<std::string> urls;
     bool quitCalled = false;
+    // Whether picture files decode (a damaged logo when false).
+    bool picturesDecode = true;
 };
 
 }  // namespace platform

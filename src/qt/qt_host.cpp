@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -82,6 +83,12 @@ std::optional<std::string> QtHost::fileDialog(const platform::FileDialogRequest&
 void QtHost::openUrl(const std::string& url)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(url)));
+}
+
+bool QtHost::canShowPicture(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    return !reader.read().isNull();
 }
 
 void QtHost::quit()

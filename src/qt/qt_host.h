@@ -16,6 +16,7 @@ public:
     std::optional<std::string> fileDialog(const platform::FileDialogRequest& request) override;
     void openUrl(const std::string& url) override;
     void quit() override;
+    bool canShowPicture(const std::string& path) override;
 
     // Runs instead of leaving the event loop when set (the program closes its windows).
     std::function<void()> onQuit;

@@ -111,7 +111,8 @@ struct Panel::Impl {
         case Command::Kind::Poll:
             break;
         case Command::Kind::Read:
-            send(panel.dumpFrame(), think);
+            if (!panel.ignoresRead)
+                send(panel.dumpFrame(), think);
             break;
         case Command::Kind::Write: {
             Bytes image = command.writeImage();
@@ -185,6 +186,8 @@ void Panel::receiveFromComputer(const platform::Bytes& bytes)
     for (const Command& command : impl_->parser.feed(bytes))
         impl_->handle(command);
 }
+
+void Panel::sendRaw(const platform::Bytes& bytes) { impl_->send(bytes, 0); }
 
 void Panel::forbidCsdCalls()
 {

@@ -66,6 +66,7 @@ public:
     bool garbageBetweenFrames = false;  // noise bytes before every frame
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
+    bool ignoresRead = false;           // a read gets no dump, only the next status frame
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
     bool reportsClock = false;          // its clock frame goes ahead of every status frame
 
@@ -74,6 +75,10 @@ public:
     int thinkTimeMs = 50;               // from a heard command to its answer
     int chunkGapMs = 5;                 // between the pieces of a frame when deliveryChunk > 0
     int partialCommandTimeoutMs = 1500; // a command stalled this long is forgotten
+
+    // Puts these bytes on the line now, after what is already on it (line
+    // noise, a flood), whatever the panel is doing.
+    void sendRaw(const platform::Bytes& bytes);
 
     // What the panel has heard, for tests.
     struct Heard {

@@ -138,16 +138,24 @@ TEST(StartUp, CaptionsAreReadLastAndTheirEventsRunBeforeTheWindowShows)
     EXPECT_TRUE(eventRan);
 }
 
-TEST(StartUp, WithoutTheLogoTheErrorIsShownAndTheWindowOpensWithTheDefaults)
+TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefaults)
 {
     struct C {
+        const char* name;
+        bool logoThere;
+        bool logoDecodes;
         bool captionFileExists;
         int captionFilesWritten;
+        const char* title;
     };
-    for (const C& c : {C{false, 1}, C{true, 0}}) {
-        SCOPED_TRACE(c.captionFileExists ? "caption file exists" : "no caption file");
-        WorkFolder folder;  // no logo
+    for (const C& c : {C{"no logo, no caption file", false, true, false, 1, "Error#53"},
+                       C{"no logo, caption file", false, true, true, 0, "Error#53"},
+                       C{"damaged logo, no caption file", true, false, false, 1, "Error#481"},
+                       C{"damaged logo, caption file", true, false, true, 0, "Error#481"}}) {
+        SCOPED_TRACE(c.name);
+        WorkFolder folder({.logo = c.logoThere});
         Program e;
+        e.host.picturesDecode = c.logoDecodes;
         int reads = 0, writes = 0;
         e.w.load_c_file = [&] { ++reads; };
         e.w.save_c_file = [&] { ++writes; };
@@ -156,7 +164,7 @@ TEST(StartUp, WithoutTheLogoTheErrorIsShownAndTheWindowOpensWithTheDefaults)
 
         ASSERT_EQ(e.host.messages.size(), 1u);
         const auto& m = e.host.messages[0];
-        EXPECT_EQ(m.title, "Error#53");
+        EXPECT_EQ(m.title, c.title);
         EXPECT_EQ(m.icon, platform::MessageIcon::Critical);
         EXPECT_EQ(m.buttons, platform::MessageButtons::Ok);
         EXPECT_FALSE(m.text.empty());

@@ -144,37 +144,98 @@ TEST_F(BatchTest, WriteCaptionsIntoAFolderThatRefusesIsAFileProblem)
 
 TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
 {
+    auto file = [](std::string bytes) { return [bytes](Bench&) { writeBytes("out.cfq", bytes); }; };
     struct Case {
         const char* name;
         std::function<void(Bench&)> arrange;
         BatchRequest::Action action;
         int code;
         const char* message;
+        bool panelHeardAnything;
     };
     const Case cases[] = {
         {"silent panel", [](Bench& b) { b.panel.silent = true; }, BatchRequest::Action::ReadTo,
-         batch_exit::NoAnswer, "link: no answer from the panel within 20 s"},
+         batch_exit::NoAnswer, "link: no answer from the panel within 20 s", false},
         {"checksum mismatch", [](Bench& b) { b.panel.badDumpChecksum = true; }, BatchRequest::Action::ReadTo,
-         batch_exit::BadChecksum, "read: checksum mismatch"},
+         batch_exit::BadChecksum, "read: checksum mismatch", true},
         {"port cannot open", [](Bench& b) { b.port.failOpen(8010, "Port open failed"); },
-         BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed"},
+         BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed", false},
         {"missing file", [](Bench&) {}, BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "check out.cfq: Файл не найден"},
-        {"damaged file", [](Bench&) { writeBytes("out.cfq", "Form1.Combo_out1.ListIndex\tx\r\n"); },
+         "check out.cfq: Файл не найден", false},
+        {"damaged file", file("Form1.Combo_out1.ListIndex\tx\r\n"), BatchRequest::Action::WriteFrom,
+         batch_exit::FileProblem, "line 1 (Form1.Combo_out1.ListIndex): Несоответствие типа", false},
+        {"empty file", file(""), BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
+         "check out.cfq: файл \"out.cfq\" не содержит ни одной настройки", false},
+        {"binary file", file(std::string("\xFF\xD8\x00\x10JFIF\x00\x01\t\x02\x03", 13)),
+         BatchRequest::Action::WriteFrom, batch_exit::FileProblem, "не содержит ни одной настройки", false},
+        {"text without a known key", file("[settings]\r\ncolour\tred\r\nForm1.text_topic.Text\tx\r\n"),
+         BatchRequest::Action::WriteFrom, batch_exit::FileProblem, "не содержит ни одной настройки", false},
+        {"value the image cannot hold",
+         file("Form1.Text_topic.Text\tx\r\nForm1.Text_DS_Tmin.Text\tabc\r\nForm1.Check_ring3.Value\t1\r\n"),
          BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "line 1 (Form1.Combo_out1.ListIndex): Несоответствие типа"},
+         "check out.cfq: line 2 (Form1.Text_DS_Tmin.Text): Настройки не записаны", false},
+        {"text longer than its room", file("Form1.Text_ip.Text\t" + std::string(40, '1') + "\r\n"),
+         BatchRequest::Action::WriteFrom, batch_exit::FileProblem, "line 1 (Form1.Text_ip.Text)", false},
+        {"checksum mismatch before a write",
+         [](Bench& b) {
+             b.panel.badDumpChecksum = true;
+             writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
+         },
+         BatchRequest::Action::WriteFrom, batch_exit::BadChecksum, "read: checksum mismatch, nothing written", true},
+        {"no configuration before a write",
+         [](Bench& b) {
+             b.panel.ignoresRead = true;
+             writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
+         },
+         BatchRequest::Action::WriteFrom, batch_exit::NoAnswer, "read: no configuration from the panel", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bench = std::make_unique<Bench>();
         c.arrange(*bench);
+        const sim::Panel::Image before = bench->panel.image;
         EXPECT_EQ(run(c.action, "out.cfq"), c.code) << out.str() << err.str();
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-        if (c.action == BatchRequest::Action::ReadTo)
+        if (c.action == BatchRequest::Action::ReadTo) {
             EXPECT_FALSE(std::filesystem::exists("out.cfq"));
-        else
-            EXPECT_TRUE(bench->panel.heard().empty());
+        }
+        EXPECT_EQ(bench->panel.heard().empty(), !c.panelHeardAnything);
+        for (const auto& h : bench->panel.heard())
+            EXPECT_NE(h.command, "write");
+        EXPECT_EQ(bench->panel.image, before);
         std::filesystem::remove("out.cfq");
+    }
+}
+
+TEST_F(BatchTest, FilesWithOtherLineEndsOrOnlySomeSettingsAreWritten)
+{
+    const std::string factory = files_test::fixture("factory.cfq");
+    const std::string ring3Off = replaceLine(factory, "Form1.Check_ring3.Value", "0");
+    auto withEnds = [&](const std::string& end) {
+        std::string bytes;
+        for (std::size_t at = 0, next; at < ring3Off.size(); at = next + 2) {
+            next = ring3Off.find("\r\n", at);
+            bytes += ring3Off.substr(at, next - at) + end;
+        }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::uint8_t ring3Bit;  // bit 2 of image offset 9
+    } cases[] = {
+        {"lone CR", withEnds("\r"), 0},
+        {"lone LF", withEnds("\n"), 0},
+        {"one setting of an older file", "Form1.Check_ring3.Value\t0\r\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench = std::make_unique<Bench>();
+        ASSERT_NE(bench->panel.image[9] & 0x04, 0);
+        writeBytes("in.cfq", c.bytes);
+        EXPECT_EQ(run(BatchRequest::Action::WriteFrom, "in.cfq"), batch_exit::Ok) << out.str() << err.str();
+        EXPECT_EQ(bench->panel.writesStored(), 1);
+        EXPECT_EQ(bench->panel.image[9] & 0x04, c.ring3Bit);
     }
 }
 

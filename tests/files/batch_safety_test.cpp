@@ -89,14 +89,14 @@ TEST_F(BatchSafetyTest, WriteRefusesWhenNoCopyCanBeKeptUnlessToldToGoWithout)
     EXPECT_EQ(bench->panel.writesStored(), 1);
 }
 
-TEST_F(BatchSafetyTest, WriteAfterAFailedReadSaysThereIsNothingToKeepAndGoesOn)
+TEST_F(BatchSafetyTest, WriteAfterAFailedReadEndsBeforeTheBackupAndWritesNothing)
 {
     bench->panel.badDumpChecksum = true;
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
-    EXPECT_EQ(run(writeFrom("factory.cfq")), batch_exit::Ok) << err.str();
+    EXPECT_EQ(run(writeFrom("factory.cfq")), batch_exit::BadChecksum) << err.str();
     EXPECT_NE(out.str().find("read: L    :- (\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("backup: nothing was read from the panel, no backup\n"), std::string::npos) << out.str();
-    EXPECT_EQ(bench->panel.writesStored(), 1);
+    EXPECT_EQ(out.str().find("backup:"), std::string::npos) << out.str();
+    EXPECT_EQ(bench->panel.writesStored(), 0);
     EXPECT_FALSE(fs::exists(folder.backupFolder()));
 }
 

@@ -1,5 +1,7 @@
 #include "editor/catalogue.h"
 #include "files/config_reader.h"
+#include "files/file_io.h"
+#include "ui/cp1251.h"
 #include "files_fixture.h"
 #include "ui/control_spec.h"
 
@@ -245,6 +247,59 @@ TEST_F(FilesTest, FileCommandsHoldTheFileFlagUntilTheyEndAndClearTheTransferLabe
         EXPECT_FALSE(w.work_with_file);
         EXPECT_EQ(w.label("Label_ok").caption(), "");
     }
+}
+
+TEST_F(FilesTest, FilesFromOtherEditorsReadAsTheirAuthorsMeantThem)
+{
+    const std::string lines[] = {"Form1.Text_apn_sim1.Text\tмой.apn", "Form1.Check_ring3.Value\t0"};
+    auto joined = [&](const std::string& end, bool inCp1251) {
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += (inCp1251 ? ui::cp1251::fromUtf8(line) : line) + end;
+        return bytes;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"Windows-1251, CR LF", joined("\r\n", true)},
+        {"Windows-1251, lone LF", joined("\n", true)},
+        {"Windows-1251, lone CR", joined("\r", true)},
+        {"UTF-8", joined("\r\n", false)},
+        {"UTF-8 with a byte-order mark", bom + joined("\r\n", false)},
+        {"UTF-8 with a byte-order mark, lone CR", bom + joined("\r", false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.text("Text_apn_sim1").setText("x");
+        w.check("Check_ring3").setValue(1);
+        load(c.bytes);
+        EXPECT_TRUE(e.host.messages.empty());
+        EXPECT_EQ(w.text("Text_apn_sim1").text(), "мой.apn");
+        EXPECT_EQ(w.check("Check_ring3").value(), 0);
+        e.host.messages.clear();
+    }
+}
+
+TEST(FileText, IsUtf8OnlyWhenTheBytesAreWellFormedUtf8)
+{
+    auto asCp1251 = [](const std::string& bytes) { return ui::cp1251::toUtf8(bytes); };
+    struct Case {
+        const char* name;
+        std::string bytes, text;
+    } cases[] = {
+        {"ASCII", "plain ASCII\t1", "plain ASCII\t1"},
+        {"byte-order mark", "\xEF\xBB\xBF" "abc", "abc"},
+        {"UTF-8", "\xD0\x94\xD0\xB2", "Дв"},
+        {"Windows-1251", "\xC4\xE2\xE5\xF0\xFC", "Дверь"},
+        {"over-long form", "\xC0\xAF", asCp1251("\xC0\xAF")},
+        {"surrogate", "\xED\xA0\x80", asCp1251("\xED\xA0\x80")},
+        {"cut short", "ab\xD0", asCp1251("ab\xD0")},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", asCp1251("\xF4\x90\x80\x80")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files::textOfFile(c.bytes), c.text) << c.name;
 }
 
 TEST(MaskDecomposition, FollowsTheFileFormatsArithmetic)

@@ -154,6 +154,28 @@ TEST_F(FilesTest, FailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile)
     EXPECT_FALSE(w.work_with_file);
 }
 
+TEST_F(FilesTest, SavingOntoASymbolicLinkKeepsTheLinkAndReplacesItsTarget)
+{
+    std::filesystem::create_directory("kept");
+    writeBytes("kept/real.cfq", "old");
+    std::filesystem::create_symlink("kept/real.cfq", "link.cfq");
+    std::filesystem::create_symlink("link.cfq", "link-to-link.cfq");
+    std::filesystem::create_symlink("kept/new.cfq", "dangling.cfq");
+    struct Case {
+        const char* chosen;
+        const char* target;
+    } cases[] = {{"link.cfq", "kept/real.cfq"}, {"link-to-link.cfq", "kept/real.cfq"}, {"dangling.cfq", "kept/new.cfq"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        writeBytes("kept/real.cfq", "old");
+        save(c.chosen);
+        EXPECT_TRUE(e.host.messages.empty());
+        EXPECT_TRUE(std::filesystem::is_symlink(c.chosen));
+        std::string saved = readBytes(c.target);
+        EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 198);
+    }
+}
+
 TEST_F(FilesTest, SaveToAMissingFolderReportsIt)
 {
     e.host.files.push_back("no/such/folder/x.cfq");

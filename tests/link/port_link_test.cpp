@@ -115,6 +115,35 @@ TEST(Receive, BytesGoToTheBufferAsHexTextAndToTheTerminalAsTextLineErrorsAreIgno
     EXPECT_EQ(s.w.text("Text_at").caret(), static_cast<int>(ui::utf8::length(terminal)));
 }
 
+TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
+{
+    // About 11 and 100 bytes a millisecond.
+    for (int baud : {115200, 1000000}) {
+        SCOPED_TRACE(baud);
+        PanelSession s(baud);
+        s.connect();
+        std::size_t longest = 0, longestTerminal = 0;
+        auto handler = s.port.onEvent;
+        s.port.onEvent = [&](platform::PortEvent e) {
+            handler(e);
+            longest = std::max(longest, s.w.Buffer.size());
+            longestTerminal = std::max(longestTerminal, ui::utf8::length(s.w.text("Text_at").text()));
+        };
+        // Bytes that start no frame marker.
+        platform::Bytes noise(300000);
+        for (std::size_t i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<std::uint8_t>(0x80 | (i * 7 % 0x7F));
+        s.panel.sendRaw(noise);
+        s.panel.sendRaw(s.panel.statusFrame());
+        s.loop.runFor(static_cast<int>(noise.size() * 10 * 1000 / baud) + 100);
+        EXPECT_GT(longest, 0u);
+        EXPECT_LE(longest, devlink::ReceiveLimit);
+        EXPECT_LE(longestTerminal, 120u);
+        ASSERT_TRUE(s.runUntilHeard(1, 3000));
+        EXPECT_EQ(s.heard().front(), "read");
+    }
+}
+
 TEST(Sending, PacedSendingHandsOverOneByteAtATimeWholeSendingAllAtOnce)
 {
     PanelSession s;

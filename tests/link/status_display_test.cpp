@@ -173,6 +173,7 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
         lw.w.text("Text_lev_12v").setText(c.supply);
         lw.w.text("Text_lev_low_batt").setText(c.lowBattery);
         lw.w.label("Label_version").setCaption("RZ4.5");
+        lw.w.holds_configuration = true;
         lw.cycle.writeRequest();
         EXPECT_EQ(lw.w.text("Text_lev_low_batt").text(), c.after) << c.supply << " " << c.lowBattery;
         EXPECT_TRUE(lw.w.send_command);

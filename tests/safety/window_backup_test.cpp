@@ -77,6 +77,8 @@ TEST_F(WindowSafetyTest, WriteWithoutAReadHasNothingToKeepAndAsksNothing)
     s.panel.badDumpChecksum = true;
     s.connect();
     s.runUntil([&] { return s.w.label("Label_ok").caption() == "L    :- (" && s.w.button("Command_send").enabled(); });
+    // A failed read leaves no whole configuration to write; the factory one is.
+    s.w.button("Command_flat").userClick();
     clickWrite();
     EXPECT_EQ(s.panel.writesStored(), 1);
     EXPECT_TRUE(s.host.messages.empty());
