@@ -468,6 +468,8 @@ private:
         view_.refreshers_.push_back(full);
         widget->setFont(fontFor(control.spec(), view_.font()));
         widget->setProperty(BaseFontProperty, widget->font());
+        if (!control.spec().tabStop)
+            widget->setFocusPolicy(Qt::NoFocus);
         full();
     }
 

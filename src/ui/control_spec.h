@@ -35,6 +35,7 @@ struct ControlSpec {
     // Kind-specific details.
     bool multiLine = false;   // text field with a vertical scroll bar
     bool locked = false;      // text field the user reads but cannot edit
+    bool tabStop = true;      // the focus stops here (a table that only shows things has no stop)
     bool defaultButton = false;  // button that Enter presses anywhere in its window
     bool cancelButton = false;   // button that Escape presses anywhere in its window
     bool wordWrap = false;    // label

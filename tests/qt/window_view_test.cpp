@@ -44,6 +44,8 @@ ui::WindowSpec smallWindow()
     grid.fixedRows = 1;
     grid.fixedCols = 1;
     w.controls.push_back(grid);
+    w.controls.push_back(editor::layout::shownOnly(
+        editor::layout::grid("Grid_shown", 1, {150, 2200, 1500, 600}, 2, 2, 0, 0)));
     ui::ControlSpec log = editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
     log.multiLine = true;
     w.controls.push_back(log);
@@ -280,6 +282,9 @@ TEST_F(WindowViewTest, TheKeyboardWorksAGridsCells)
     press(grid, Qt::Key_Right);
     press(grid, Qt::Key_Space);
     EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}}));
+
+    // A grid that only shows things is no focus stop.
+    EXPECT_EQ(widget<QTableWidget>("Grid_shown")->focusPolicy(), Qt::NoFocus);
 
     // A disabled grid's model refuses the press as it refuses a click.
     model.grid("Grid_a").setEnabled(false);

@@ -67,6 +67,12 @@ inline ui::ControlSpec wrapped(ui::ControlSpec s)
     s.wordWrap = true;
     return s;
 }
+// A grid that only shows things: the keyboard's focus passes it by.
+inline ui::ControlSpec shownOnly(ui::ControlSpec s)
+{
+    s.tabStop = false;
+    return s;
+}
 inline ui::ControlSpec bold(ui::ControlSpec s)
 {
     s.bold = true;

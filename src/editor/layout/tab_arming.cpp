@@ -30,7 +30,7 @@ void addArmingTab(std::vector<ui::ControlSpec>& out)
     // Notices when an owner arms or disarms by calling.
     out.push_back(wrapped(label("Label_call_oxr", t, {240, 1200, 1380, 1140},
                                 "Оповещения Хозяев при ВКЛ/ВЫКЛ охраны \"ЗВОНКОМ ХОЗЯИНА\"")));
-    out.push_back(grid("MSFlexGrid_owners_", t, {1680, 420, 2040, 2505}, 9, 2, 1, 1));
+    out.push_back(shownOnly(grid("MSFlexGrid_owners_", t, {1680, 420, 2040, 2505}, 9, 2, 1, 1)));
     out.push_back(label("Label46", t, {3720, 420, 1755, 255}, "Звонок Хозяину"));
     out.push_back(grid("MSFlexGrid_call_to_owner", t, {3720, 660, 1755, 2205}, 9, 8, 1, 0));
     out.push_back(label("Label47", t, {5520, 420, 1755, 255}, "SMS Хозяину"));

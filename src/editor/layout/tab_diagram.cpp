@@ -34,7 +34,7 @@ void addDiagramTab(std::vector<ui::ControlSpec>& out)
     // Not a setting: which board the diagram shows.
     out.push_back(list("Combo_vyr_type", t, {7920, 600, 1560, 315}, "плата тип q"));
     // Rows 0 and 1 are one unit high, so row 2 lines up with the first slot.
-    out.push_back(grid("MSFlexGrid_pins", t, {SlotLeft - 1695, 1300, 1695, 4850}, 12, 2, 0, 0));
+    out.push_back(shownOnly(grid("MSFlexGrid_pins", t, {SlotLeft - 1695, 1300, 1695, 4850}, 12, 2, 0, 0)));
     for (const Slot& slot : Slots)
         out.push_back(picture(slot.name, t, {SlotLeft, slot.top, SlotWidth, SlotHeight}, slot.drawing));
 }

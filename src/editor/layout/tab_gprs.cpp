@@ -39,7 +39,7 @@ void addGprsTab(std::vector<ui::ControlSpec>& out)
     out.push_back(disabled(check("Check_oxrana_gprs", t, {Left, 2040, 6000, 240},
                                  "ВКЛ передачу на веб-сервер данных при постановке/снятии охраны")));
 
-    out.push_back(grid("MSFlexGrid_gprs_label", t, {120, 2400, 2295, 1695}, 5, 1, 0, 0));
+    out.push_back(shownOnly(grid("MSFlexGrid_gprs_label", t, {120, 2400, 2295, 1695}, 5, 1, 0, 0)));
     out.push_back(disabled(text("Text_apn_sim1", t, {Left, 2400, 3000, 315})));
     out.push_back(disabled(text("Text_ip", t, {Left, 2760, 3000, 315})));
     out.push_back(disabled(text("Text_port", t, {Left, 3120, 1000, 315}, "80")));

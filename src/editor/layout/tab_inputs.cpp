@@ -63,7 +63,7 @@ void addInputs(std::vector<ui::ControlSpec>& out, int t)
     }
     out.push_back(label("Label3", t, {8520, 960, 3615, 255}, "Текст для коротких СМС при тревоге"));
 
-    out.push_back(grid("MSFlexGrid_zone_number", t, {120, InputTop, 225, 2880}, 8, 1, 0, 1));
+    out.push_back(shownOnly(grid("MSFlexGrid_zone_number", t, {120, InputTop, 225, 2880}, 8, 1, 0, 1)));
     // Row 0 of the properties grid is one unit high, so row 1 lines up with input 1.
     out.push_back(grid("MSFlexGrid_inputs_properties", t, {PropertiesLeft, InputTop - 15, 5175, 3015}, 9, 14, 1, 0));
     for (int input = 1; input <= 8; ++input) {
@@ -120,7 +120,7 @@ void addOutputs(std::vector<ui::ControlSpec>& out, int t)
     inversion.fontPoints = HeadingPoints;
     out.push_back(inversion);
 
-    out.push_back(grid("MSFlexGrid_out_number", t, {120, 5100, 225, 1095}, 3, 1, 0, 1));
+    out.push_back(shownOnly(grid("MSFlexGrid_out_number", t, {120, 5100, 225, 1095}, 3, 1, 0, 1)));
     for (int output = 1; output <= 3; ++output) {
         const int y = OutputTop + (output - 1) * RowStep;
         const std::string n = std::to_string(output);
