@@ -93,12 +93,36 @@ private:
 
     // Keeps the window's events running until the condition holds, a message
     // appears, or the time is up; true when the condition holds.
+    // The port going away ends the wait too. When the time is up the port
+    // is closed, which also ends every wait on it deeper down (a write
+    // waiting for its transmit queue).
     bool waitFor(const std::function<bool()>& condition, int limitMs)
     {
         auto timedOut = std::make_shared<bool>(false);
-        loop_.callLater(limitMs, [timedOut] { *timedOut = true; });
-        loop_.waitUntil([&] { return condition() || *timedOut || !host_.messages.empty(); });
+        auto waiting = std::make_shared<bool>(true);
+        loop_.callLater(limitMs, [this, timedOut, waiting] {
+            if (!*waiting)
+                return;
+            *timedOut = true;
+            port_.close();
+        });
+        loop_.waitUntil(
+            [&] { return condition() || *timedOut || !port_.isOpen() || !host_.messages.empty(); });
+        *waiting = false;
+        timedOut_ = *timedOut;
         return condition();
+    }
+
+    // Why the last wait ended without its condition: the time ran out, the
+    // port went away, or the program showed a message.
+    int failedWait(const std::string& step, const std::string& timeoutText)
+    {
+        if (timedOut_)
+            return fail(batch_exit::NoAnswer, step + ": " + timeoutText);
+        if (!port_.isOpen())
+            return host_.messages.empty() ? fail(batch_exit::PortProblem, step + ": the port closed")
+                                          : failOnMessage(batch_exit::PortProblem, step);
+        return failOnMessage(batch_exit::ProgramError, step);
     }
 
     int save()
@@ -134,12 +158,9 @@ private:
                                           : failOnMessage(batch_exit::PortProblem, "connect " + request_.port);
         out_ << "connect " << request_.port << "\n";
 
-        if (!waitFor([&] { return w_.est_shnur; }, limits_.linkMs)) {
-            if (!host_.messages.empty())
-                return failOnMessage(batch_exit::ProgramError, "link");
-            return fail(batch_exit::NoAnswer, "link: no answer from the panel within " +
-                                                  std::to_string(limits_.linkMs / 1000) + " s");
-        }
+        if (!waitFor([&] { return w_.est_shnur; }, limits_.linkMs))
+            return failedWait("link", "no answer from the panel within " + std::to_string(limits_.linkMs / 1000) +
+                                          " s");
         out_ << "link: panel answered\n";
         return awaitRead(request_.action == BatchRequest::Action::ReadTo      ? ", nothing saved"
                          : request_.action == BatchRequest::Action::WriteFrom ? ", nothing written"
@@ -152,12 +173,9 @@ private:
     {
         const ui::Label& status = w_.label("Label_ok");
         auto settled = [&] { return status.caption() == "L    OK" || status.caption() == "L    :- ("; };
-        if (!waitFor(settled, limits_.transferMs)) {
-            if (!host_.messages.empty())
-                return failOnMessage(batch_exit::ProgramError, "read");
-            return fail(batch_exit::NoAnswer, "read: no configuration from the panel within " +
-                                                  std::to_string(limits_.transferMs / 1000) + " s");
-        }
+        if (!waitFor(settled, limits_.transferMs))
+            return failedWait("read", "no configuration from the panel within " +
+                                          std::to_string(limits_.transferMs / 1000) + " s");
         out_ << "read: " << status.caption() << "\n";
         if (status.caption() != "L    OK")
             return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
@@ -226,17 +244,13 @@ private:
 
         ui::Button& send = w_.button("Command_send");
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
-            return host_.messages.empty() ? fail(batch_exit::NoAnswer, "write: the panel stopped answering")
-                                          : failOnMessage(batch_exit::ProgramError, "write");
+            return failedWait("write", "the panel stopped answering");
         send.userClick();
         const ui::Label& status = w_.label("Label_ok");
         auto settled = [&] { return status.caption() == "S    OK" || status.caption() == "S    :- ("; };
-        if (!waitFor(settled, limits_.transferMs)) {
-            if (!host_.messages.empty())
-                return failOnMessage(batch_exit::ProgramError, "write");
-            return fail(batch_exit::NoAnswer, "write: no answer from the panel within " +
-                                                  std::to_string(limits_.transferMs / 1000) + " s");
-        }
+        if (!waitFor(settled, limits_.transferMs))
+            return failedWait("write", "no answer from the panel within " +
+                                           std::to_string(limits_.transferMs / 1000) + " s");
         out_ << "write: " << status.caption() << "\n";
         if (status.caption() != "S    OK")
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
@@ -368,6 +382,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     BatchLimits limits_;
+    bool timedOut_ = false;
     BatchHost host_;
     Configurator configurator_;
     editor::MainWindow& w_;

@@ -65,7 +65,7 @@ namespace batch_exit {
 constexpr int Ok = 0;
 constexpr int Usage = 1;
 constexpr int FileProblem = 2;    // file unreadable, refused by the reader, or not writable
-constexpr int PortProblem = 3;    // the port could not be opened
+constexpr int PortProblem = 3;    // the port could not be opened, or its device went away
 constexpr int NoAnswer = 4;       // the panel did not answer within the time limit
 constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- (")
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")

@@ -11,6 +11,8 @@ PortLine::PortLine(platform::SerialPort& port, platform::EventLoop& loop, ui::Ti
         pause_end = true;
     };
     port_.onEvent = [this](platform::PortEvent event) {
+        if (event == platform::PortEvent::Gone && gone_)
+            gone_();
         if (event != platform::PortEvent::Receive)
             return;
         platform::Bytes bytes = port_.readAll();
@@ -21,7 +23,10 @@ PortLine::PortLine(platform::SerialPort& port, platform::EventLoop& loop, ui::Ti
 
 void PortLine::waitForEmptyTransmitQueue()
 {
-    loop_.waitUntil([this] { return port_.outBufferCount() == 0; });
+    // A closed port may still count bytes it will never send.
+    loop_.waitUntil([this] { return !port_.isOpen() || port_.outBufferCount() == 0; });
+    if (!port_.isOpen())
+        throw PortClosed();
 }
 
 void PortLine::sendPaced(const std::string& bytes)
@@ -56,5 +61,7 @@ Line PortLine::line()
 }
 
 void PortLine::onReceive(std::function<void(const platform::Bytes&)> sink) { sink_ = std::move(sink); }
+
+void PortLine::onGone(std::function<void()> sink) { gone_ = std::move(sink); }
 
 }  // namespace devlink

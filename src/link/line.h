@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/bytes.h"
+#include "platform/error.h"
 #include "platform/event_loop.h"
 #include "platform/serial_port.h"
 #include "ui/timer.h"
@@ -18,6 +19,13 @@ struct Line {
     std::function<void(const std::string&)> sendWhole;
     // Waits the given time on the program's pause timer.
     std::function<void(int milliseconds)> pause;
+};
+
+// Raised by a send whose port closed while it waited (the device went
+// away, or the program closed the port): nothing more can go out.
+class PortClosed : public platform::Error {
+public:
+    PortClosed() : platform::Error(platform::errc::PortNotOpen, "Порт закрыт: устройство отключено") {}
 };
 
 // The paced and whole sending and the timed wait of one program: one port,
@@ -43,6 +51,9 @@ public:
     // The sink gets every data-received event's waiting bytes; line errors
     // and other port events are ignored.
     void onReceive(std::function<void(const platform::Bytes&)> sink);
+    // Called when the port reports that its device is gone (the port has
+    // closed). Sends waiting on that port end with PortClosed.
+    void onGone(std::function<void()> sink);
 
     // Set by the pause timer's tick when a timed wait has run out.
     bool pause_end = false;
@@ -54,6 +65,7 @@ private:
     platform::EventLoop& loop_;
     ui::Timer& pauseTimer_;
     std::function<void(const platform::Bytes&)> sink_;
+    std::function<void()> gone_;
 };
 
 }  // namespace devlink

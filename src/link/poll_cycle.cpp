@@ -75,6 +75,10 @@ void PollCycle::view_buffer()
         runCycle();
     } catch (const platform::Deadlock&) {
         throw;  // a test's wait that can never end is not the panel's fault
+    } catch (const PortClosed&) {
+        // The port went away under a send; whoever closed it has said so.
+        w_.enableWorkingControls();
+        w_.Buffer.clear();
     } catch (const platform::Error& e) {
         recover(e.description());
     } catch (const std::exception& e) {
@@ -291,6 +295,10 @@ void PollCycle::helpExpired()
     w_.timer("Timer_help").setInterval(0);
     w_.services.loop.processEvents();
     if (w_.check("Check_csd_mode").value() == 0 && !w_.est_shnur) {
+        // No panel behind this port (the wrong port is the commonest
+        // mistake): the user may choose another and connect again.
+        for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+            w_.form1.find(name)->setEnabled(true);
         w_.help.show();
         w_.services.loop.processEvents();
     }

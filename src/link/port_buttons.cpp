@@ -34,6 +34,9 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
 
 void openChosenPort(ui::Window& form, platform::SerialPort& port)
 {
+    // Connecting again (another port, after no panel answered) closes the
+    // port that is open first.
+    port.close();
     port.setHandshaking(form.list("Combo_com").listIndex());
     ui::List& ports = form.list("cmbPort");
     int choice = ports.listIndex();

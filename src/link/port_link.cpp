@@ -10,6 +10,7 @@ PortLink::PortLink(editor::MainWindow& window)
     : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause"))
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
+    line_.onGone([this] { gone(); });
     wirePortButtons(w_.form1, w_.services.port, w_.services.host,
                     {[this] { everyClick(); }, [this] { exit(); },
                      [this] {
@@ -38,6 +39,32 @@ void PortLink::exit()
     if (answer == platform::MessageAnswer::Yes && w_.save_configuration)
         w_.save_configuration();
     w_.services.host.quit();
+}
+
+void PortLink::gone()
+{
+    editor::MainWindow& w = w_;
+    ui::List& ports = w.list("cmbPort");
+    const std::string port = ports.listIndex() >= 0 ? ports.item(ports.listIndex()) : std::string();
+    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
+    w.link_ok = false;
+    w.autoload_done = false;  // another panel may be behind the next connect
+    w.Buffer.clear();
+    w.timer("Timer_help").setInterval(0);
+    w.label("Label_link").setVisible(false);
+    w.button("Command_send").setBackColor(ui::color::ButtonFace);
+    w.enableWorkingControls();
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+        w.form1.find(name)->setEnabled(true);
+    w.services.host.messageBox(portGoneText(port), w.form1.spec().caption, platform::MessageIcon::Critical,
+                               platform::MessageButtons::Ok);
+}
+
+std::string PortLink::portGoneText(const std::string& port)
+{
+    return "Связь с прибором потеряна: порт " + port +
+           " закрыт (кабель или адаптер отключён?). Подключите прибор и нажмите \"Соединиться\" — "
+           "на этом или на другом порту.";
 }
 
 void PortLink::received(const platform::Bytes& arrived)

@@ -19,6 +19,11 @@ public:
     void everyClick();
     // Asks about saving and ends the program.
     void exit();
+    // The port reports that its device is gone: says so naming the port,
+    // drops what was pending and unlocks the window, the port controls
+    // included, so that the user can connect again.
+    void gone();
+    static std::string portGoneText(const std::string& port);
     // Receives the bytes of one data-received event.
     void received(const platform::Bytes& bytes);
 

@@ -22,6 +22,7 @@ public:
     void setSettings(const std::string& settings) override { inner_.setSettings(settings); }
     void setHandshaking(int mode) override { inner_.setHandshaking(mode); }
     void open() override { inner_.open(); }
+    void close() override { inner_.close(); }
     bool isOpen() const override { return inner_.isOpen(); }
     int outBufferCount() const override { return inner_.outBufferCount(); }
     void write(const Bytes& bytes) override { inner_.write(bytes); }

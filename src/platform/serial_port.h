@@ -7,7 +7,9 @@
 namespace platform {
 
 // What a port event reports: data arrived, or one of the line errors.
-enum class PortEvent { Receive, Break, Framing, Overrun, ReceiveOverflow, Parity, TransmitOverflow };
+// Gone: the device went away (a USB adapter pulled, the far end of a
+// pseudo-terminal closed); the port has closed itself.
+enum class PortEvent { Receive, Break, Framing, Overrun, ReceiveOverflow, Parity, TransmitOverflow, Gone };
 
 // Flow control, in the order of the flow-control list: 0 none,
 // 1 XON/XOFF, 2 RTS/CTS, 3 both.
@@ -27,6 +29,8 @@ public:
     // 0 to 3; refuses any other mode.
     virtual void setHandshaking(int mode) = 0;
     virtual void open() = 0;
+    // Closes an open port; nothing happens to a closed one.
+    virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
     // Bytes handed over but not yet sent on the line.

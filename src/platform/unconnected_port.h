@@ -14,6 +14,7 @@ public:
     void setSettings(const std::string&) override {}
     void setHandshaking(int) override {}
     void open() override {}
+    void close() override {}
     bool isOpen() const override { return false; }
     int outBufferCount() const override { return 0; }
     void write(const Bytes&) override {}

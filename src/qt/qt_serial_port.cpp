@@ -126,6 +126,12 @@ void QtSerialPort::open()
     }
 }
 
+void QtSerialPort::close()
+{
+    if (port_.isOpen())
+        port_.close();
+}
+
 int QtSerialPort::outBufferCount() const { return static_cast<int>(port_.bytesToWrite()); }
 
 void QtSerialPort::write(const platform::Bytes& bytes)
@@ -156,7 +162,7 @@ void QtSerialPort::onError(QSerialPort::SerialPortError error)
     case QSerialPort::ResourceError:
         // The device went away (unplugged, or the far end of a
         // pseudo-terminal closed): close it so it stops reporting.
-        event = platform::PortEvent::Break;
+        event = platform::PortEvent::Gone;
         port_.close();
         break;
     default: return;

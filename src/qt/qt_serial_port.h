@@ -18,6 +18,7 @@ public:
     void setSettings(const std::string& settings) override;
     void setHandshaking(int mode) override;
     void open() override;
+    void close() override;
     bool isOpen() const override { return port_.isOpen(); }
 
     int outBufferCount() const override;

@@ -14,6 +14,9 @@ public:
     virtual ~LineEnd() = default;
     // Bytes start on the line now and reach the computer after their line time.
     virtual void sendToComputer(const platform::Bytes& bytes) = 0;
+    // The device goes away once what it has sent has arrived (pulled from
+    // the computer, the far end closed): the computer's port closes.
+    virtual void vanish() {}
 };
 
 // A simulated device at the far end of a serial line.

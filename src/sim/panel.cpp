@@ -56,6 +56,7 @@ struct Panel::Impl {
     // scheduled before this moment.
     platform::EventLoop::Millis senderFreeAt{0};
     std::size_t noiseRound = 0;
+    bool gone = false;  // the panel has gone away from its line
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     Impl(Panel& p, platform::EventLoop& l) : panel(p), loop(l) {}
@@ -68,7 +69,7 @@ struct Panel::Impl {
 
     void send(const Bytes& frame, int afterMs)
     {
-        if (!line || panel.silent)
+        if (!line || gone || panel.silent)
             return;
         Bytes out;
         if (panel.garbageBetweenFrames)
@@ -85,12 +86,24 @@ struct Panel::Impl {
         auto start = std::max(now + platform::EventLoop::Millis(afterMs), senderFreeAt);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             auto due = start + platform::EventLoop::Millis(static_cast<long>(i) * panel.chunkGapMs);
-            loop.callLater(static_cast<int>((due - now).count()), [this, alive = alive, piece = pieces[i]] {
-                if (*alive && line && !panel.silent)
-                    line->sendToComputer(piece);
+            loop.callLater(static_cast<int>((due - now).count()), [this, alive = alive, target = line, piece = pieces[i]] {
+                if (*alive && line == target && !panel.silent)
+                    target->sendToComputer(piece);
             });
             senderFreeAt = due;
         }
+    }
+
+    // Goes away once what is scheduled has left.
+    void vanishAfterSending()
+    {
+        const auto now = loop.now();
+        const int after = static_cast<int>(std::max(senderFreeAt - now, platform::EventLoop::Millis(0)).count());
+        loop.callLater(after, [alive = alive, target = line] {
+            if (*alive)
+                target->vanish();
+        });
+        gone = true;  // nothing more leaves
     }
 
     // AT+CCLK="yy/MM/dd,hh:mm:ss+00": the GSM module's clock takes the 17
@@ -111,6 +124,13 @@ struct Panel::Impl {
         case Command::Kind::Poll:
             break;
         case Command::Kind::Read:
+            if (panel.vanishInDumpAfter >= 0) {
+                Bytes dump = panel.dumpFrame();
+                dump.resize(std::min(dump.size(), static_cast<std::size_t>(panel.vanishInDumpAfter)));
+                send(dump, think);
+                vanishAfterSending();
+                return;
+            }
             if (!panel.ignoresRead)
                 send(panel.dumpFrame(), think);
             break;
@@ -165,6 +185,7 @@ Panel::~Panel()
 void Panel::attach(LineEnd& line)
 {
     impl_->line = &line;
+    impl_->gone = false;  // plugged in again
     impl_->parser.reset();
     if (!impl_->hasTimer) {
         impl_->timer = impl_->loop.createTimer([this] { impl_->sendStatus(0); });
@@ -183,8 +204,20 @@ void Panel::receiveFromComputer(const platform::Bytes& bytes)
     impl_->lastHeard = now;
     // The panel announces itself only while it hears nothing.
     impl_->restartAnnouncements();
-    for (const Command& command : impl_->parser.feed(bytes))
+    if (impl_->gone)
+        return;
+    if (vanishInWriteAfter >= 0 && impl_->line) {
+        writeBytesHeard_ += static_cast<int>(bytes.size());
+        if (impl_->parser.inProgress() && writeBytesHeard_ >= vanishInWriteAfter) {
+            impl_->line->vanish();
+            impl_->gone = true;
+            return;
+        }
+    }
+    for (const Command& command : impl_->parser.feed(bytes)) {
+        writeBytesHeard_ = 0;
         impl_->handle(command);
+    }
 }
 
 void Panel::sendRaw(const platform::Bytes& bytes) { impl_->send(bytes, 0); }

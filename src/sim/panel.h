@@ -67,6 +67,8 @@ public:
     int deliveryChunk = 0;              // >0: frames leave in pieces of this many bytes
     bool silent = false;                // sends nothing at all
     bool ignoresRead = false;           // a read gets no dump, only the next status frame
+    int vanishInDumpAfter = -1;         // >= 0: goes away after sending this many bytes of its dump
+    int vanishInWriteAfter = -1;        // >= 0: goes away after hearing this many bytes of a write
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
     bool reportsClock = false;          // its clock frame goes ahead of every status frame
 
@@ -105,6 +107,7 @@ private:
     std::vector<Heard> heard_;
     int writesStored_ = 0;
     int writesRefused_ = 0;
+    int writeBytesHeard_ = 0;  // bytes of the command in progress, for vanishInWriteAfter
     std::string lastClock_;
     std::vector<Sms> sms_;
     friend struct Impl;

@@ -48,7 +48,28 @@ void SimulatedPort::open()
     if (open_)
         throw platform::Error(platform::errc::PortAlreadyOpen);
     open_ = true;
+    outQueued_ = 0;  // a port opened again starts with nothing to send
     device_.attach(*this);
+}
+
+void SimulatedPort::close() { open_ = false; }
+
+void SimulatedPort::vanishNow()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (onEvent)
+        onEvent(platform::PortEvent::Gone);
+}
+
+void SimulatedPort::vanish()
+{
+    const long after = millisReached(inLineFreeMicros_) - loop_.now().count();
+    loop_.callLater(static_cast<int>(after > 0 ? after : 0), [this, alive = alive_] {
+        if (*alive)
+            vanishNow();
+    });
 }
 
 void SimulatedPort::failOpen(int number, const std::string& description)
@@ -74,6 +95,8 @@ void SimulatedPort::write(const platform::Bytes& bytes)
     writes_.push_back({loop_.now(), bytes});
     outQueued_ += static_cast<long>(bytes.size());
     scheduleOnLine(bytes, outLineFreeMicros_, [this](const platform::Bytes& arrived) {
+        if (!open_)
+            return;  // the line is cut: the bytes never leave
         outQueued_ -= static_cast<long>(arrived.size());
         device_.receiveFromComputer(arrived);
     });
@@ -82,6 +105,8 @@ void SimulatedPort::write(const platform::Bytes& bytes)
 void SimulatedPort::sendToComputer(const platform::Bytes& bytes)
 {
     scheduleOnLine(bytes, inLineFreeMicros_, [this](const platform::Bytes& arrived) {
+        if (!open_)
+            return;
         received_.insert(received_.end(), arrived.begin(), arrived.end());
         if (onEvent)
             onEvent(platform::PortEvent::Receive);

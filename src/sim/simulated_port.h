@@ -28,6 +28,7 @@ public:
     void setSettings(const std::string& settings) override;
     void setHandshaking(int mode) override;
     void open() override;
+    void close() override;
     bool isOpen() const override { return open_; }
     int outBufferCount() const override;
     void write(const platform::Bytes& bytes) override;
@@ -36,6 +37,10 @@ public:
     // Test knobs.
     // The next open fails with this error number and description.
     void failOpen(int number, const std::string& description);
+    // The device goes away now: the port closes and reports Gone. Bytes
+    // still queued for the line stay counted, as a driver whose device is
+    // gone may report them.
+    void vanishNow();
     // Reports a line error event to the program.
     void injectLineError(platform::PortEvent event);
     // Everything the program has written, in order.
@@ -55,6 +60,7 @@ public:
 
 private:
     void sendToComputer(const platform::Bytes& bytes) override;
+    void vanish() override;
     // Microseconds one byte takes on the line.
     long byteMicros() const;
     // Puts bytes on one direction of the line after what is already on it;

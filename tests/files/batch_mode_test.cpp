@@ -29,6 +29,7 @@ public:
     void setSettings(const std::string& s) override { inner_.setSettings(s); }
     void setHandshaking(int m) override { inner_.setHandshaking(m); }
     void open() override { inner_.open(); }
+    void close() override { inner_.close(); }
     bool isOpen() const override { return inner_.isOpen(); }
     int outBufferCount() const override { return inner_.outBufferCount(); }
     platform::Bytes readAll() override { return inner_.readAll(); }
@@ -188,6 +189,15 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
              writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
          },
          BatchRequest::Action::WriteFrom, batch_exit::NoAnswer, "read: no configuration from the panel", true},
+        {"panel gone during its dump", [](Bench& b) { b.panel.vanishInDumpAfter = 400; },
+         BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Связь с прибором потеряна: порт /dev/ttyPANEL",
+         true},
+        {"panel gone during the write",
+         [](Bench& b) {
+             b.panel.vanishInWriteAfter = 200;
+             writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
+         },
+         BatchRequest::Action::WriteFrom, batch_exit::PortProblem, "Связь с прибором потеряна: порт /dev/ttyPANEL", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

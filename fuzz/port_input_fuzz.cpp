@@ -1,0 +1,92 @@
+// Whatever arrives from the port, the program's most exposed input: random
+// bytes in random pieces reach the receive handler of a started, connected
+// window, and the poll cycle runs between pieces (frame recognisers, dump
+// decoding, status display, error recovery). Nothing may crash.
+//
+// Input: records of two header bytes and a piece. Header: the piece's
+// length (1 to 4096) from the low 12 bits, then bit 15: a poll cycle runs
+// after the piece, bit 14: the read button is clicked before it.
+#include <cstdint>
+#include <cstring>
+#include <deque>
+
+#include "app/configurator.h"
+#include "platform/clock.h"
+#include "platform/regional.h"
+#include "platform/scripted_host.h"
+#include "platform/virtual_event_loop.h"
+
+namespace {
+
+// A port that is always open, sends everything at once and receives what
+// the fuzzer gives it.
+class FedPort : public platform::SerialPort {
+public:
+    void setPortNumber(int) override {}
+    void setDevicePath(const std::string&) override {}
+    void setSettings(const std::string&) override {}
+    void setHandshaking(int) override {}
+    void open() override {}
+    void close() override {}
+    bool isOpen() const override { return true; }
+    int outBufferCount() const override { return 0; }
+    void write(const platform::Bytes&) override {}
+    platform::Bytes readAll() override
+    {
+        platform::Bytes all;
+        all.swap(pending);
+        return all;
+    }
+    void deliver(const std::uint8_t* data, std::size_t size)
+    {
+        pending.assign(data, data + size);
+        if (onEvent)
+            onEvent(platform::PortEvent::Receive);
+    }
+    platform::Bytes pending;
+};
+
+struct ConnectedWindow {
+    ConnectedWindow()
+    {
+        w.load_c_file = [] {};
+        w.save_c_file = [] {};
+        app.start();
+        w.button("Cmd(0)").userClick();
+    }
+    platform::VirtualEventLoop loop;
+    FedPort port;
+    platform::ScriptedHost host;
+    platform::FixedClock clock;
+    platform::FixedRegional regional;
+    app::Configurator app{{loop, port, host, clock, regional}};
+    editor::MainWindow& w = app.window();
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static ConnectedWindow* c = new ConnectedWindow;
+    editor::MainWindow& w = c->w;
+    // Each input starts from a freshly connected window's link state.
+    w.Buffer.clear();
+    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
+    w.autoload_done = w.est_shnur = w.link_ok = false;
+    while (size >= 2) {
+        unsigned header = data[0] | (data[1] << 8);
+        data += 2;
+        size -= 2;
+        std::size_t length = std::min<std::size_t>(size, (header & 0x0FFF) + 1);
+        if (header & 0x4000)
+            w.button("Command_receiv").userClick();
+        c->port.deliver(data, length);
+        data += length;
+        size -= length;
+        if (header & 0x8000)
+            c->loop.runFor(2000);
+    }
+    c->loop.runFor(2000);
+    c->host.messages.clear();
+    return 0;
+}
