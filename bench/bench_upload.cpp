@@ -84,6 +84,7 @@ public:
     void setSettings(const std::string& s) override { inner_.setSettings(s); }
     void setHandshaking(int m) override { inner_.setHandshaking(m); }
     void open() override { inner_.open(); }
+    void close() override { inner_.close(); }
     bool isOpen() const override { return inner_.isOpen(); }
     int outBufferCount() const override { return inner_.outBufferCount(); }
     void write(const platform::Bytes& bytes) override
