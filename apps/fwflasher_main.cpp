@@ -1,7 +1,7 @@
 // fwflasher: the firmware loader of the alarm panel.
 //
 //   fwflasher [--port PATH] [--csd] [--connect] [--dial NUMBER] [--send FILE.vyq]
-//             [--screenshot FILE --after SECONDS]
+//             [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
 // list and selects it; --csd ticks the modem box; --connect presses the
@@ -24,6 +24,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
 #include "qt/unhandled.h"
+#include "qt/user_folder.h"
+#include "platform/session_log.h"
 #include "qt/window_view.h"
 
 namespace {
@@ -57,6 +60,11 @@ struct OptionTable {
                               "Without a window: uploads FILE to the boot loader on --port (with --csd --dial "
                               "through a modem call, hung up at the end).",
                               "FILE"};
+    QCommandLineOption log{"log", "Keeps a session log of every byte sent and received in FILE.", "FILE"};
+    QCommandLineOption userFolder{"user-folder",
+                                  "Works in the folder ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), "
+                                  "made with the logo on first use, instead of the current folder. The menu "
+                                  "entry starts the program so."};
     QCommandLineOption wait{"wait", "Seconds the scripted upload waits for the boot loader (default 60).",
                             "SECONDS"};
 
@@ -72,7 +80,7 @@ struct OptionTable {
             "announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost.");
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({port, connect, csd, dial, send, screenshot, after, upload, wait});
+        parser.addOptions({port, connect, csd, dial, send, screenshot, after, log, userFolder, upload, wait});
     }
 };
 
@@ -148,8 +156,24 @@ int main(int argc, char** argv)
     table.addTo(parser);
     parser.process(app);
 
+    if (parser.isSet(table.userFolder)) {
+        QString problem = qt::enterUserFolder(kProgram);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "fwflasher: %s; working in the current folder\n", qPrintable(problem));
+    }
+
     qt::QtEventLoop loop;
-    qt::QtSerialPort port;
+    qt::QtSerialPort qtPort;
+    std::unique_ptr<platform::SessionLog> log;
+    if (parser.isSet(table.log)) {
+        try {
+            log = std::make_unique<platform::SessionLog>(qtPort, parser.value(table.log).toStdString(), kProgram);
+        } catch (const platform::Error& e) {
+            std::fprintf(stderr, "fwflasher: %s\n", e.description().c_str());
+            return loader::upload_exit::Usage;
+        }
+    }
+    platform::SerialPort& port = log ? log->port() : qtPort;
     StartHost host;
     loader::Flasher flasher({loop, port, host});
     loader::LoaderWindow& window = flasher.window();
