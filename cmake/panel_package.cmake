@@ -11,6 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "panelsetup reads the panel's configuration over a serial cable or a CSD\n"
     "modem call, edits its settings on seven tabs, writes them back, saves and\n"
     "loads configuration files and sends SMS commands through the modem.\n"
+    "fwflasher uploads a firmware file (*.vyq) to the panel's boot loader;\n"
+    "vyqtool makes and checks firmware files.\n"
     "panelsim runs a simulated panel on a pseudo-terminal for trying the\n"
     "programs without hardware.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
