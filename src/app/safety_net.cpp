@@ -73,7 +73,7 @@ bool SafetyNet::mayWrite()
     auto answer = w_.services.host.messageBox(
         "Не удалось сохранить копию настроек прибора перед записью:\n" + b.reason +
             "\n\nЗаписать настройки в прибор без копии?",
-        w_.form1.spec().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+        w_.form1.design().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     return answer == platform::MessageAnswer::Yes;
 }
 
@@ -104,7 +104,7 @@ void SafetyNet::tellLater(std::string text)
     // while the message is open.
     w_.services.loop.callLater(0, [this, alive = alive_, text = std::move(text)] {
         if (*alive)
-            w_.services.host.messageBox(text, w_.form1.spec().caption, platform::MessageIcon::Information,
+            w_.services.host.messageBox(text, w_.form1.design().caption, platform::MessageIcon::Information,
                                         platform::MessageButtons::Ok);
     });
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace editor {
 namespace {

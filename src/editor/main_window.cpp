@@ -5,10 +5,10 @@
 
 namespace editor {
 
-MainWindow::MainWindow(Services s) : MainWindow(s, layout::form1Spec(), layout::helpSpec()) {}
+MainWindow::MainWindow(Services s) : MainWindow(s, layout::form1Table(), layout::helpTable()) {}
 
-MainWindow::MainWindow(Services s, const ui::WindowSpec& form1Spec, const ui::WindowSpec& helpSpec)
-    : services(s), form1(form1Spec, s.loop), help(helpSpec, s.loop)
+MainWindow::MainWindow(Services s, const ui::WindowTable& form1Table, const ui::WindowTable& helpTable)
+    : services(s), form1(form1Table, s.loop), help(helpTable, s.loop)
 {
 }
 

@@ -26,7 +26,7 @@ struct Services {
 class MainWindow {
 public:
     explicit MainWindow(Services services);
-    MainWindow(Services services, const ui::WindowSpec& form1, const ui::WindowSpec& help);
+    MainWindow(Services services, const ui::WindowTable& form1, const ui::WindowTable& help);
 
     Services services;
     ui::Window form1;

@@ -188,8 +188,8 @@ std::string settingLabel(const MainWindow& w, const Setting& s)
 {
     Labeller l(w);
     std::string tab;
-    if (const ui::Control* c = w.form1.find(s.control); c && c->spec().tab >= 0 && c->spec().tab < w.tabs().count())
-        tab = w.tabs().caption(c->spec().tab);
+    if (const ui::Control* c = w.form1.find(s.control); c && c->design().tab >= 0 && c->design().tab < w.tabs().count())
+        tab = w.tabs().caption(c->design().tab);
     return join({tab, l.item(s)});
 }
 

@@ -5,7 +5,7 @@
 
 #include "editor/output_mode_texts.h"
 #include "editor/procedures.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace editor {
 namespace {

@@ -10,7 +10,7 @@ namespace files {
 namespace {
 
 // The program's title: the window's design caption.
-std::string programTitle(const editor::MainWindow& w) { return w.form1.spec().caption; }
+std::string programTitle(const editor::MainWindow& w) { return w.form1.design().caption; }
 
 void showError(editor::MainWindow& w, const std::string& text)
 {

@@ -26,7 +26,7 @@ void send_all_parameters(editor::MainWindow& w, const Line& line)
         // corrects the value.
         progress.setCaption("");
         send.setBackColor(ui::color::ButtonFace);
-        w.services.host.messageBox(e.description(), w.form1.spec().caption, platform::MessageIcon::Exclamation,
+        w.services.host.messageBox(e.description(), w.form1.design().caption, platform::MessageIcon::Exclamation,
                                    platform::MessageButtons::Ok);
         return;
     }

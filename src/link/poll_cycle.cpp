@@ -90,7 +90,7 @@ void PollCycle::recover(const std::string& description)
 {
     w_.enableWorkingControls();
     w_.services.loop.processEvents();
-    w_.services.host.messageBox(description, w_.form1.spec().caption, platform::MessageIcon::None,
+    w_.services.host.messageBox(description, w_.form1.design().caption, platform::MessageIcon::None,
                                 platform::MessageButtons::Ok);
     w_.Buffer.clear();
     w_.services.loop.processEvents();
@@ -249,7 +249,7 @@ void PollCycle::writeRequest()
     if (!w.holds_configuration) {
         // Leftovers of a failed read (emptied fields, older values) would
         // overwrite the panel's configuration with settings nobody chose.
-        w.services.host.messageBox(IncompleteConfiguration, w.form1.spec().caption,
+        w.services.host.messageBox(IncompleteConfiguration, w.form1.design().caption,
                                    platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
         return;
     }

@@ -56,7 +56,7 @@ void PortLink::gone()
     w.enableWorkingControls();
     for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
         w.form1.find(name)->setEnabled(true);
-    w.services.host.messageBox(portGoneText(port), w.form1.spec().caption, platform::MessageIcon::Critical,
+    w.services.host.messageBox(portGoneText(port), w.form1.design().caption, platform::MessageIcon::Critical,
                                platform::MessageButtons::Ok);
 }
 

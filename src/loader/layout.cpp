@@ -1,14 +1,14 @@
 #include "loader/layout.h"
 
-#include "ui/spec_helpers.h"
+#include "ui/row_helpers.h"
 
 namespace loader {
 
 using namespace ui::rows;
 
-ui::WindowSpec form1Spec()
+ui::WindowTable form1Table()
 {
-    ui::WindowSpec w;
+    ui::WindowTable w;
     w.name = "Form1";
     w.caption = "Загрузчик ПО в устройство  ver 1.8_Q  от  01/12/10";
     w.width = 9240;
@@ -20,7 +20,7 @@ ui::WindowSpec form1Spec()
 
     // Port: list, flow control, settings, open; exit on the right.
     out.push_back(list("cmbPort", t, {2580, 120, 1400, 315}));
-    ui::ControlSpec flow = list("Combo_com", t, {4080, 120, 1700, 315});
+    ui::ControlRow flow = list("Combo_com", t, {4080, 120, 1700, 315});
     flow.toolTip = "Управление потоком";
     out.push_back(flow);
     out.push_back(disabled(text("txtComSet", t, {5880, 120, 1500, 315}, "115200,n,8,1")));
@@ -38,7 +38,7 @@ ui::WindowSpec form1Spec()
     out.push_back(label("Label_modem_problem_", t, {120, 1980, 8940, 255}, ""));
 
     // Upload: the button, what the last upload sent, the counters.
-    ui::ControlSpec upload = disabled(button("Command_open_file_", t, {120, 2340, 4400, 495}, ""));
+    ui::ControlRow upload = disabled(button("Command_open_file_", t, {120, 2340, 4400, 495}, ""));
     upload.bold = true;
     out.push_back(upload);
     out.push_back(wrapped(label("Label_sent", t, {4680, 2340, 4380, 495}, "")));
@@ -48,7 +48,7 @@ ui::WindowSpec form1Spec()
     out.push_back(label("Label_flash_error", t, {7200, 2970, 900, 255}, ""));
 
     // Everything received from the port.
-    ui::ControlSpec received = text("txt_buffer", t, {120, 3330, 8940, 2880});
+    ui::ControlRow received = text("txt_buffer", t, {120, 3330, 8940, 2880});
     received.multiLine = true;
     received.noWrap = true;
     received.fixedPitch = true;
@@ -56,7 +56,7 @@ ui::WindowSpec form1Spec()
 
     // The maker.
     out.push_back(picture("Picture1", t, {120, 6330, 720, 480}, "maker_mark"));
-    ui::ControlSpec url = label("Label_my_url", t, {960, 6450, 5000, 255}, MakerUrl);
+    ui::ControlRow url = label("Label_my_url", t, {960, 6450, 5000, 255}, MakerUrl);
     out.push_back(url);
 
     out.push_back(timer("Timer_pause", 0));

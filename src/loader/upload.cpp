@@ -238,7 +238,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
     if (!report.message.empty())
-        w_.services.host.messageBox(report.message, w_.form1.spec().caption, platform::MessageIcon::None,
+        w_.services.host.messageBox(report.message, w_.form1.design().caption, platform::MessageIcon::None,
                                     platform::MessageButtons::Ok);
     if (report.total > 0)
         w_.label("Label_sent").setCaption("Отправлено " + std::to_string(report.units) + " из " +

@@ -83,13 +83,13 @@ Qt::Alignment horizontalOf(int alignment)
     }
 }
 
-QFont fontFor(const ui::ControlSpec& spec, const QFont& base)
+QFont fontFor(const ui::ControlRow& design, const QFont& base)
 {
     QFont font = base;
-    if (spec.fontPoints > 0)
-        font.setPointSizeF(std::max<double>(spec.fontPoints, SmallestDesignPoints) * FontPoints / DesignPoints);
-    font.setBold(spec.bold);
-    if (spec.fixedPitch) {
+    if (design.fontPoints > 0)
+        font.setPointSizeF(std::max<double>(design.fontPoints, SmallestDesignPoints) * FontPoints / DesignPoints);
+    font.setBold(design.bold);
+    if (design.fixedPitch) {
         font.setFamily(QStringLiteral("Monospace"));
         font.setStyleHint(QFont::TypeWriter);
     }
@@ -470,9 +470,9 @@ private:
                 full();
         });
         view_.refreshers_.push_back(full);
-        widget->setFont(fontFor(control.spec(), view_.font()));
+        widget->setFont(fontFor(control.design(), view_.font()));
         widget->setProperty(BaseFontProperty, widget->font());
-        if (!control.spec().tabStop)
+        if (!control.design().tabStop)
             widget->setFocusPolicy(Qt::NoFocus);
         full();
     }
@@ -529,13 +529,13 @@ private:
 
     QWidget* text(ui::TextField& model, QWidget* parent)
     {
-        if (model.spec().multiLine) {
+        if (model.design().multiLine) {
             auto* w = new QPlainTextEdit(parent);
-            w->setReadOnly(model.spec().locked);
-            if (model.spec().locked)
+            w->setReadOnly(model.design().locked);
+            if (model.design().locked)
                 w->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            if (model.spec().noWrap) {
+            if (model.design().noWrap) {
                 w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
                 w->setLineWrapMode(QPlainTextEdit::NoWrap);
             } else {
@@ -563,13 +563,13 @@ private:
             return w;
         }
         auto* w = new QLineEdit(parent);
-        w->setReadOnly(model.spec().locked);
+        w->setReadOnly(model.design().locked);
         w->setTextMargins(1, 0, 1, 0);
         QObject::connect(w, &QLineEdit::textEdited, w, [this, &model](const QString& typed) {
             user([&] { model.userEdit(typed.toStdString()); });
         });
         follow(model, w, [&model, w] {
-            w->setAlignment(horizontalOf(model.spec().alignment) | Qt::AlignVCenter);
+            w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignVCenter);
             QString wanted = qs(model.text());
             if (w->text() != wanted) {
                 // A correction of typed text keeps the caret where the user was.
@@ -603,7 +603,7 @@ private:
     {
         auto* w = new DropDownComboBox(parent);
         w->beforePopup = [this, &model] { user([&] { model.userDropDown(); }); };
-        w->setPlaceholderText(qs(model.spec().caption));
+        w->setPlaceholderText(qs(model.design().caption));
         // The design text is what the list shows, not a faint hint: it reads
         // like any entry while the list is enabled.
         QPalette palette = w->palette();
@@ -631,7 +631,7 @@ private:
             option.initFrom(w);
             option.editable = false;
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
-            QString widest = qs(model.spec().caption);
+            QString widest = qs(model.design().caption);
             QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
             for (const std::string& item : model.items())
                 if (metrics.horizontalAdvance(qs(item)) > metrics.horizontalAdvance(widest))
@@ -649,15 +649,15 @@ private:
         // label onto the following lines, whatever their wrap setting says
         // about sizing; several captions are laid out to rely on it.
         w->setWordWrap(true);
-        w->setAlignment(horizontalOf(model.spec().alignment) | Qt::AlignTop);
+        w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignTop);
         w->onPress = [this, &model] { user([&] { model.userClick(); }); };
         follow(model, w, [&model, w] {
             // A word-wrapped label keeps its designed lines; another shows
             // its caption on one line wherever a font allows.
             QSize room = w->contentsRect().size() - QSize(2, 0);
             w->setText(fitted(w, model, qs(model.caption()), room,
-                              model.spec().wordWrap ? Wrapping::Designed : Wrapping::Preferred));
-            bool filled = !model.spec().transparent;
+                              model.design().wordWrap ? Wrapping::Designed : Wrapping::Preferred));
+            bool filled = !model.design().transparent;
             w->setAutoFillBackground(filled);
             if (filled) {
                 QPalette palette = w->parentWidget()->palette();
@@ -787,10 +787,10 @@ private:
         const Twips& units = view_.units_;
         follow(model, w, [&model, w, &units] {
             // The place gives where the line runs; its thickness is in pixels.
-            const ui::ControlSpec& spec = model.spec();
+            const ui::ControlRow& design = model.design();
             QRect r = units.rect(model.place());
-            int thickness = std::max(1, spec.thickness);
-            if (spec.vertical)
+            int thickness = std::max(1, design.thickness);
+            if (design.vertical)
                 w->setGeometry(r.left(), r.top(), thickness, std::max(1, r.height()));
             else
                 w->setGeometry(r.left(), r.top(), std::max(1, r.width()), thickness);
@@ -811,7 +811,7 @@ WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* par
     if (QScreen* screen = QGuiApplication::primaryScreen())
         units_.dpi = screen->logicalDotsPerInchX();
     setFont(designFont());
-    setObjectName(qs(model.spec().name));
+    setObjectName(qs(model.design().name));
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     canvas_ = new QWidget;
@@ -846,10 +846,10 @@ QWidget* WindowView::widget(const std::string& name) const
     return it == widgets_.end() ? nullptr : it->second;
 }
 
-QWidget* WindowView::parentFor(const ui::ControlSpec& spec) const
+QWidget* WindowView::parentFor(const ui::ControlRow& design) const
 {
-    if (spec.tab >= 0 && spec.tab < static_cast<int>(pages_.size()))
-        return pages_[static_cast<std::size_t>(spec.tab)];
+    if (design.tab >= 0 && design.tab < static_cast<int>(pages_.size()))
+        return pages_[static_cast<std::size_t>(design.tab)];
     return canvas_;
 }
 
@@ -859,14 +859,14 @@ void WindowView::build()
     Binder& binder = *binder_;
     // The tab control first: its pages hold the controls of the tabs.
     for (const auto& control : model_.controls())
-        if (control->kind() == ui::Kind::TabControl && control->name() == model_.spec().tabControl)
+        if (control->kind() == ui::Kind::TabControl && control->name() == model_.design().tabControl)
             widgets_[control->name()] = binder.make(*control, canvas_);
 
     std::vector<QWidget*> lightweight;
     for (const auto& control : model_.controls()) {
         if (widgets_.count(control->name()))
             continue;
-        QWidget* w = binder.make(*control, parentFor(control->spec()));
+        QWidget* w = binder.make(*control, parentFor(control->design()));
         if (!w)
             continue;
         widgets_[control->name()] = w;
@@ -878,13 +878,13 @@ void WindowView::build()
 
     // The client area is the designed outer size less the frame, grown where
     // the design reaches past it so that no control is cut off.
-    int width = model_.spec().width - FrameWidth, height = model_.spec().height - FrameHeight;
+    int width = model_.design().width - FrameWidth, height = model_.design().height - FrameHeight;
     for (const auto& control : model_.controls()) {
-        const ui::ControlSpec& spec = control->spec();
-        if (spec.tab >= 0 || spec.kind == ui::Kind::Timer)
+        const ui::ControlRow& design = control->design();
+        if (design.tab >= 0 || design.kind == ui::Kind::Timer)
             continue;
-        width = std::max(width, spec.place.left + spec.place.width);
-        height = std::max(height, spec.place.top + spec.place.height);
+        width = std::max(width, design.place.left + design.place.width);
+        height = std::max(height, design.place.top + design.place.height);
     }
     canvas_->setFixedSize(units_.px(width), units_.px(height));
     fitScreen();
@@ -929,10 +929,10 @@ bool WindowView::belongsHere(QObject* object) const
     return false;
 }
 
-bool WindowView::pressButtonMarked(bool ui::ControlSpec::*mark)
+bool WindowView::pressButtonMarked(bool ui::ControlRow::*mark)
 {
     for (const auto& control : model_.controls()) {
-        if (control->kind() != ui::Kind::Button || !(control->spec().*mark))
+        if (control->kind() != ui::Kind::Button || !(control->design().*mark))
             continue;
         auto* button = qobject_cast<QPushButton*>(widget(control->name()));
         if (button && button->isVisible() && button->isEnabled()) {
@@ -973,11 +973,11 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
         switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            if (!qobject_cast<QPushButton*>(watched) && pressButtonMarked(&ui::ControlSpec::defaultButton))
+            if (!qobject_cast<QPushButton*>(watched) && pressButtonMarked(&ui::ControlRow::defaultButton))
                 return true;
             break;
         case Qt::Key_Escape:
-            if (pressButtonMarked(&ui::ControlSpec::cancelButton))
+            if (pressButtonMarked(&ui::ControlRow::cancelButton))
                 return true;
             break;
         default: break;

@@ -53,10 +53,10 @@ protected:
 private:
     class Binder;
     void build();
-    QWidget* parentFor(const ui::ControlSpec& spec) const;
+    QWidget* parentFor(const ui::ControlRow& design) const;
     void refreshWindow();
     bool belongsHere(QObject* object) const;
-    bool pressButtonMarked(bool ui::ControlSpec::*mark);
+    bool pressButtonMarked(bool ui::ControlRow::*mark);
     bool stepTab(int step);
     void fitScreen();
 

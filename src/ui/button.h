@@ -8,7 +8,7 @@ namespace ui {
 // A command button.
 class Button : public Control {
 public:
-    explicit Button(const ControlSpec& spec) : Control(spec), caption_(spec.caption), backColor_(spec.backColor) {}
+    explicit Button(const ControlRow& design) : Control(design), caption_(design.caption), backColor_(design.backColor) {}
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);

@@ -7,7 +7,7 @@ namespace ui {
 // on a user click and whenever a program assigns a different value.
 class CheckBox : public Control {
 public:
-    explicit CheckBox(const ControlSpec& spec) : Control(spec), caption_(spec.caption) {}
+    explicit CheckBox(const ControlRow& design) : Control(design), caption_(design.caption) {}
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);

@@ -2,8 +2,8 @@
 
 namespace ui {
 
-Control::Control(const ControlSpec& spec)
-    : spec_(spec), enabled_(spec.enabled), visible_(spec.visible), toolTip_(spec.toolTip), place_(spec.place)
+Control::Control(const ControlRow& design)
+    : design_(design), enabled_(design.enabled), visible_(design.visible), toolTip_(design.toolTip), place_(design.place)
 {
 }
 

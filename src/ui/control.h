@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace ui {
 
@@ -11,14 +11,14 @@ namespace ui {
 // and the view mirrors. Every property change notifies the observers.
 class Control {
 public:
-    explicit Control(const ControlSpec& spec);
+    explicit Control(const ControlRow& design);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Kind kind() const { return spec_.kind; }
-    const std::string& name() const { return spec_.name; }
-    const ControlSpec& spec() const { return spec_; }
+    Kind kind() const { return design_.kind; }
+    const std::string& name() const { return design_.name; }
+    const ControlRow& design() const { return design_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -36,7 +36,7 @@ protected:
     void notify();
 
 private:
-    ControlSpec spec_;
+    ControlRow design_;
     bool enabled_;
     bool visible_;
     std::string toolTip_;

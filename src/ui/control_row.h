@@ -22,7 +22,7 @@ constexpr std::int32_t WindowBackground = -2147483643;
 
 // One row of a window table: everything the view needs to build the
 // control and everything the model needs to start it.
-struct ControlSpec {
+struct ControlRow {
     Kind kind = Kind::Label;
     std::string name;  // "Text_pin", or name plus index as in "phone(9)"
     int tab = -1;      // tab page index of the tab control, -1 outside the tabs

@@ -9,10 +9,10 @@ constexpr int DefaultRowHeight = 240;
 [[noreturn]] void outOfRange() { throw platform::Error(platform::errc::SubscriptOutOfRange); }
 }  // namespace
 
-Grid::Grid(const ControlSpec& spec)
-    : Control(spec), rows_(0), cols_(0), fixedRows_(spec.fixedRows), fixedCols_(spec.fixedCols)
+Grid::Grid(const ControlRow& design)
+    : Control(design), rows_(0), cols_(0), fixedRows_(design.fixedRows), fixedCols_(design.fixedCols)
 {
-    resize(spec.rows, spec.cols);
+    resize(design.rows, design.cols);
 }
 
 void Grid::resize(int rows, int cols)

@@ -9,7 +9,7 @@ namespace ui {
 // click on a cell outside the fixed rows and columns runs onCellClick.
 class Grid : public Control {
 public:
-    explicit Grid(const ControlSpec& spec);
+    explicit Grid(const ControlRow& design);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }

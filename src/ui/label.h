@@ -8,7 +8,7 @@ namespace ui {
 // A label: caption and background colour; some labels react to a click.
 class Label : public Control {
 public:
-    explicit Label(const ControlSpec& spec) : Control(spec), caption_(spec.caption), backColor_(spec.backColor) {}
+    explicit Label(const ControlRow& design) : Control(design), caption_(design.caption), backColor_(design.backColor) {}
 
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);

@@ -9,7 +9,7 @@ namespace ui {
 // index is assigned, by the user or by a program, even to the same index.
 class List : public Control {
 public:
-    explicit List(const ControlSpec& spec) : Control(spec), designText_(spec.caption) {}
+    explicit List(const ControlRow& design) : Control(design), designText_(design.caption) {}
 
     const std::vector<std::string>& items() const { return items_; }
     int count() const { return static_cast<int>(items_.size()); }

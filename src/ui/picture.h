@@ -8,7 +8,7 @@ namespace ui {
 // and a click may react.
 class Picture : public Control {
 public:
-    explicit Picture(const ControlSpec& spec) : Control(spec), picture_(spec.picture) {}
+    explicit Picture(const ControlRow& design) : Control(design), picture_(design.picture) {}
 
     const std::string& picture() const { return picture_; }
     void setPicture(const std::string& picture);

@@ -9,7 +9,7 @@ namespace ui {
 // every control on its pages.
 class TabControl : public Control {
 public:
-    explicit TabControl(const ControlSpec& spec) : Control(spec), captions_(spec.tabs) {}
+    explicit TabControl(const ControlRow& design) : Control(design), captions_(design.tabs) {}
 
     int count() const { return static_cast<int>(captions_.size()); }
     const std::string& caption(int tab) const { return captions_.at(static_cast<std::size_t>(tab)); }

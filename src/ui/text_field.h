@@ -7,7 +7,7 @@ namespace ui {
 // typed or assigned, and not when the text is set to what it already is.
 class TextField : public Control {
 public:
-    explicit TextField(const ControlSpec& spec) : Control(spec), text_(spec.caption) {}
+    explicit TextField(const ControlRow& design) : Control(design), text_(design.caption) {}
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);

@@ -2,13 +2,13 @@
 
 namespace ui {
 
-Timer::Timer(const ControlSpec& spec, platform::EventLoop& loop) : Control(spec), loop_(loop)
+Timer::Timer(const ControlRow& design, platform::EventLoop& loop) : Control(design), loop_(loop)
 {
     id_ = loop_.createTimer([this] {
         if (onTick)
             onTick();
     });
-    setInterval(spec.interval);
+    setInterval(design.interval);
 }
 
 Timer::~Timer() { loop_.destroyTimer(id_); }

@@ -7,7 +7,7 @@ namespace ui {
 // A window timer: it ticks every `interval` milliseconds; 0 stops it.
 class Timer : public Control {
 public:
-    Timer(const ControlSpec& spec, platform::EventLoop& loop);
+    Timer(const ControlRow& design, platform::EventLoop& loop);
     ~Timer() override;
 
     int interval() const { return interval_; }

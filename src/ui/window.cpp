@@ -3,32 +3,32 @@
 namespace ui {
 namespace {
 
-std::unique_ptr<Control> build(const ControlSpec& spec, platform::EventLoop& loop)
+std::unique_ptr<Control> build(const ControlRow& design, platform::EventLoop& loop)
 {
-    switch (spec.kind) {
-    case Kind::TabControl: return std::make_unique<TabControl>(spec);
-    case Kind::TextField: return std::make_unique<TextField>(spec);
-    case Kind::CheckBox: return std::make_unique<CheckBox>(spec);
-    case Kind::List: return std::make_unique<List>(spec);
-    case Kind::Label: return std::make_unique<Label>(spec);
-    case Kind::Button: return std::make_unique<Button>(spec);
-    case Kind::Grid: return std::make_unique<Grid>(spec);
+    switch (design.kind) {
+    case Kind::TabControl: return std::make_unique<TabControl>(design);
+    case Kind::TextField: return std::make_unique<TextField>(design);
+    case Kind::CheckBox: return std::make_unique<CheckBox>(design);
+    case Kind::List: return std::make_unique<List>(design);
+    case Kind::Label: return std::make_unique<Label>(design);
+    case Kind::Button: return std::make_unique<Button>(design);
+    case Kind::Grid: return std::make_unique<Grid>(design);
     case Kind::Picture:
-    case Kind::Image: return std::make_unique<Picture>(spec);
-    case Kind::Line: return std::make_unique<Line>(spec);
-    case Kind::Timer: return std::make_unique<Timer>(spec, loop);
+    case Kind::Image: return std::make_unique<Picture>(design);
+    case Kind::Line: return std::make_unique<Line>(design);
+    case Kind::Timer: return std::make_unique<Timer>(design, loop);
     }
     throw std::logic_error("unknown control kind");
 }
 
 }  // namespace
 
-Window::Window(const WindowSpec& spec, platform::EventLoop& loop) : spec_(spec), caption_(spec.caption)
+Window::Window(const WindowTable& design, platform::EventLoop& loop) : design_(design), caption_(design.caption)
 {
-    controls_.reserve(spec.controls.size());
-    for (const ControlSpec& c : spec.controls) {
+    controls_.reserve(design.controls.size());
+    for (const ControlRow& c : design.controls) {
         if (byName_.count(c.name))
-            throw std::logic_error("control " + c.name + " appears twice in " + spec.name);
+            throw std::logic_error("control " + c.name + " appears twice in " + design.name);
         controls_.push_back(build(c, loop));
         byName_[c.name] = controls_.back().get();
     }
@@ -64,7 +64,7 @@ Picture& Window::picture(const std::string& name) const
 {
     Control* c = find(name);
     if (!c || (c->kind() != Kind::Picture && c->kind() != Kind::Image))
-        throw std::out_of_range("no picture " + name + " in " + spec_.name);
+        throw std::out_of_range("no picture " + name + " in " + design_.name);
     return static_cast<Picture&>(*c);
 }
 

@@ -19,20 +19,20 @@
 namespace ui {
 
 // What a window is made of: its name, caption, size and control table.
-struct WindowSpec {
+struct WindowTable {
     std::string name;
     std::string caption;
     int width = 0, height = 0;  // outer size, 1/1440 inch
     std::string tabControl;     // name of the tab control that the `tab` fields refer to
-    std::vector<ControlSpec> controls;
+    std::vector<ControlRow> controls;
 };
 
 // A window built from its table: the controls, looked up by name.
 class Window {
 public:
-    Window(const WindowSpec& spec, platform::EventLoop& loop);
+    Window(const WindowTable& design, platform::EventLoop& loop);
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowTable& design() const { return design_; }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& text);
     bool shown() const { return shown_; }
@@ -64,12 +64,12 @@ private:
     {
         Control* c = find(name);
         if (!c || c->kind() != kind)
-            throw std::out_of_range("no control " + name + " of the expected kind in " + spec_.name);
+            throw std::out_of_range("no control " + name + " of the expected kind in " + design_.name);
         return static_cast<T&>(*c);
     }
     void notify();
 
-    WindowSpec spec_;
+    WindowTable design_;
     std::string caption_;
     bool shown_ = false;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -3,7 +3,7 @@
 #include "files/file_io.h"
 #include "ui/cp1251.h"
 #include "files_fixture.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 #include <optional>
 
@@ -147,7 +147,7 @@ TEST_F(FilesTest, DamagedFileIsReportedWithItsLineAndAppliesNothing)
         ASSERT_EQ(e.host.messages.size(), 1u);
         std::string key = c.line.substr(0, c.line.find('\t'));
         EXPECT_EQ(e.host.messages[0].text, std::string(c.description) + "\nстрока 3: " + key);
-        EXPECT_EQ(e.host.messages[0].title, w.form1.spec().caption);
+        EXPECT_EQ(e.host.messages[0].title, w.form1.design().caption);
         EXPECT_EQ(changes(before, settings()), Settings{});
         EXPECT_FALSE(w.work_with_file);
     }

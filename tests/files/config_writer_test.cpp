@@ -105,7 +105,7 @@ TEST_F(FilesTest, CancelledDialogShowsTheErrorAndWritesNothingButKeepsTheClamp)
     w.button("Command_save_file").userClick();  // no path scripted: cancel
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].text, "Выбрана отмена.");
-    EXPECT_EQ(e.host.messages[0].title, w.form1.spec().caption);
+    EXPECT_EQ(e.host.messages[0].title, w.form1.design().caption);
     EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(w.text("Text_lev_low_batt").text(), "130");
     EXPECT_EQ(w.label("Label_ok").caption(), "");

@@ -19,13 +19,13 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
 {
     support::WorkFolder folder;
     std::filesystem::create_directory("folder");
-    ui::ControlSpec gridSpec;
-    gridSpec.kind = ui::Kind::Grid;
-    gridSpec.rows = gridSpec.cols = 2;
-    ui::Grid grid(gridSpec);
-    ui::ControlSpec listSpec;
-    listSpec.kind = ui::Kind::List;
-    ui::List list(listSpec);
+    ui::ControlRow gridDesign;
+    gridDesign.kind = ui::Kind::Grid;
+    gridDesign.rows = gridDesign.cols = 2;
+    ui::Grid grid(gridDesign);
+    ui::ControlRow listDesign;
+    listDesign.kind = ui::Kind::List;
+    ui::List list(listDesign);
 
     struct Case {
         const char* what;

@@ -128,7 +128,7 @@ TEST(BoardLayout, BoardQMatchesTheWindowDesignAndCountsPinsFromTheBottom)
     EXPECT_EQ(pins.rowHeight(1), 1);
     EXPECT_EQ(pins.rowHeight(2), 480);
     for (const char* name : MovedPictures)
-        EXPECT_EQ(g.w.picture(name).place(), g.w.picture(name).spec().place) << name;
+        EXPECT_EQ(g.w.picture(name).place(), g.w.picture(name).design().place) << name;
     EXPECT_TRUE(g.w.picture("Picture_vyr_q").visible());
     EXPECT_FALSE(g.w.picture("Picture_vyr_qn").visible());
 }

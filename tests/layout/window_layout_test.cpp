@@ -14,7 +14,7 @@
 
 namespace {
 
-using editor::layout::form1Spec;
+using editor::layout::form1Table;
 
 // The main window with its output mode lists filled, as tips_on finds it at start.
 struct Window : support::BareWindow {
@@ -25,9 +25,9 @@ struct Window : support::BareWindow {
     }
 };
 
-const ui::ControlSpec* specOf(const ui::WindowSpec& spec, const std::string& name)
+const ui::ControlRow* designOf(const ui::WindowTable& design, const std::string& name)
 {
-    for (const auto& c : spec.controls)
+    for (const auto& c : design.controls)
         if (c.name == name)
             return &c;
     return nullptr;
@@ -35,14 +35,14 @@ const ui::ControlSpec* specOf(const ui::WindowSpec& spec, const std::string& nam
 
 TEST(WindowLayout, HoldsTheControlOfEverySetting)
 {
-    const ui::WindowSpec spec = form1Spec();
+    const ui::WindowTable design = form1Table();
     for (const editor::Setting& s : editor::catalogue())
-        EXPECT_NE(specOf(spec, s.control), nullptr) << s.key << " names " << s.control;
+        EXPECT_NE(designOf(design, s.control), nullptr) << s.key << " names " << s.control;
 }
 
 TEST(WindowLayout, HoldsTheListsFilledAtStartAndTheDiagram)
 {
-    const ui::WindowSpec spec = form1Spec();
+    const ui::WindowTable design = form1Table();
     struct Expected {
         std::string name;
         ui::Kind kind;
@@ -70,7 +70,7 @@ TEST(WindowLayout, HoldsTheListsFilledAtStartAndTheDiagram)
                           "Picture_vyr_q", "Picture_vyr_qn", "Picture_vyr_qn_termo", "Picture_dallas"})
         expected.push_back({p, ui::Kind::Picture});
     for (const Expected& e : expected) {
-        const ui::ControlSpec* c = specOf(spec, e.name);
+        const ui::ControlRow* c = designOf(design, e.name);
         ASSERT_NE(c, nullptr) << e.name;
         EXPECT_EQ(c->kind, e.kind) << e.name;
     }
@@ -78,9 +78,9 @@ TEST(WindowLayout, HoldsTheListsFilledAtStartAndTheDiagram)
 
 TEST(WindowLayout, GridsHaveTheirDesignedShape)
 {
-    const ui::WindowSpec spec = form1Spec();
+    const ui::WindowTable design = form1Table();
     for (const support::GridShape& s : support::designedGridShapes()) {
-        const ui::ControlSpec* c = specOf(spec, s.grid);
+        const ui::ControlRow* c = designOf(design, s.grid);
         ASSERT_NE(c, nullptr) << s.grid;
         EXPECT_EQ(c->rows, s.rows) << s.grid;
         EXPECT_EQ(c->cols, s.cols) << s.grid;
@@ -106,7 +106,7 @@ TEST(WindowLayout, StartStates)
     for (const char* name : {"Check_gprs", "Label_ID_vyr_", "Label_password_", "MSFlexGrid_gprs_label"})
         EXPECT_TRUE(w.find(name)->enabled()) << name;
     EXPECT_EQ(w.list("Combo_vyr_type").text(), "плата тип q");
-    EXPECT_EQ(w.check("Check_busy_on").spec().caption, "реагируем на \"отбой\" (\"занято\")");
+    EXPECT_EQ(w.check("Check_busy_on").design().caption, "реагируем на \"отбой\" (\"занято\")");
 }
 
 // Where the window design puts its controls: left and top always, width
@@ -268,9 +268,9 @@ TEST(WindowLayout, ControlsStandWhereTheDesignPutsThem)
         places.push_back({"Check_invert_out" + n, {10800, y, 0, 0}});
     }
 
-    const ui::WindowSpec spec = form1Spec();
+    const ui::WindowTable design = form1Table();
     for (const Place& p : places) {
-        const ui::ControlSpec* c = specOf(spec, p.name);
+        const ui::ControlRow* c = designOf(design, p.name);
         ASSERT_NE(c, nullptr) << p.name;
         ui::Rect expected = p.place;
         if (expected.width == 0)
@@ -287,17 +287,17 @@ TEST(WindowLayout, ControlsStandWhereTheDesignPutsThem)
 TEST(WindowLayout, NoTwoVisibleControlsOfATabOverlap)
 {
     constexpr int Tolerance = 30;
-    const ui::WindowSpec spec = form1Spec();
+    const ui::WindowTable design = form1Table();
     // The sensor drawing stands on the board drawing's edge by design.
     const std::set<std::pair<std::string, std::string>> allowed = {{"Picture_vyr_q", "Picture_dallas"}};
-    std::vector<const ui::ControlSpec*> shown;
-    for (const auto& c : spec.controls)
+    std::vector<const ui::ControlRow*> shown;
+    for (const auto& c : design.controls)
         if (c.tab >= 0 && c.visible && c.kind != ui::Kind::Line)
             shown.push_back(&c);
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
-            const ui::ControlSpec& a = *shown[i];
-            const ui::ControlSpec& b = *shown[j];
+            const ui::ControlRow& a = *shown[i];
+            const ui::ControlRow& b = *shown[j];
             if (a.tab != b.tab || allowed.count({a.name, b.name}) || allowed.count({b.name, a.name}))
                 continue;
             const ui::Rect& p = a.place;

@@ -2,7 +2,7 @@
 
 #include "link/commands.h"
 #include "link/hex_text.h"
-#include "ui/control_spec.h"
+#include "ui/control_row.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(Commands, SetClockCommandCarriesTheLocalTimeInTwoDigitFields)
 class OutputState : public ::testing::Test {
 protected:
     ui::Grid grid{[] {
-        ui::ControlSpec s;
+        ui::ControlRow s;
         s.kind = ui::Kind::Grid;
         s.name = "MSFlexGrid_csd_input";
         s.rows = 14;

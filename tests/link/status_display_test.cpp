@@ -116,25 +116,25 @@ TEST(OutputControl, OnlyTheControlCellsOfOutputsAndGuardToggleAndRaiseTheRequest
 
 // The main window with the controls of other tabs that the link reaches by
 // name, added where the layout does not have them yet.
-ui::WindowSpec form1WithLinkedControls()
+ui::WindowTable form1WithLinkedControls()
 {
-    ui::WindowSpec spec = editor::layout::form1Spec();
-    auto ensure = [&spec](ui::Kind kind, const std::string& name, const std::string& caption) {
-        for (const auto& c : spec.controls)
+    ui::WindowTable design = editor::layout::form1Table();
+    auto ensure = [&design](ui::Kind kind, const std::string& name, const std::string& caption) {
+        for (const auto& c : design.controls)
             if (c.name == name)
                 return;
-        ui::ControlSpec c;
+        ui::ControlRow c;
         c.kind = kind;
         c.name = name;
         c.caption = caption;
-        spec.controls.push_back(c);
+        design.controls.push_back(c);
     };
     ensure(ui::Kind::Label, "Label_web", "Вход на Web-server");
     ensure(ui::Kind::TextField, "Text_ip", "");
     ensure(ui::Kind::TextField, "Text_port", "");
     ensure(ui::Kind::TextField, "Text_lev_12v", "");
     ensure(ui::Kind::TextField, "Text_lev_low_batt", "");
-    return spec;
+    return design;
 }
 
 struct LinkedWindow {
@@ -144,7 +144,7 @@ struct LinkedWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpSpec()};
+    editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpTable()};
     devlink::PortLink link{w};
     devlink::StatusDisplay display{w};
     devlink::PollCycle cycle{w, link.line(), display};

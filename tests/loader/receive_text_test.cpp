@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/spec_helpers.h"
+#include "ui/row_helpers.h"
 #include "ui/utf8.h"
 
 namespace loader {

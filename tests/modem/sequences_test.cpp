@@ -146,10 +146,10 @@ TEST(ModemAnswers, TheHexTextViewHearsWhatTheRawViewHears)
     EXPECT_FALSE(hex.heard("OK"));
 
     std::string buffer = "x";
-    ui::ControlSpec spec;
-    spec.kind = ui::Kind::TextField;
-    spec.name = "txt_buffer";
-    ui::TextField shown(spec);
+    ui::ControlRow design;
+    design.kind = ui::Kind::TextField;
+    design.name = "txt_buffer";
+    ui::TextField shown(design);
     shown.setText("AT+CMGF=1\r\r\nok\r\n");
     modem::Answers raw = modem::shownAnswers(buffer, shown, loop);
     EXPECT_TRUE(raw.heard("OK"));

@@ -65,17 +65,17 @@ protected:
             if (!w || !control->visible())
                 continue;
             SCOPED_TRACE(control->name());
-            expectWhole(control->spec(), w);
+            expectWhole(control->design(), w);
         }
     }
 
-    void expectWhole(const ui::ControlSpec& spec, QWidget* w)
+    void expectWhole(const ui::ControlRow& design, QWidget* w)
     {
         std::optional<Shown> shown;
         if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
             shown = Shown{label->text(), label->font(), label->contentsRect().size() - QSize(2, 0), false};
             // A label not designed to wrap keeps each line of its caption on one line.
-            shown->oneLine = !spec.wordWrap;
+            shown->oneLine = !design.wordWrap;
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -102,7 +102,7 @@ protected:
             return;
         if (shown->text.contains(QChar(0x2026))) {
             // Shortened: the whole caption is in the tooltip.
-            EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(spec.caption).simplified().left(3)))
+            EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(design.caption).simplified().left(3)))
                 << w->toolTip().toStdString();
         }
         QString fault = faultOf(*shown);
@@ -126,7 +126,7 @@ TEST_F(CaptionFit, TransferResultsAndProgressFitTheirLabel)
         e.w.label("Label_ok").setCaption(caption);
         auto* label = qobject_cast<QLabel*>(view.widget("Label_ok"));
         ASSERT_NE(label, nullptr);
-        expectWhole(e.w.label("Label_ok").spec(), label);
+        expectWhole(e.w.label("Label_ok").design(), label);
         EXPECT_FALSE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
     }
 }

@@ -13,7 +13,7 @@
 #include <QTableWidget>
 
 #include "editor/layout/help_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 #include "platform/virtual_event_loop.h"
 #include "qt/window_view.h"
 #include "qt_app.h"
@@ -22,15 +22,15 @@ namespace {
 
 // A small window: a tab control with two pages and a few controls on and
 // off the pages.
-ui::WindowSpec smallWindow()
+ui::WindowTable smallWindow()
 {
-    ui::WindowSpec w;
+    ui::WindowTable w;
     w.name = "Form_small";
     w.caption = "Окно";
     w.width = 6000;
     w.height = 4500;
     w.tabControl = "Tabs";
-    ui::ControlSpec tabs = editor::layout::make(ui::Kind::TabControl, "Tabs", -1, {0, 1200, 6000, 3000});
+    ui::ControlRow tabs = editor::layout::make(ui::Kind::TabControl, "Tabs", -1, {0, 1200, 6000, 3000});
     tabs.tabs = {"ПЕРВАЯ", "ВТОРАЯ"};
     w.controls.push_back(editor::layout::make(ui::Kind::Label, "Label_a", -1, {150, 150, 1500, 300}, "надпись"));
     w.controls.push_back(tabs);
@@ -38,7 +38,7 @@ ui::WindowSpec smallWindow()
     w.controls.push_back(editor::layout::make(ui::Kind::CheckBox, "Check_a", 0, {150, 750, 1500, 300}, "флажок"));
     w.controls.push_back(editor::layout::make(ui::Kind::List, "Combo_a", 1, {150, 300, 1500, 315}, "выбор"));
     w.controls.push_back(editor::layout::make(ui::Kind::Button, "Command_a", -1, {1800, 150, 1500, 450}, "Кнопка"));
-    ui::ControlSpec grid = editor::layout::make(ui::Kind::Grid, "Grid_a", 1, {150, 900, 3000, 1200});
+    ui::ControlRow grid = editor::layout::make(ui::Kind::Grid, "Grid_a", 1, {150, 900, 3000, 1200});
     grid.rows = 3;
     grid.cols = 3;
     grid.fixedRows = 1;
@@ -46,7 +46,7 @@ ui::WindowSpec smallWindow()
     w.controls.push_back(grid);
     w.controls.push_back(editor::layout::shownOnly(
         editor::layout::grid("Grid_shown", 1, {150, 2200, 1500, 600}, 2, 2, 0, 0)));
-    ui::ControlSpec log = editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
+    ui::ControlRow log = editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
     log.multiLine = true;
     w.controls.push_back(log);
     return w;
@@ -331,7 +331,7 @@ TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         platform::VirtualEventLoop loop;
-        ui::Window help(editor::layout::helpSpec(), loop);
+        ui::Window help(editor::layout::helpTable(), loop);
         help.button("Command1").onClick = [&help] { help.hide(); };
         qt::WindowView view(help);
         view.setAttribute(Qt::WA_DontShowOnScreen);
@@ -340,7 +340,7 @@ TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->isReadOnly());
         press(text, Qt::Key_A);
-        EXPECT_EQ(help.text("Text1").text(), help.spec().controls[1].caption) << "typing changes nothing";
+        EXPECT_EQ(help.text("Text1").text(), help.design().controls[1].caption) << "typing changes nothing";
         press(text, key);
         EXPECT_FALSE(help.shown());
     }

@@ -25,12 +25,12 @@ struct BareLineOf {
 
     devlink::Line line() { return portLine.line(); }
 
-    static ui::ControlSpec timerSpec()
+    static ui::ControlRow timerDesign()
     {
-        ui::ControlSpec spec;
-        spec.kind = ui::Kind::Timer;
-        spec.name = "Timer_pause";
-        return spec;
+        ui::ControlRow design;
+        design.kind = ui::Kind::Timer;
+        design.name = "Timer_pause";
+        return design;
     }
 
     // The program's writes joined into commands: a new command starts after
@@ -55,7 +55,7 @@ struct BareLineOf {
     platform::VirtualEventLoop loop;
     DeviceT device{loop};
     sim::SimulatedPort port{loop, device};
-    ui::Timer pauseTimer{timerSpec(), loop};
+    ui::Timer pauseTimer{timerDesign(), loop};
     devlink::PortLine portLine{port, loop, pauseTimer};
     std::string received;
 };

@@ -6,9 +6,9 @@
 
 namespace {
 
-ui::ControlSpec spec(ui::Kind kind, const std::string& name)
+ui::ControlRow design(ui::Kind kind, const std::string& name)
 {
-    ui::ControlSpec s;
+    ui::ControlRow s;
     s.kind = kind;
     s.name = name;
     return s;
@@ -16,7 +16,7 @@ ui::ControlSpec spec(ui::Kind kind, const std::string& name)
 
 TEST(TextField, ChangeReactionRunsOnEveryRealChangeOnly)
 {
-    ui::TextField field(spec(ui::Kind::TextField, "Text_pin"));
+    ui::TextField field(design(ui::Kind::TextField, "Text_pin"));
     int changes = 0;
     field.onChange = [&] { ++changes; };
     field.setText("5j");
@@ -27,7 +27,7 @@ TEST(TextField, ChangeReactionRunsOnEveryRealChangeOnly)
 
 TEST(TextField, ReactionThatRewritesItsOwnTextRunsAgainForTheReplacement)
 {
-    ui::TextField field(spec(ui::Kind::TextField, "Text_z(0)"));
+    ui::TextField field(design(ui::Kind::TextField, "Text_z(0)"));
     std::vector<std::string> seen;
     field.onChange = [&] {
         seen.push_back(field.text());
@@ -41,7 +41,7 @@ TEST(TextField, ReactionThatRewritesItsOwnTextRunsAgainForTheReplacement)
 
 TEST(CheckBox, ClickReactionRunsOnAssignedChangeAndOnUserClick)
 {
-    ui::CheckBox box(spec(ui::Kind::CheckBox, "Check_gprs"));
+    ui::CheckBox box(design(ui::Kind::CheckBox, "Check_gprs"));
     int clicks = 0;
     box.onClick = [&] { ++clicks; };
     box.setValue(0);  // unchanged: no reaction
@@ -57,7 +57,7 @@ TEST(CheckBox, ClickReactionRunsOnAssignedChangeAndOnUserClick)
 
 TEST(List, SelectionReactionRunsOnEveryAssignmentAndRefusesMissingEntries)
 {
-    ui::List list(spec(ui::Kind::List, "Combo_mic"));
+    ui::List list(design(ui::Kind::List, "Combo_mic"));
     for (const char* entry : {"низкое", "среднее", "высокое"})
         list.addItem(entry);
     int selections = 0;
@@ -73,7 +73,7 @@ TEST(List, SelectionReactionRunsOnEveryAssignmentAndRefusesMissingEntries)
 
 TEST(List, ShowsItsDesignTextUntilAnEntryIsSelected)
 {
-    ui::ControlSpec s = spec(ui::Kind::List, "Combo_vyr_type");
+    ui::ControlRow s = design(ui::Kind::List, "Combo_vyr_type");
     s.caption = "плата тип q";
     ui::List list(s);
     list.addItem("плата тип q");
@@ -85,7 +85,7 @@ TEST(List, ShowsItsDesignTextUntilAnEntryIsSelected)
 
 TEST(Grid, ProgramSetsRunNoReactionUserClicksOnFixedCellsAreIgnored)
 {
-    ui::ControlSpec s = spec(ui::Kind::Grid, "MSFlexGrid_z_o");
+    ui::ControlRow s = design(ui::Kind::Grid, "MSFlexGrid_z_o");
     s.rows = 9;
     s.cols = 8;
     s.fixedRows = 1;
@@ -103,9 +103,9 @@ TEST(Grid, ProgramSetsRunNoReactionUserClicksOnFixedCellsAreIgnored)
 TEST(Window, FindsControlsByNameAndKind)
 {
     platform::VirtualEventLoop loop;
-    ui::WindowSpec w;
+    ui::WindowTable w;
     w.name = "Form1";
-    w.controls = {spec(ui::Kind::TextField, "phone(9)"), spec(ui::Kind::Button, "Cmd(0)")};
+    w.controls = {design(ui::Kind::TextField, "phone(9)"), design(ui::Kind::Button, "Cmd(0)")};
     ui::Window window(w, loop);
     EXPECT_EQ(window.text("phone(9)").name(), "phone(9)");
     EXPECT_THROW(window.text("Cmd(0)"), std::out_of_range);

@@ -2,9 +2,9 @@
 
 namespace editor::layout {
 
-ui::WindowSpec form1Spec()
+ui::WindowTable form1Table()
 {
-    ui::WindowSpec w;
+    ui::WindowTable w;
     w.name = "Form1";
     w.caption = "Конфигуратор  ver.4.5_Q. от 06.12.2010";
     w.width = 12240;

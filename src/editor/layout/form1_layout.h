@@ -15,17 +15,17 @@ constexpr int TabDiagram = 4;     // "БЛОК-СХЕМА"
 constexpr int TabGprs = 5;        // "GPRS-НАСТРОЙКИ"
 constexpr int TabCsd = 6;         // "CSD-соединение"
 
-ui::WindowSpec form1Spec();
+ui::WindowTable form1Table();
 
 // The parts of the table, one per area of the window.
-void addTopStrip(std::vector<ui::ControlSpec>& out);
-void addTimers(std::vector<ui::ControlSpec>& out);
-void addModesTab(std::vector<ui::ControlSpec>& out);
-void addInputsTab(std::vector<ui::ControlSpec>& out);
-void addOwnerCallTab(std::vector<ui::ControlSpec>& out);
-void addArmingTab(std::vector<ui::ControlSpec>& out);
-void addDiagramTab(std::vector<ui::ControlSpec>& out);
-void addGprsTab(std::vector<ui::ControlSpec>& out);
-void addCsdTab(std::vector<ui::ControlSpec>& out);
+void addTopStrip(std::vector<ui::ControlRow>& out);
+void addTimers(std::vector<ui::ControlRow>& out);
+void addModesTab(std::vector<ui::ControlRow>& out);
+void addInputsTab(std::vector<ui::ControlRow>& out);
+void addOwnerCallTab(std::vector<ui::ControlRow>& out);
+void addArmingTab(std::vector<ui::ControlRow>& out);
+void addDiagramTab(std::vector<ui::ControlRow>& out);
+void addGprsTab(std::vector<ui::ControlRow>& out);
+void addCsdTab(std::vector<ui::ControlRow>& out);
 
 }  // namespace editor::layout

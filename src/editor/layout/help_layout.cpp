@@ -1,18 +1,18 @@
 #include "editor/layout/help_layout.h"
 
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 
-ui::WindowSpec helpSpec()
+ui::WindowTable helpTable()
 {
-    ui::WindowSpec w;
+    ui::WindowTable w;
     w.name = "Form_help";
     w.caption = "НЕТ СВЯЗИ ЧЕРЕЗ КАБЕЛЬ";
     w.width = 8400;
     w.height = 6600;
 
-    ui::ControlSpec upper = label("Label1", -1, {240, 120, 7800, 1200},
+    ui::ControlRow upper = label("Label1", -1, {240, 120, 7800, 1200},
                                   "Нет связи с прибором - попробуйте нажать кратковременно на кнопку в устройстве. "
                                   "Произойдет рестарт и попытка соединения. Если не помагает - закройте программу, "
                                   "отключите и снова подключите кабель к ПК, попробуйте снова. Ниже фрагмент "
@@ -21,7 +21,7 @@ ui::WindowSpec helpSpec()
     upper.bold = true;
     w.controls.push_back(upper);
 
-    ui::ControlSpec lower = text("Text1", -1, {240, 1440, 7800, 3960},
+    ui::ControlRow lower = text("Text1", -1, {240, 1440, 7800, 3960},
                                  "Последовательность действий при использовании кабеля:\r\n"
                                  "1) выключить Устройство - кратковременно нажать на кнопку и через пару секунд "
                                  "выключить внешнее напряжение питания;\r\n"
@@ -39,7 +39,7 @@ ui::WindowSpec helpSpec()
     lower.locked = true;  // the window is a message: its text is read, not edited
     w.controls.push_back(lower);
 
-    ui::ControlSpec close = button("Command1", -1, {3240, 5580, 1800, 495}, "Закрыть");
+    ui::ControlRow close = button("Command1", -1, {3240, 5580, 1800, 495}, "Закрыть");
     close.defaultButton = true;
     close.cancelButton = true;
     w.controls.push_back(close);

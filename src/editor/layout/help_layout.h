@@ -4,6 +4,6 @@
 namespace editor::layout {
 
 // The help window shown when the cable link stays silent.
-ui::WindowSpec helpSpec();
+ui::WindowTable helpTable();
 
 }  // namespace editor::layout

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/spec_helpers.h"
+#include "ui/row_helpers.h"
 
 namespace editor::layout {
 using namespace ui::rows;

@@ -1,21 +1,21 @@
 #include <string>
 
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 namespace {
 
-ui::ControlSpec thickLine(std::string name, int tab, ui::Rect place, bool vertical)
+ui::ControlRow thickLine(std::string name, int tab, ui::Rect place, bool vertical)
 {
-    ui::ControlSpec s = make(ui::Kind::Line, std::move(name), tab, place);
+    ui::ControlRow s = make(ui::Kind::Line, std::move(name), tab, place);
     s.vertical = vertical;
     s.thickness = 3;
     return s;
 }
 
 // One way of arming with its notice grid: label at x 1800, grid at x 4200.
-void addNoticeRow(std::vector<ui::ControlSpec>& out, int t, const char* labelName, const char* caption,
+void addNoticeRow(std::vector<ui::ControlRow>& out, int t, const char* labelName, const char* caption,
                   const char* gridName, int y)
 {
     out.push_back(wrapped(label(labelName, t, {1800, y, 2300, 735}, caption)));
@@ -24,7 +24,7 @@ void addNoticeRow(std::vector<ui::ControlSpec>& out, int t, const char* labelNam
 
 }  // namespace
 
-void addArmingTab(std::vector<ui::ControlSpec>& out)
+void addArmingTab(std::vector<ui::ControlRow>& out)
 {
     const int t = TabArming;
     // Notices when an owner arms or disarms by calling.

@@ -1,9 +1,9 @@
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 
-void addCsdTab(std::vector<ui::ControlSpec>& out)
+void addCsdTab(std::vector<ui::ControlRow>& out)
 {
     const int t = TabCsd;
     out.push_back(check("Check_csd_mode", t, {120, 360, 2850, 255}, "модем на порте (режим CSD)"));
@@ -24,10 +24,10 @@ void addCsdTab(std::vector<ui::ControlSpec>& out)
     out.push_back(label("Label_vyr_ph", t, {240, 1230, 2300, 255}, "телефон GSM-сигнализации:"));
     out.push_back(disabled(text("Text_vyr_phone", t, {2640, 1200, 1692, 315}, "+38067xxxxxxx")));
 
-    ui::ControlSpec status = grid("MSFlexGrid_csd_input", t, {240, 1560, 7455, 3495}, 14, 4, 1, 0);
+    ui::ControlRow status = grid("MSFlexGrid_csd_input", t, {240, 1560, 7455, 3495}, 14, 4, 1, 0);
     out.push_back(status);
     out.push_back(label("Label_modem_problem", t, {240, 5160, 7455, 255}, ""));
-    ui::ControlSpec terminal = text("Text_at", t, {240, 5400, 7455, 1095});
+    ui::ControlRow terminal = text("Text_at", t, {240, 5400, 7455, 1095});
     terminal.multiLine = true;
     out.push_back(terminal);
 }

@@ -1,5 +1,5 @@
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 namespace {
@@ -23,7 +23,7 @@ constexpr Slot Slots[] = {
 
 }  // namespace
 
-void addDiagramTab(std::vector<ui::ControlSpec>& out)
+void addDiagramTab(std::vector<ui::ControlRow>& out)
 {
     const int t = TabDiagram;
     out.push_back(picture("Picture_vyr_q", t, {480, 720, 7215, 6135}, "board_q"));

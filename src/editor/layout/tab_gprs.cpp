@@ -1,5 +1,5 @@
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 namespace {
@@ -21,7 +21,7 @@ constexpr Source Sources[] = {
 
 }  // namespace
 
-void addGprsTab(std::vector<ui::ControlSpec>& out)
+void addGprsTab(std::vector<ui::ControlRow>& out)
 {
     const int t = TabGprs;
     // Everything that configures the reporting follows the main switch,

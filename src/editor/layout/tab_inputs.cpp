@@ -1,7 +1,7 @@
 #include <string>
 
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 namespace {
@@ -33,10 +33,10 @@ constexpr const char* ShortTexts[] = {"DVERI", "OKNO", "ZONA3", "ZONA4", "x", "x
 
 bool unusedInput(int input) { return input >= 5 && input <= 7; }
 
-void addDelays(std::vector<ui::ControlSpec>& out, int t)
+void addDelays(std::vector<ui::ControlRow>& out, int t)
 {
     // The delay heading stands higher than the others, beside the delay fields.
-    ui::ControlSpec delay = wrapped(label(PropertyHeadings[DelayColumn].name, t, {5400, 360, 480, 420},
+    ui::ControlRow delay = wrapped(label(PropertyHeadings[DelayColumn].name, t, {5400, 360, 480, 420},
                                           PropertyHeadings[DelayColumn].caption));
     delay.fontPoints = HeadingPoints;
     delay.alignment = 2;
@@ -47,7 +47,7 @@ void addDelays(std::vector<ui::ControlSpec>& out, int t)
     out.push_back(disabled(list("Combo_del_oxrana", t, {9480, 360, 2400, 315})));
 }
 
-void addInputs(std::vector<ui::ControlSpec>& out, int t)
+void addInputs(std::vector<ui::ControlRow>& out, int t)
 {
     out.push_back(label("Label33", t, {360, 960, 720, 255}, "Название"));
     out.push_back(wrapped(label("Label24", t, {1080, 750, 1530, 480}, "Тревога (охрана), в случае")));
@@ -55,7 +55,7 @@ void addInputs(std::vector<ui::ControlSpec>& out, int t)
     for (int col = 0; col < 14; ++col) {
         if (col == DelayColumn)
             continue;
-        ui::ControlSpec h = wrapped(label(PropertyHeadings[col].name, t,
+        ui::ControlRow h = wrapped(label(PropertyHeadings[col].name, t,
                                           {PropertiesLeft + col * PropertyWidth, 780, PropertyWidth, 450},
                                           PropertyHeadings[col].caption));
         h.fontPoints = HeadingPoints;
@@ -69,11 +69,11 @@ void addInputs(std::vector<ui::ControlSpec>& out, int t)
     for (int input = 1; input <= 8; ++input) {
         const int y = InputTop + (input - 1) * RowStep;
         const std::string n = std::to_string(input);
-        ui::ControlSpec name = text(ui::indexed("Text_z", input - 1), t, {360, y, 615, 315}, Names[input - 1]);
-        ui::ControlSpec type = list("Check_zero" + n, t, {1080, y, 1300, 315});
+        ui::ControlRow name = text(ui::indexed("Text_z", input - 1), t, {360, y, 615, 315}, Names[input - 1]);
+        ui::ControlRow type = list("Check_zero" + n, t, {1080, y, 1300, 315});
         type.fontPoints = 7;  // "подать минус" and "ниже +13.0V" fit beside the list's arrow
-        ui::ControlSpec filter = text("Text_f_" + n, t, {2880, y, 435, 315}, "20");
-        ui::ControlSpec shortText = text("Text_short" + n, t, {8520, y, 3615, 315}, ShortTexts[input - 1]);
+        ui::ControlRow filter = text("Text_f_" + n, t, {2880, y, 435, 315}, "20");
+        ui::ControlRow shortText = text("Text_short" + n, t, {8520, y, 3615, 315}, ShortTexts[input - 1]);
         if (unusedInput(input)) {
             // Inputs 5 to 7 exist in the device but the editor keeps them unavailable.
             name = disabled(name);
@@ -96,19 +96,19 @@ void addInputs(std::vector<ui::ControlSpec>& out, int t)
     out.push_back(label("Label_battery_low_sms", t, {9720, 4080, 1500, 255}, "BATTERY LOW"));
 }
 
-void addSiren(std::vector<ui::ControlSpec>& out, int t)
+void addSiren(std::vector<ui::ControlRow>& out, int t)
 {
     out.push_back(list("Combo_short_beep", t, {6000, 4320, 690, 315}));
     out.back().fontPoints = 7;
     out.push_back(text("Text_len_beep", t, {6720, 4320, 435, 315}, "60"));
     // Its background carries a device flag, so it has one of its own.
-    ui::ControlSpec siren = label("Label8", t, {7200, 4320, 2100, 255}, "с, время звучания Сирены");
+    ui::ControlRow siren = label("Label8", t, {7200, 4320, 2100, 255}, "с, время звучания Сирены");
     siren.transparent = false;
     out.push_back(siren);
     out.push_back(check("Check_beep_auto_off", t, {9360, 4320, 2700, 240}, "автоотключение сирены"));
 }
 
-void addOutputs(std::vector<ui::ControlSpec>& out, int t)
+void addOutputs(std::vector<ui::ControlRow>& out, int t)
 {
     out.push_back(bold(label("Label23", t, {3000, 4860, 1200, 255}, "ВЫХОДЫ")));
     out.push_back(label("Label35", t, {4320, 4860, 1300, 255}, "номер входа -->"));
@@ -116,7 +116,7 @@ void addOutputs(std::vector<ui::ControlSpec>& out, int t)
     out.push_back(wrapped(label("Label44", t, {8760, 4560, 1500, 420}, "длина импульса в секундах")));
     // Between the heading line and the first output row, over the inversion
     // boxes: small enough to leave the first row free.
-    ui::ControlSpec inversion = label("Label59", t, {10320, 5040, 1700, 150}, "Инверсия сигнала");
+    ui::ControlRow inversion = label("Label59", t, {10320, 5040, 1700, 150}, "Инверсия сигнала");
     inversion.fontPoints = HeadingPoints;
     out.push_back(inversion);
 
@@ -134,7 +134,7 @@ void addOutputs(std::vector<ui::ControlSpec>& out, int t)
 
 }  // namespace
 
-void addInputsTab(std::vector<ui::ControlSpec>& out)
+void addInputsTab(std::vector<ui::ControlRow>& out)
 {
     addDelays(out, TabInputs);
     addInputs(out, TabInputs);

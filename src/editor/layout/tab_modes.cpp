@@ -1,7 +1,7 @@
 #include <string>
 
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 namespace {
@@ -11,7 +11,7 @@ constexpr int OwnerStep = 360;
 
 // Left column: periodic SMS, balance, USSD, temperatures, general switches
 // and the device's identity.
-void addServiceColumn(std::vector<ui::ControlSpec>& out, int t)
+void addServiceColumn(std::vector<ui::ControlRow>& out, int t)
 {
     out.push_back(text("Text_status_timeout", t, {120, 420, 495, 315}, "0"));
     out.push_back(label("Label40", t, {690, 450, 3400, 255}, "*10 минут, периодическая SMS"));
@@ -49,13 +49,13 @@ void addServiceColumn(std::vector<ui::ControlSpec>& out, int t)
 
 // Middle and right: one row per owner, the e-mail service and the
 // notification cycle switches.
-void addOwnerTable(std::vector<ui::ControlSpec>& out, int t)
+void addOwnerTable(std::vector<ui::ControlRow>& out, int t)
 {
-    ui::ControlSpec heading = label("Label_alarm_heading", t, {7800, 720, 4000, 255}, "Настройки оповещения при тревоге");
+    ui::ControlRow heading = label("Label_alarm_heading", t, {7800, 720, 4000, 255}, "Настройки оповещения при тревоге");
     heading.bold = true;
     out.push_back(heading);
 
-    ui::ControlSpec smsHead = wrapped(label("Label18", t, {4680, 1140, 1140, 420}, "управление           SMS"));
+    ui::ControlRow smsHead = wrapped(label("Label18", t, {4680, 1140, 1140, 420}, "управление           SMS"));
     smsHead.alignment = 1;
     out.push_back(smsHead);
     out.push_back(wrapped(label("Label6", t, {5880, 1020, 1740, 570}, "номер телефона,      например +380671234567")));
@@ -75,7 +75,7 @@ void addOwnerTable(std::vector<ui::ControlSpec>& out, int t)
         out.push_back(list("Combo_sms" + n, t, {8400, y, 975, 315}));
     }
 
-    ui::ControlSpec pinLabel = label("Label_pin", t, {2820, 4830, 2640, 255}, "Код для SMS-команд управления");
+    ui::ControlRow pinLabel = label("Label_pin", t, {2820, 4830, 2640, 255}, "Код для SMS-команд управления");
     pinLabel.alignment = 1;
     out.push_back(pinLabel);
     out.push_back(text("Text_pin", t, {5520, 4800, 330, 315}, "5j"));
@@ -95,7 +95,7 @@ void addOwnerTable(std::vector<ui::ControlSpec>& out, int t)
 
 }  // namespace
 
-void addModesTab(std::vector<ui::ControlSpec>& out)
+void addModesTab(std::vector<ui::ControlRow>& out)
 {
     addServiceColumn(out, TabModes);
     addOwnerTable(out, TabModes);

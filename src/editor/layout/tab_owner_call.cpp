@@ -1,9 +1,9 @@
 #include "editor/layout/form1_layout.h"
-#include "editor/layout/spec_helpers.h"
+#include "editor/layout/row_helpers.h"
 
 namespace editor::layout {
 
-void addOwnerCallTab(std::vector<ui::ControlSpec>& out)
+void addOwnerCallTab(std::vector<ui::ControlRow>& out)
 {
     const int t = TabOwnerCall;
     out.push_back(bold(label("Label5", t, {2160, 1080, 4860, 255}, "Действия при входящем звонке Хозяина")));
@@ -13,7 +13,7 @@ void addOwnerCallTab(std::vector<ui::ControlSpec>& out)
     // Arrows from the columns of the call actions down to what they use.
     out.push_back(label("Label_call_arrows", t, {2160, 4680, 4860, 255},
                         "____ \\||/____________ \\||/________________________ \\||/_____"));
-    ui::ControlSpec mic = label("Label_mic", t, {120, 4950, 1980, 255}, "Усиление микрофона - >");
+    ui::ControlRow mic = label("Label_mic", t, {120, 4950, 1980, 255}, "Усиление микрофона - >");
     mic.alignment = 1;
     out.push_back(mic);
     out.push_back(list("Combo_mic", t, {2160, 4920, 1335, 315}));
