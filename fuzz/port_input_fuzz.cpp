@@ -14,23 +14,16 @@
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
+#include "platform/unconnected_port.h"
 #include "platform/virtual_event_loop.h"
 
 namespace {
 
 // A port that is always open, sends everything at once and receives what
 // the fuzzer gives it.
-class FedPort : public platform::SerialPort {
+class FedPort : public platform::UnconnectedPort {
 public:
-    void setPortNumber(int) override {}
-    void setDevicePath(const std::string&) override {}
-    void setSettings(const std::string&) override {}
-    void setHandshaking(int) override {}
-    void open() override {}
-    void close() override {}
     bool isOpen() const override { return true; }
-    int outBufferCount() const override { return 0; }
-    void write(const platform::Bytes&) override {}
     platform::Bytes readAll() override
     {
         platform::Bytes all;
