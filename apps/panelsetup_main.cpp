@@ -268,6 +268,12 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     };
     host.onQuit = end;
+    // The title bar's close button leaves as "ВЫХОД" does, asking first.
+    mainView.mayClose = [&] {
+        if (!ending)
+            qt::guarded([&] { window.button("Cmd(1)").userClick(); });
+        return ending;
+    };
     QObject::connect(&mainView, &qt::WindowView::closedByUser, end);
 
     // The picture is taken whatever state the program is in by then, a

@@ -61,7 +61,7 @@ public:
     // set when the subsystem is wired in; an unset one does nothing.
     std::function<void()> send_all_parameters;   // the write transfer
     std::function<void()> decode_image;          // applies Receive_EEPROM
-    std::function<void()> save_configuration;    // the file save command
+    std::function<bool()> save_configuration;    // the file save command; false when nothing was saved
     std::function<void()> modem_start;           // modem reset after connecting in CSD mode
     std::function<void()> load_c_file;           // reads the caption file at start-up
     std::function<void()> save_c_file;           // writes the caption file

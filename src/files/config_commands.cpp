@@ -56,27 +56,30 @@ std::string withConfigExtension(const std::string& path)
     return withExtension + kConfigExtension;
 }
 
-void saveConfigurationFile(editor::MainWindow& w)
+bool saveConfigurationFile(editor::MainWindow& w)
 {
     w.work_with_file = true;
     w.label("Label_ok").setCaption("");
     clampLowBattery(w);
+    bool saved = false;
     try {
         std::string path = askForFile(w, kSaveTitle, proposedFileName(w), true);
         if (!path.empty()) {
             path = withConfigExtension(path);
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            saved = true;
             if (w.configuration_saved)
                 w.configuration_saved();
         }
     } catch (const platform::Error& e) {
         showError(w, e.description());
         w.work_with_file = false;
-        return;
+        return false;
     }
     w.services.loop.processEvents();
     w.work_with_file = false;
+    return saved;
 }
 
 void openConfigurationFile(editor::MainWindow& w)

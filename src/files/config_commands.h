@@ -16,8 +16,9 @@ inline constexpr const char* kConfigExtension = ".cfq";
 std::string withConfigExtension(const std::string& path);
 
 // Command_save_file: asks for a file and writes the editor's settings to it.
-// The old file of that name is replaced only by a complete new one.
-void saveConfigurationFile(editor::MainWindow& w);
+// The old file of that name is replaced only by a complete new one. False
+// when no file was written (the dialog cancelled, the write failed).
+bool saveConfigurationFile(editor::MainWindow& w);
 
 // Command_open_file: asks for a file and loads it into the editor. A file
 // with a value its field refuses is reported with its line and key, and

@@ -10,7 +10,7 @@ void wire(editor::MainWindow& w)
 {
     w.button("Command_save_file").onClick = [&w] { saveConfigurationFile(w); };
     w.button("Command_open_file").onClick = [&w] { openConfigurationFile(w); };
-    w.save_configuration = [&w] { saveConfigurationFile(w); };
+    w.save_configuration = [&w] { return saveConfigurationFile(w); };
     w.load_c_file = [&w] { load_c_file(w); };
     w.save_c_file = [&w] { save_c_file(w); };
 }

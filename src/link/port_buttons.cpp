@@ -24,6 +24,8 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
     };
     form.button("Cmd(1)").onClick = [guarded, steps] {
         guarded([&] {
+            if (steps.mayLeave && !steps.mayLeave())
+                return;
             if (steps.everyClick)
                 steps.everyClick();
             if (steps.exit)

@@ -24,12 +24,15 @@ inline const std::string ModemSettings = "9600,n,8,1";
 // What each program adds to the shared click handler of Cmd(0) and Cmd(1).
 struct PortButtonSteps {
     std::function<void()> everyClick;  // what every click of either button does first
-    std::function<void()> exit;        // ask, save, quit / quit at once
+    // Asked first by the exit button: false keeps the program running and
+    // the window as it was (the user cancelled, or a save asked for failed).
+    std::function<bool()> mayLeave;
+    std::function<void()> exit;        // quit
     std::function<void()> opened;      // after a successful open: modem start-up, enabling controls
 };
 
-// Hooks Cmd(0) (everyClick, openChosenPort, opened) and Cmd(1) (everyClick,
-// exit). A platform::Error in any step ends the click with errorBox.
+// Hooks Cmd(0) (everyClick, openChosenPort, opened) and Cmd(1) (mayLeave,
+// everyClick, exit). A platform::Error in any step ends the click with errorBox.
 void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Host& host, PortButtonSteps steps);
 
 // Handshaking from `Combo_com`, the port by number or by path from `cmbPort`,

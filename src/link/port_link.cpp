@@ -12,7 +12,7 @@ PortLink::PortLink(editor::MainWindow& window)
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });
     wirePortButtons(w_.form1, w_.services.port, w_.services.host,
-                    {[this] { everyClick(); }, [this] { exit(); },
+                    {[this] { everyClick(); }, [this] { return mayLeave(); }, [this] { w_.services.host.quit(); },
                      [this] {
                          if (w_.check("Check_csd_mode").value() == 1 && w_.modem_start)
                              w_.modem_start();
@@ -32,13 +32,15 @@ void PortLink::everyClick()
     linkLabel.setVisible(false);
 }
 
-void PortLink::exit()
+bool PortLink::mayLeave()
 {
     auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
-                                              platform::MessageIcon::None, platform::MessageButtons::YesNo);
-    if (answer == platform::MessageAnswer::Yes && w_.save_configuration)
-        w_.save_configuration();
-    w_.services.host.quit();
+                                              platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
+    switch (answer) {
+    case platform::MessageAnswer::Yes: return !w_.save_configuration || w_.save_configuration();
+    case platform::MessageAnswer::No: return true;
+    default: return false;
+    }
 }
 
 void PortLink::gone()

@@ -17,8 +17,10 @@ public:
 
     // The configurator's first steps of every click of Cmd(0) or Cmd(1).
     void everyClick();
-    // Asks about saving and ends the program.
-    void exit();
+    // Asks about saving before the program ends: "Да" saves, "Нет" leaves
+    // without saving, "Отмена" stays. A save asked for that did not happen
+    // (its dialog cancelled, the file not written) keeps the program running.
+    bool mayLeave();
     // The port reports that its device is gone: says so naming the port,
     // drops what was pending and unlocks the window, the port controls
     // included, so that the user can connect again.

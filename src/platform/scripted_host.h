@@ -24,7 +24,7 @@ public:
     void quit() override { quitCalled = true; }
     bool canShowPicture(const std::string&) override { return picturesDecode; }
 
-    // Answers used in order; Ok (or Yes for Yes/No) once the script is empty.
+    // Answers used in order; Ok (or Yes for a question) once the script is empty.
     std::deque<MessageAnswer> answers;
     // Paths used in order; an empty optional cancels. Cancel once empty.
     std::deque<std::optional<std::string>> files;

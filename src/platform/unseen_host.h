@@ -9,14 +9,18 @@ namespace platform {
 
 // The host of a window that runs unseen (scripted runs): file dialogs
 // answer with the paths given, message boxes are collected and answered
-// with OK (No to a question).
+// with OK, No to a Yes/No question and Cancel where the question offers it.
 class UnseenHost : public Host {
 public:
     MessageAnswer messageBox(const std::string& text, const std::string& title, MessageIcon,
                              MessageButtons buttons) override
     {
         messages.push_back(title.empty() ? text : title + ": " + text);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        switch (buttons) {
+        case MessageButtons::YesNo: return MessageAnswer::No;
+        case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
+        default: return MessageAnswer::Ok;
+        }
     }
     std::optional<std::string> fileDialog(const FileDialogRequest&) override
     {

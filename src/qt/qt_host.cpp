@@ -29,17 +29,31 @@ platform::MessageAnswer QtHost::messageBox(const std::string& text, const std::s
 {
     QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    if (buttons == platform::MessageButtons::YesNo) {
+    switch (buttons) {
+    case platform::MessageButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case platform::MessageButtons::YesNoCancel:
+        // Escape and the title bar's close button answer Cancel: nothing happens.
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    int answer = box.exec();
-    if (buttons == platform::MessageButtons::YesNo)
-        return answer == QMessageBox::Yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
-    return platform::MessageAnswer::Ok;
+    switch (box.exec()) {
+    case QMessageBox::Yes: return platform::MessageAnswer::Yes;
+    case QMessageBox::No: return platform::MessageAnswer::No;
+    case QMessageBox::Cancel: return platform::MessageAnswer::Cancel;
+    default: break;
+    }
+    switch (buttons) {
+    case platform::MessageButtons::YesNo: return platform::MessageAnswer::No;
+    case platform::MessageButtons::YesNoCancel: return platform::MessageAnswer::Cancel;
+    default: return platform::MessageAnswer::Ok;
+    }
 }
 
 QString QtHost::qtFilter(const std::string& filter)

@@ -988,6 +988,10 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
 
 void WindowView::closeEvent(QCloseEvent* event)
 {
+    if (updating_ == 0 && model_.shown() && mayClose && !mayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (updating_ == 0 && model_.shown()) {
         guarded([this] { model_.hide(); });

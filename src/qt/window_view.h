@@ -39,6 +39,10 @@ public:
     static QFont designFont();
     const Twips& units() const { return units_; }
 
+    // Asked when the user closes the window by its title bar; false keeps
+    // it open. Unset, the window always closes.
+    std::function<bool()> mayClose;
+
 signals:
     // The user closed the window by its title bar.
     void closedByUser();

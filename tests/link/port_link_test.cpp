@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "link/hex_text.h"
 #include "platform/error.h"
 #include "support/panel_session.h"
@@ -79,24 +82,52 @@ TEST(Connect, InCsdModeTheHelpTimerStaysOffAndTheModemIsStarted)
     EXPECT_EQ(s.w.timer("Timer_help").interval(), 0);
 }
 
-TEST(Exit, AsksAboutSavingAndEndsTheProgramEitherWay)
+// What the exit question leads to, with the file save run for real.
+TEST(Exit, EndsOnlyWhenTheSettingsAreSavedOrTheUserLeavesWithoutThem)
 {
-    for (auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No}) {
+    using platform::MessageAnswer;
+    const struct {
+        const char* name;
+        MessageAnswer answer;
+        std::optional<std::string> chosenFile;  // the save dialog's answer; none cancels it
+        bool saved;
+        bool ends;
+    } cases[] = {
+        {"Да, file chosen", MessageAnswer::Yes, "kept.cfq", true, true},
+        {"Да, save dialog cancelled", MessageAnswer::Yes, std::nullopt, false, false},
+        {"Да, the file cannot be written", MessageAnswer::Yes, "no-such-folder/kept.cfq", false, false},
+        {"Нет", MessageAnswer::No, std::nullopt, false, true},
+        {"Отмена", MessageAnswer::Cancel, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         PanelSession s;
-        int saves = 0;
-        s.w.save_configuration = [&] {
-            ++saves;
-            EXPECT_FALSE(s.host.quitCalled);
-        };
-        s.host.answers.push_back(answer);
+        s.linkUpAndUnlocked();
+        s.w.text("Text_len_beep").userEdit("90");
+        s.host.answers.push_back(c.answer);
+        s.host.files.push_back(c.chosenFile);
+        const auto settingsBefore = s.settings();
         s.w.button("Cmd(1)").userClick();
-        ASSERT_EQ(s.host.messages.size(), 1u);
+
+        ASSERT_GE(s.host.messages.size(), 1u);
         EXPECT_EQ(s.host.messages[0].text, "Сохранить конфигурацию в файл?");
         EXPECT_EQ(s.host.messages[0].title, "Выход с конфигуратора");
-        EXPECT_EQ(s.host.messages[0].buttons, platform::MessageButtons::YesNo);
-        EXPECT_EQ(saves, answer == platform::MessageAnswer::Yes ? 1 : 0);
-        EXPECT_TRUE(s.host.quitCalled);
-        EXPECT_FALSE(s.port.isOpen());
+        EXPECT_EQ(s.host.messages[0].buttons, platform::MessageButtons::YesNoCancel);
+        EXPECT_EQ(s.host.dialogs.size(), c.answer == MessageAnswer::Yes ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists("kept.cfq"), c.saved);
+        EXPECT_EQ(s.host.quitCalled, c.ends);
+        if (c.ends)
+            continue;
+        // Staying leaves the window working as it was: the settings, the
+        // link and the commands.
+        EXPECT_EQ(s.settings(), settingsBefore);
+        for (const char* name : {"Command_receiv", "Command_send", "Command_open_file", "Command_save_file", "Cmd(1)"})
+            EXPECT_TRUE(s.enabled(name)) << name;
+        EXPECT_TRUE(s.w.label("Label_link").visible());
+        const std::size_t heard = s.panel.heard().size();
+        s.loop.runFor(10000);
+        EXPECT_GT(s.panel.heard().size(), heard);
+        EXPECT_FALSE(s.w.help.shown());
     }
 }
 
