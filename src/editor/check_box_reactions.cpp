@@ -71,7 +71,7 @@ void wireCheckBoxes(MainWindow& w)
     for (const char* name : {"Check_busy_on", "Check_full_circle"})
         alsoOnClick(w.check(name), [&w] { tips_on(w); });
 
-    w.button("Command_flat").onClick = [&w] { fl_m(w); };
+    w.button("Command_flat").onClick = [&w] { factory_reset(w); };
 }
 
 }  // namespace editor

@@ -245,4 +245,17 @@ void fl_m(MainWindow& w)
     w.holds_configuration = true;
 }
 
+const char* const FactoryResetQuestion =
+    "Заменить все настройки в окне заводскими?\n\n"
+    "Прибор при этом не меняется: заводские настройки попадут в прибор, только когда вы нажмёте "
+    "\"Записать настройки\".";
+
+void factory_reset(MainWindow& w)
+{
+    auto answer = w.services.host.messageBox(FactoryResetQuestion, w.form1.design().caption,
+                                             platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    if (answer == platform::MessageAnswer::Yes)
+        fl_m(w);
+}
+
 }  // namespace editor

@@ -42,6 +42,10 @@ void set_access_code_tooltips(MainWindow& w);
 // --- Defaults -------------------------------------------------------------
 void common_default(MainWindow& w);
 void fl_m(MainWindow& w);
+// The button "Сброс в заводские настройки": asks first, since every value in
+// the window is replaced, and tells that the panel changes only by a write.
+void factory_reset(MainWindow& w);
+extern const char* const FactoryResetQuestion;
 
 // --- Start-up -------------------------------------------------------------
 // The whole start-up sequence of the main window; errors propagate to the caller.

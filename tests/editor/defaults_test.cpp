@@ -68,7 +68,8 @@ TEST_F(StartedEditor, FactoryLabelsFollowTheThresholds)
 }
 
 // Puts every setting of the catalogue away from its factory value, the
-// derived states too, then presses the reset button.
+// derived states too, then presses the reset button and answers its
+// question with "Да".
 TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfiguration)
 {
     w.list("Combo_out1").setListIndex(14);
@@ -109,12 +110,36 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     for (const Setting& s : catalogue())
         ASSERT_NE(editor::readValue(w, s), s.defaultValue) << "not edited: " << s.key;
 
+    e.host.answers.push_back(platform::MessageAnswer::Yes);
     w.button("Command_flat").userClick();
 
     expectFactoryValues(e);
     expectFactoryStates(e);
     expectUnusedInputsClear(e);
-    EXPECT_TRUE(e.host.messages.empty());
+    ASSERT_EQ(e.host.messages.size(), 1u);
+    EXPECT_EQ(e.host.messages[0].text, editor::FactoryResetQuestion);
+    EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::YesNo);
+}
+
+TEST_F(StartedEditor, ResetAsksFirstAndSaysThatOnlyAWriteChangesThePanel)
+{
+    w.text("Text_len_beep").userEdit("90");
+    w.text("Text_z(0)").userEdit("Gate");
+    w.check("Check_gprs").setValue(1);
+    w.holds_configuration = false;
+    const auto before = support::allSettings(w);
+    e.host.answers.push_back(platform::MessageAnswer::No);
+    w.button("Command_flat").userClick();
+
+    ASSERT_EQ(e.host.messages.size(), 1u);
+    const auto& question = e.host.messages[0];
+    EXPECT_EQ(question.icon, platform::MessageIcon::Question);
+    EXPECT_EQ(question.title, w.form1.design().caption);
+    EXPECT_NE(question.text.find("\"Записать настройки\""), std::string::npos) << question.text;
+    // "Нет" leaves the window exactly as it was.
+    EXPECT_EQ(support::allSettings(w), before);
+    EXPECT_TRUE(w.text("Text_ip").enabled());
+    EXPECT_FALSE(w.holds_configuration);
 }
 
 TEST_F(StartedEditor, ResetUnticksGprsAndDisablesItsFieldsEvenWhenTheBoxWasAlreadyClear)

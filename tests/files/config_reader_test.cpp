@@ -51,7 +51,7 @@ TEST_F(FilesTest, SaveThenLoadRestoresEverySettingButTheOutputPowerUpEnabling)
     const Settings before = settings();
 
     std::string saved = save("mine.cfq");
-    w.button("Command_flat").userClick();
+    factoryReset();
     ASSERT_GT(changes(before, settings()).size(), 15u);
     files_test::writeBytes("in.cfq", saved);
     e.host.files.push_back("in.cfq");
@@ -99,7 +99,7 @@ TEST_F(FilesTest, LoadAppliesKnownLinesAndPassesOverTheRest)
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        w.button("Command_flat").userClick();
+        factoryReset();
         Settings before = settings();
         load(c.file);
         EXPECT_TRUE(e.host.messages.empty());

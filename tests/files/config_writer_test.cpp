@@ -13,7 +13,7 @@ using files_test::writeBytes;
 TEST_F(FilesTest, SaveAfterFactoryResetGivesExactlyTheFactoryFile)
 {
     w.text("Text_pin").setText("77");
-    w.button("Command_flat").userClick();
+    factoryReset();
     EXPECT_EQ(save(), files_test::fixture("factory.cfq"));
     EXPECT_TRUE(e.host.messages.empty());
     EXPECT_FALSE(w.work_with_file);

@@ -47,6 +47,15 @@ protected:
         w.button("Command_open_file").userClick();
     }
 
+    // "Сброс в заводские настройки", its question answered with "Да".
+    void factoryReset()
+    {
+        const std::size_t shown = e.host.messages.size();
+        e.host.answers.push_back(platform::MessageAnswer::Yes);
+        w.button("Command_flat").userClick();
+        e.host.messages.resize(shown);
+    }
+
     std::map<std::string, std::string> settings() const { return e.settings(); }
 
     support::EditorWindow e;

@@ -72,7 +72,12 @@ TEST(WriteRequest, AfterAFailedReadIsRefusedUntilTheWindowHoldsAWholeConfigurati
         {"nothing done", [](PanelSession&) {}, false},
         {"a file with one setting loaded", openFile(oneSetting), false},
         {"a complete file loaded", openFile(complete), true},
-        {"factory reset", [](PanelSession& s) { s.w.button("Command_flat").userClick(); }, true},
+        {"factory reset",
+         [](PanelSession& s) {
+             s.w.button("Command_flat").userClick();
+             s.host.messages.clear();  // its question, answered "Да"
+         },
+         true},
         {"read again without error",
          [](PanelSession& s) {
              s.w.button("Command_receiv").userClick();
