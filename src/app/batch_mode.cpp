@@ -9,6 +9,7 @@
 #include "app/panel_info.h"
 #include "app/safety_net.h"
 #include "app/settings_diff.h"
+#include "app/write_check.h"
 #include "image/dump_text.h"
 #include "image/encoder.h"
 #include "link/status_display.h"
@@ -49,6 +50,8 @@ public:
         SafetyNet& net = configurator_.safetyNet();
         net.backUpOnWriteRequest = false;
         net.keepUnsentOnConnect = false;
+        // A write is read back only with --verify, and then by the run itself.
+        configurator_.writeCheck().readBackAfterWrite = false;
         configurator_.start();
         for (const std::string& m : takeMessages())
             out_ << "start-up: " << m << " (ignored)\n";
@@ -261,13 +264,11 @@ private:
     // each setting with what was sent.
     int verify()
     {
-        const SettingValues sent = settingValues(w_);
-        const image::Image sentImage = image::encode(w_);
+        const WrittenConfiguration sent = writtenConfiguration(w_);
         w_.button("Command_receiv").userClick();
         if (int code = awaitRead())
             return code;
-        const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
-        auto differences = differingStoredSettings(w_, sentImage, sent, stored, settingValues(w_), false);
+        auto differences = storedOtherwise(w_, sent, image::DumpText(w_.Receive_EEPROM).image());
         for (const SettingDifference& d : differences)
             out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
         if (differences.empty()) {

@@ -1,6 +1,7 @@
 #include "app/configurator.h"
 
 #include "app/safety_net.h"
+#include "app/write_check.h"
 #include "editor/procedures.h"
 #include "editor/start_up.h"
 #include "files/wire.h"
@@ -18,7 +19,7 @@ namespace app {
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
         : port(w), display(w), cycle(w, port.line(), display), outputs(w), csd(w, port.line()),
-          net(w, BackupFolder(std::move(backupFolder)))
+          net(w, BackupFolder(std::move(backupFolder))), check(w)
     {
     }
 
@@ -28,6 +29,7 @@ struct Configurator::Parts {
     devlink::OutputControl outputs;
     modem::CsdTab csd;
     SafetyNet net;
+    WriteCheck check;
 };
 
 
@@ -45,6 +47,7 @@ Configurator::Configurator(editor::Services services, std::filesystem::path back
     files::wire(w);
     modem::wireTerminalView(w);
     parts_->net.wire();
+    parts_->check.wire();
 }
 
 Configurator::~Configurator() = default;
@@ -56,6 +59,8 @@ void Configurator::start()
 }
 
 SafetyNet& Configurator::safetyNet() { return parts_->net; }
+
+WriteCheck& Configurator::writeCheck() { return parts_->check; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {

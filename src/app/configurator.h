@@ -9,6 +9,7 @@
 namespace app {
 
 class SafetyNet;
+class WriteCheck;
 
 // The configurator put together: the main window and the handlers of every
 // subsystem wired to its controls. The Qt program and the tests both use it.
@@ -24,6 +25,7 @@ public:
     void start();
 
     SafetyNet& safetyNet();
+    WriteCheck& writeCheck();
 
     // Offers a serial device after "COM1:" to "COM16:" in the port list.
     void addPortChoice(const std::string& devicePath, bool select);

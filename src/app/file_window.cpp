@@ -57,10 +57,7 @@ void FileWindow::load(const std::string& path)
         throw platform::Error(fault->error.number(), "line " + std::to_string(fault->line) + " (" + fault->key +
                                                          "): " + fault->error.description());
     files::applyConfiguration(w, lines);
-    editor::all_check(w);
-    editor::csd_input_grid(w);
-    editor::sxema(w);
-    editor::clear_unused_inputs(w);
+    editor::refresh_after_bulk_write(w);
 }
 
 }  // namespace app

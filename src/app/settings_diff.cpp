@@ -58,6 +58,17 @@ std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow&
     return found;
 }
 
+WrittenConfiguration writtenConfiguration(const editor::MainWindow& w)
+{
+    return {image::encode(w), settingValues(w)};
+}
+
+std::vector<SettingDifference> storedOtherwise(const editor::MainWindow& w, const WrittenConfiguration& written,
+                                               const image::Image& stored)
+{
+    return differingStoredSettings(w, written.image, written.values, stored, settingValues(w), false);
+}
+
 std::string describeDifference(const SettingDifference& d, const std::string& firstName, const std::string& secondName)
 {
     return d.key + " [" + d.label + "]: " + firstName + " \"" + d.first + "\", " + secondName + " \"" + d.second + "\"";

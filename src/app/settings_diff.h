@@ -33,6 +33,22 @@ std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow&
                                                        const SettingValues& firstValues, const image::Image& second,
                                                        const SettingValues& secondValues, bool fileSettingsOnly);
 
+// What a write sends: the image and the values of the window's settings.
+struct WrittenConfiguration {
+    image::Image image;
+    SettingValues values;
+};
+// The window as a write sends it; the window must already be prepared for
+// the write (image::prepareForWrite). Raises platform::Error for a value
+// that has no byte form.
+WrittenConfiguration writtenConfiguration(const editor::MainWindow& w);
+
+// The settings the panel stores otherwise than written, judged by their
+// stored bytes; the second values are the window's after `stored` was read
+// back into it.
+std::vector<SettingDifference> storedOtherwise(const editor::MainWindow& w, const WrittenConfiguration& written,
+                                               const image::Image& stored);
+
 // One line: key [label]: firstName "value", secondName "value".
 std::string describeDifference(const SettingDifference& d, const std::string& firstName,
                                const std::string& secondName);

@@ -68,7 +68,7 @@ public:
 
     // Moments that the safety net of writes follows; unset ones are skipped.
     std::function<bool()> before_automatic_read;  // false: the automatic first read is not started
-    std::function<void()> write_acknowledged;     // the panel acknowledged a write
+    std::function<void()> write_acknowledged;     // the panel acknowledged a write (controls unlocked)
     std::function<void()> configuration_saved;    // the settings were saved to a file
 
     // The seven working controls, unlocked together.

@@ -136,9 +136,9 @@ void PollCycle::findFramesBeforeStatus()
         if (auto keep = a.find(w.Buffer)) {
             keepFrom(w.Buffer, *keep);
             w.label("Label_ok").setCaption(a.text);
+            w.enableWorkingControls();
             if (a.accepted && w.write_acknowledged)
                 w.write_acknowledged();
-            w.enableWorkingControls();
             loop.processEvents();
         }
     }

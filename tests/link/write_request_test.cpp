@@ -18,12 +18,12 @@ bool writeHeard(const PanelSession& s)
     return false;
 }
 
-// Clicks "Записать настройки" and runs until the write has been answered
-// or 15 s have passed.
+// Clicks "Записать настройки" and runs until the window tells how it went
+// (refused, or written and read back) or 20 s have passed.
 void clickWrite(PanelSession& s)
 {
     s.w.button("Command_send").userClick();
-    s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; }, 15000);
+    s.runUntil([&] { return !s.host.messages.empty(); }, 20000);
 }
 
 void expectRefused(PanelSession& s)
@@ -94,7 +94,8 @@ TEST(WriteRequest, AfterAFailedReadIsRefusedUntilTheWindowHoldsAWholeConfigurati
             ASSERT_TRUE(s.host.messages.empty()) << s.host.messages[0].text;
             clickWrite(s);
             if (c.written) {
-                EXPECT_TRUE(s.host.messages.empty());
+                ASSERT_EQ(s.host.messages.size(), 1u);
+                EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Information) << s.host.messages[0].text;
                 EXPECT_EQ(s.panel.writesStored(), 1);
             } else {
                 expectRefused(s);

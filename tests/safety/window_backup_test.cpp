@@ -45,10 +45,18 @@ protected:
     // The configuration file the window's settings would give now.
     std::string windowFile() const { return files::encodeConfiguration(files::configurationEntries(s.w)); }
 
+    // Writes and runs until the window has told how it went.
     void clickWrite()
     {
+        const std::size_t shown = s.host.messages.size();
         s.w.button("Command_send").userClick();
-        s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK" || !s.host.messages.empty(); });
+        s.runUntil([&] { return s.host.messages.size() > shown; });
+    }
+    // The only message since `from` says that the write was read back and found whole.
+    void expectOnlyVerified(std::size_t from = 0)
+    {
+        ASSERT_EQ(s.host.messages.size(), from + 1);
+        EXPECT_EQ(s.host.messages[from].icon, platform::MessageIcon::Information) << s.host.messages[from].text;
     }
 
     void blockBackupFolder() { blockBackupFolderOf(s.folder); }
@@ -66,7 +74,7 @@ TEST_F(WindowSafetyTest, WriteKeepsTheConfigurationReadBeforeIt)
 
     EXPECT_EQ(s.w.label("Label_ok").caption(), "S    OK");
     EXPECT_EQ(s.panel.writesStored(), 1);
-    EXPECT_TRUE(s.host.messages.empty());
+    expectOnlyVerified();
     ASSERT_EQ(filesIn(s.folder.backupFolder()), std::vector<fs::path>{expectedCopy});
     EXPECT_EQ(contents(expectedCopy), read);
     EXPECT_NE(read.find("Form1.Text_len_beep.Text\t60\r\n"), std::string::npos);
@@ -77,11 +85,12 @@ TEST_F(WindowSafetyTest, WriteWithoutAReadHasNothingToKeepAndAsksNothing)
     s.panel.badDumpChecksum = true;
     s.connect();
     s.runUntil([&] { return s.w.label("Label_ok").caption() == "L    :- (" && s.w.button("Command_send").enabled(); });
+    s.panel.badDumpChecksum = false;
     // A failed read leaves no whole configuration to write; the factory one is.
-    s.w.button("Command_flat").userClick();
+    s.w.button("Command_flat").userClick();  // its question answered "Да"
     clickWrite();
     EXPECT_EQ(s.panel.writesStored(), 1);
-    EXPECT_TRUE(s.host.messages.empty());
+    expectOnlyVerified(1);
     EXPECT_TRUE(filesIn(s.folder.backupFolder()).empty());
 }
 
@@ -108,9 +117,11 @@ TEST(WindowSafety, AFailedBackupAsksBeforeWriting)
         s.linkUpAndUnlocked();
         s.host.answers.push_back(c.answer);
         s.w.button("Command_send").userClick();
-        s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; }, 20000);
+        // The question, and for a write the message that it was read back.
+        const std::size_t told = c.writes ? 2 : 1;
+        s.runUntil([&] { return s.host.messages.size() >= told; }, 20000);
 
-        ASSERT_EQ(s.host.messages.size(), 1u);
+        ASSERT_EQ(s.host.messages.size(), told);
         const auto& question = s.host.messages[0];
         EXPECT_EQ(question.buttons, platform::MessageButtons::YesNo);
         EXPECT_EQ(question.icon, platform::MessageIcon::Question);
