@@ -59,7 +59,7 @@ void fillPortLists(ui::Window& form)
     ui::List& ports = form.list("cmbPort");
     ports.clear();
     for (int i = 1; i <= NumberedPorts; ++i)
-        ports.addItem("COM" + std::to_string(i) + ":");
+        ports.addItem(numberedPortEntry(i));
     ports.setListIndex(0);
     ui::List& flow = form.list("Combo_com");
     flow.clear();

@@ -1,6 +1,7 @@
 #include "link/port_choices.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace devlink {
 namespace {
@@ -12,16 +13,48 @@ std::string portChoiceText(const platform::SerialDevice& device)
     return device.description.empty() ? device.path : device.path + kDash + device.description;
 }
 
-std::string devicePathOf(const std::string& entry)
+std::string numberedPortEntry(int number)
 {
-    auto dash = entry.find(kDash);
-    return dash == std::string::npos ? entry : entry.substr(0, dash);
+    const std::string name = "COM" + std::to_string(number) + ":";
+    const std::string path = platform::numberedPortPath(number);
+    return path + ":" == name ? name : name + kDash + path;
 }
+
+std::string devicePathOf(const std::string& entry) { return ui::List::nameOf(entry); }
 
 PortChoices::PortChoices(ui::List& ports, int numbered, const platform::SerialDevices& system)
     : ports_(ports), numbered_(numbered), system_(system)
 {
     ports_.onDropDown = [this] { refresh(); };
+    ports_.onEnter = [this](const std::string& typed) { chooseTyped(typed); };
+}
+
+void PortChoices::chooseTyped(const std::string& typed)
+{
+    const auto first = typed.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return;
+    const std::string text = typed.substr(first, typed.find_last_not_of(" \t") - first + 1);
+    std::string upper = text;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // A bare device name is one in /dev.
+    const std::string path = text.find('/') == std::string::npos ? "/dev/" + text : text;
+    for (int n = 1; n <= numbered_ && n <= ports_.count(); ++n) {
+        const std::string com = "COM" + std::to_string(n);
+        if (upper == com || upper == com + ":" || path == platform::numberedPortPath(n) ||
+            text == ports_.item(n - 1)) {
+            ports_.setListIndex(n - 1);
+            return;
+        }
+    }
+    for (int i = numbered_; i < ports_.count(); ++i) {
+        if (text == ports_.item(i) || path == devicePathOf(ports_.item(i))) {
+            ports_.setListIndex(i);
+            return;
+        }
+    }
+    addGiven(path, true);
 }
 
 void PortChoices::addGiven(const std::string& path, bool select)

@@ -19,7 +19,9 @@ ui::WindowTable form1Table()
     out.push_back(make(ui::Kind::Image, "Image1", t, {120, 120, 2290, 1390}));
 
     // Port: list, flow control, settings, open; exit on the right.
-    out.push_back(list("cmbPort", t, {2580, 120, 1400, 315}));
+    ui::ControlRow ports = list("cmbPort", t, {2580, 120, 1400, 315});
+    ports.editable = true;  // any device path may be typed in
+    out.push_back(ports);
     ui::ControlRow flow = list("Combo_com", t, {4080, 120, 1700, 315});
     flow.toolTip = "Управление потоком";
     out.push_back(flow);

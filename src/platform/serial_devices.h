@@ -12,6 +12,17 @@ struct SerialDevice {
     bool operator==(const SerialDevice&) const = default;
 };
 
+// The device a numbered port stands for on this system: port 1 ("COM1:") is
+// /dev/ttyS0 on Linux, COM1 on Windows.
+inline std::string numberedPortPath(int number)
+{
+#ifdef _WIN32
+    return "COM" + std::to_string(number);
+#else
+    return "/dev/ttyS" + std::to_string(number - 1);
+#endif
+}
+
 // The serial devices of the system as they are at the moment of asking:
 // adapters come and go while a program runs.
 class SerialDevices {

@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 #include "platform/port_refusal.h"
+#include "platform/serial_devices.h"
 
 namespace qt {
 namespace {
@@ -52,14 +53,7 @@ QtSerialPort::QtSerialPort()
                      [this](QSerialPort::SerialPortError error) { onError(error); });
 }
 
-std::string QtSerialPort::pathOfPortNumber(int number)
-{
-#ifdef Q_OS_WIN
-    return "COM" + std::to_string(number);
-#else
-    return "/dev/ttyS" + std::to_string(number - 1);
-#endif
-}
+std::string QtSerialPort::pathOfPortNumber(int number) { return platform::numberedPortPath(number); }
 
 void QtSerialPort::setPortNumber(int number)
 {

@@ -614,6 +614,19 @@ private:
         QObject::connect(w, &QComboBox::activated, w, [this, &model](int index) {
             user([&] { model.userSelect(index); });
         });
+        if (model.design().editable) {
+            // Typed text is the model's to judge when the user confirms it
+            // (Enter, or leaving the field); the field then shows the
+            // entry the model chose.
+            w->setEditable(true);
+            w->setInsertPolicy(QComboBox::NoInsert);
+            QObject::connect(w->lineEdit(), &QLineEdit::editingFinished, w, [this, &model, w] {
+                const std::string typed = w->currentText().toStdString();
+                user([&] { model.userEnter(typed); });
+                if (w->currentText() != qs(model.fieldText()))
+                    w->setEditText(qs(model.fieldText()));
+            });
+        }
         follow(model, w, [&model, w] {
             bool same = w->count() == model.count();
             for (int i = 0; same && i < model.count(); ++i)
@@ -625,6 +638,8 @@ private:
             }
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
+            if (w->isEditable() && w->currentText() != qs(model.fieldText()))
+                w->setEditText(qs(model.fieldText()));
             // One font for every entry, the widest included, so the text
             // keeps its size whatever is selected.
             QStyleOptionComboBox option;
@@ -633,9 +648,11 @@ private:
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
             QString widest = qs(model.design().caption);
             QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
-            for (const std::string& item : model.items())
-                if (metrics.horizontalAdvance(qs(item)) > metrics.horizontalAdvance(widest))
-                    widest = qs(item);
+            for (const std::string& item : model.items()) {
+                const QString shown = qs(w->isEditable() ? ui::List::nameOf(item) : item);
+                if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest))
+                    widest = shown;
+            }
             fitted(w, model, widest, room, Wrapping::Never);
         });
         return w;

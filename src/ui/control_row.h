@@ -41,6 +41,7 @@ struct ControlRow {
     bool defaultButton = false;  // button that Enter presses anywhere in its window
     bool cancelButton = false;   // button that Escape presses anywhere in its window
     bool wordWrap = false;    // label
+    bool editable = false;    // list: the user may also type an entry of his own
     bool bold = false;
     int fontPoints = 0;       // 0: the window's font
     int alignment = 0;        // 0 left, 1 right, 2 centre

@@ -57,9 +57,23 @@ void List::userDropDown()
         onDropDown();
 }
 
+void List::userEnter(const std::string& text)
+{
+    if (!enabled() || !design().editable || text == fieldText() || text == this->text())
+        return;
+    if (onEnter)
+        onEnter(text);
+}
+
 std::string List::text() const
 {
     return listIndex_ >= 0 ? items_[static_cast<std::size_t>(listIndex_)] : designText_;
+}
+
+std::string List::nameOf(const std::string& entry)
+{
+    const auto dash = entry.find(" \xE2\x80\x94 ");  // " — "
+    return dash == std::string::npos ? entry : entry.substr(0, dash);
 }
 
 }  // namespace ui

@@ -27,12 +27,25 @@ public:
     // The text shown: the selected entry, or the design text when none is.
     std::string text() const;
 
+    // An entry may describe itself after a dash ("COM1: — /dev/ttyS0",
+    // "/dev/ttyUSB0 — FT232R USB UART"); its name is what comes before.
+    static std::string nameOf(const std::string& entry);
+    // What the field of an editable list shows, where the user types: the
+    // name of the selected entry (the whole entry when the list drops down).
+    std::string fieldText() const { return nameOf(text()); }
+
     std::function<void()> onSelect;
 
     // The user opens the list: its entries may be brought up to date
     // before they show.
     void userDropDown();
     std::function<void()> onDropDown;
+
+    // The user typed a text into an editable list and confirmed it; what
+    // it means (a new entry, one of the entries) is the list owner's. The
+    // field's text unchanged changes nothing.
+    void userEnter(const std::string& text);
+    std::function<void(const std::string&)> onEnter;
 
 private:
     std::vector<std::string> items_;

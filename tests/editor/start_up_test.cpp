@@ -20,7 +20,7 @@ struct ListCase {
 TEST_F(StartedEditor, ListsAreFilledWithTheirEntriesAndSelection)
 {
     const ListCase cases[] = {
-        {"cmbPort", 16, 0, {{0, "COM1:"}, {15, "COM16:"}}},
+        {"cmbPort", 16, 0, {{0, "COM1: — /dev/ttyS0"}, {15, "COM16: — /dev/ttyS15"}}},
         {"Combo_com", 4, 0, {{0, "None"}, {1, "Xon/Xoff"}, {2, "RTS"}, {3, "RTSXon/Xoff"}}},
         {"Combo_auto_oxrana_on",
          25,

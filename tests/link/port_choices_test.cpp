@@ -13,12 +13,20 @@ const SerialDevice kFtdiStable{"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A5028
 const SerialDevice kCh340{"/dev/ttyUSB1", "USB Serial"};
 const SerialDevice kBare{"/dev/ttyACM0", ""};
 
+// "COM1: — /dev/ttyS0" to "COM16: — /dev/ttyS15", as the windows fill their lists.
 std::vector<std::string> numberedPorts()
 {
     std::vector<std::string> entries;
     for (int i = 1; i <= 16; ++i)
-        entries.push_back("COM" + std::to_string(i) + ":");
+        entries.push_back("COM" + std::to_string(i) + ": — /dev/ttyS" + std::to_string(i - 1));
     return entries;
+}
+
+ui::ControlRow editablePortList()
+{
+    ui::ControlRow row = editor::layout::make(ui::Kind::List, "cmbPort", -1, {0, 0, 1500, 315});
+    row.editable = true;
+    return row;
 }
 
 // A port list as the window starts with it, and the system's devices.
@@ -37,7 +45,7 @@ protected:
         return std::vector<std::string>(ports.items().begin() + 16, ports.items().end());
     }
 
-    ui::List ports{editor::layout::make(ui::Kind::List, "cmbPort", -1, {0, 0, 1500, 315})};
+    ui::List ports{editablePortList()};
     platform::FixedSerialDevices system;
     devlink::PortChoices choices{ports, 16, system};
 };
@@ -79,9 +87,9 @@ TEST_F(PortChoicesTest, TheChosenEntryStaysChosenWhileItsDeviceIsThere)
         int choose;             // index chosen before the list opens again
         std::string expected;   // the entry chosen afterwards
     } cases[] = {
-        {"numbered port", {kFtdi}, {}, 4, "COM5:"},
+        {"numbered port", {kFtdi}, {}, 4, "COM5: — /dev/ttyS4"},
         {"device still there, others come before it", {kFtdi}, {kBare, kFtdi}, 16, "/dev/ttyUSB0 — FT232R USB UART"},
-        {"device unplugged", {kFtdi, kCh340}, {kCh340}, 16, "COM1:"},
+        {"device unplugged", {kFtdi, kCh340}, {kCh340}, 16, "COM1: — /dev/ttyS0"},
         {"another device unplugged", {kFtdi, kCh340}, {kCh340}, 17, "/dev/ttyUSB1 — USB Serial"},
     };
     for (const Case& c : cases) {
@@ -115,6 +123,48 @@ TEST_F(PortChoicesTest, AGivenDeviceTheSystemAlsoListsIsOfferedOnceAndChosen)
     EXPECT_EQ(ports.text(), "/dev/ttyUSB1");
 }
 
+TEST_F(PortChoicesTest, ATypedDeviceIsOfferedAndChosenANumberedOneChoosesItsEntry)
+{
+    const struct {
+        const char* typed;
+        std::string chosen;                // the entry chosen afterwards
+        std::vector<std::string> devices;  // the entries after the numbered ports
+    } cases[] = {
+        {"/dev/rfcomm0", "/dev/rfcomm0", {"/dev/rfcomm0", "/dev/ttyUSB0 — FT232R USB UART"}},
+        {"  /dev/pts/5\t", "/dev/pts/5", {"/dev/pts/5", "/dev/ttyUSB0 — FT232R USB UART"}},
+        {"rfcomm1", "/dev/rfcomm1", {"/dev/rfcomm1", "/dev/ttyUSB0 — FT232R USB UART"}},
+        {"com3", "COM3: — /dev/ttyS2", {"/dev/ttyUSB0 — FT232R USB UART"}},
+        {"COM16:", "COM16: — /dev/ttyS15", {"/dev/ttyUSB0 — FT232R USB UART"}},
+        {"/dev/ttyS4", "COM5: — /dev/ttyS4", {"/dev/ttyUSB0 — FT232R USB UART"}},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0 — FT232R USB UART", {"/dev/ttyUSB0 — FT232R USB UART"}},
+        {"   ", "COM2: — /dev/ttyS1", {"/dev/ttyUSB0 — FT232R USB UART"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ui::List list{editablePortList()};
+        for (const std::string& e : numberedPorts())
+            list.addItem(e);
+        list.setListIndex(1);
+        system.devices = {kFtdi};
+        devlink::PortChoices typedInto(list, 16, system);
+        typedInto.refresh();
+        list.userEnter(c.typed);
+        EXPECT_EQ(list.text(), c.chosen);
+        EXPECT_EQ(std::vector<std::string>(list.items().begin() + 16, list.items().end()), c.devices);
+        // What was typed stays offered when the list opens again.
+        list.userDropDown();
+        EXPECT_EQ(list.text(), c.chosen);
+    }
+}
+
+TEST_F(PortChoicesTest, NothingCanBeTypedIntoTheListOfAnOpenPort)
+{
+    ports.setEnabled(false);
+    ports.userEnter("/dev/rfcomm0");
+    EXPECT_TRUE(devices().empty());
+    EXPECT_EQ(ports.listIndex(), 0);
+}
+
 TEST(PortChoiceText, NamesThePathFirst)
 {
     struct Case {
@@ -144,6 +194,18 @@ TEST(PortChoicesSession, ConnectingToADescribedEntryOpensItsDevice)
     s.linkUpAndUnlocked();
     EXPECT_EQ(s.port.devicePath(), kFtdiStable.path);
     EXPECT_TRUE(s.host.messages.empty());
+}
+
+// Both windows' port lists take a typed path and open it.
+TEST(PortChoicesSession, ATypedPathIsOpened)
+{
+    support::PanelSession s;
+    platform::FixedSerialDevices system;
+    devlink::PortChoices choices(s.w.list("cmbPort"), 16, system);
+    EXPECT_EQ(s.w.list("cmbPort").text(), "COM1: — /dev/ttyS0");
+    s.w.list("cmbPort").userEnter("/dev/pts/9");
+    s.linkUpAndUnlocked();
+    EXPECT_EQ(s.port.devicePath(), "/dev/pts/9");
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(PortGone, TheWindowSaysSoUnlocksAndConnectsAgainWithoutARestart)
         ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 30000));
         EXPECT_FALSE(s.port.isOpen());
         ASSERT_EQ(s.host.messages.size(), 1u);
-        EXPECT_EQ(s.host.messages[0].text, devlink::PortLink::portGoneText("COM1:"));
+        EXPECT_EQ(s.host.messages[0].text, devlink::PortLink::portGoneText("COM1: — /dev/ttyS0"));
         EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Critical);
         for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com", "Command_receiv", "Command_send", "Command_flat",
                                  "Command_open_file", "Command_save_file", "SSTab1"})

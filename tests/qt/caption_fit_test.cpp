@@ -93,6 +93,10 @@ protected:
             QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
             for (int i = -1; i < list->count(); ++i) {
                 QString entry = i < 0 ? list->placeholderText() : list->itemText(i);
+                // An editable list's field shows an entry's name; the whole
+                // entry shows when the list drops down.
+                if (list->isEditable())
+                    entry = QString::fromStdString(ui::List::nameOf(entry.toStdString()));
                 QString fault = faultOf(Shown{entry, list->font(), field.size(), true});
                 EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
             }

@@ -6,7 +6,9 @@ namespace editor::layout {
 void addTopStrip(std::vector<ui::ControlRow>& out)
 {
     out.push_back(make(ui::Kind::Image, "Image1", -1, {120, 120, 2290, 1390}));
-    out.push_back(list("cmbPort", -1, {2400, 600, 1335, 315}));
+    ui::ControlRow ports = list("cmbPort", -1, {2400, 600, 1335, 315});
+    ports.editable = true;  // any device path may be typed in
+    out.push_back(ports);
     out.push_back(button("Cmd(0)", -1, {3840, 600, 1335, 495}, "Соединиться (открыть порт)"));
     out.push_back(text("Text_file_name", -1, {2400, 1200, 2895, 285}));
 
