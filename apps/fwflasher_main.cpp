@@ -17,11 +17,9 @@
 // (see loader/scripted_upload.h).
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -38,6 +36,7 @@
 #include "qt/qt_host.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
+#include "qt/russian_toolkit.h"
 #include "qt/unhandled.h"
 #include "qt/user_folder.h"
 #include "platform/session_log.h"
@@ -148,9 +147,8 @@ int main(int argc, char** argv)
     nameTheProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    qt::speakRussian();
+    QApplication::setWindowIcon(qt::programIcon(kProgram));
     OptionTable table;
     QCommandLineParser parser;
     table.addTo(parser);

@@ -29,8 +29,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -56,6 +54,7 @@
 #include "qt/program_support.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
+#include "qt/russian_toolkit.h"
 #include "qt/unhandled.h"
 #include "qt/user_folder.h"
 #include "qt/window_view.h"
@@ -230,11 +229,8 @@ int main(int argc, char** argv)
     nameTheProgram();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
-    // The program speaks Russian: so do the toolkit's own texts (the buttons
-    // of message boxes, the file dialogs), where the translation is installed.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    qt::speakRussian();
+    QApplication::setWindowIcon(qt::programIcon(kProgram));
     Options options = parseOptions(app);
     if (options.userFolder) {
         QString problem = qt::enterUserFolder(kProgram);

@@ -49,9 +49,14 @@ function(panel_install_program name)
 
   if(ARG_WINDOW)
     install(FILES ${PANEL_DATA_DIR}/applications/${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    set(icons)
     foreach(size ${PANEL_ICON_SIZES})
       install(FILES ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png
               DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+      list(APPEND icons ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png)
     endforeach()
+    # The window shows the menu entry's icon, found inside the program
+    # (":/icons/48x48/NAME.png"), installed or not.
+    qt_add_resources(${name} ${name}_icons PREFIX /icons BASE ${PANEL_DATA_DIR}/icons FILES ${icons})
   endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "qt/program_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
@@ -17,6 +18,17 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
     std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
     std::fflush(stdout);
     return true;
+}
+
+QIcon programIcon(const char* program)
+{
+    QIcon icon;
+    for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
+        const QString file = sizes.next() + "/" + program + ".png";
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
 }
 
 }  // namespace qt
