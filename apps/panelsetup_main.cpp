@@ -42,6 +42,8 @@
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "app/first_start.h"
+#include "files/caption_file.h"
 #include "link/port_choices.h"
 #include "link/port_buttons.h"
 #include "platform/clock.h"
@@ -98,8 +100,8 @@ struct OptionTable {
                            "FILE"};
     QCommandLineOption userFolder{"user-folder",
                                   "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), "
-                                  "made with the logo on first use, instead of the current folder. The menu "
-                                  "entry starts the program so."};
+                                  "made with the logo and the caption file on first use, instead of the current "
+                                  "folder. The menu entry starts the program so."};
     QCommandLineOption readTo{"read-to",
                               "Without a window: connects to the panel on --port, reads its configuration and "
                               "saves it as FILE.",
@@ -232,11 +234,6 @@ int main(int argc, char** argv)
     qt::speakRussian();
     QApplication::setWindowIcon(qt::programIcon(kProgram));
     Options options = parseOptions(app);
-    if (options.userFolder) {
-        QString problem = qt::enterUserFolder(kProgram);
-        if (!problem.isEmpty())
-            std::fprintf(stderr, "panelsetup: %s; working in the current folder\n", qPrintable(problem));
-    }
 
     qt::QtEventLoop loop;
     qt::QtSerialPort qtPort;
@@ -245,6 +242,19 @@ int main(int argc, char** argv)
     qt::QtHost host;
     platform::SystemClock clock;
     qt::QtRegional regional;
+    if (options.userFolder) {
+        // The program's own folder is ready before the start-up: the logo
+        // and the caption file are there.
+        QString problem = qt::enterUserFolder(kProgram);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "panelsetup: %s; working in the current folder\n", qPrintable(problem));
+        try {
+            app::writeMissingCaptionFile(loop, clock, regional);
+        } catch (const platform::Error& e) {
+            // The start-up says so in the window.
+            std::fprintf(stderr, "panelsetup: %s: %s\n", files::kCaptionFileName, e.description().c_str());
+        }
+    }
     app::Configurator configurator(editor::Services{loop, port, host, clock, regional});
     editor::MainWindow& window = configurator.window();
 

@@ -16,6 +16,9 @@ if(NOT HELP2MAN)
 endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/logo.jpg DESTINATION ${PANEL_SHARED_DATA})
+# The build folder has it where an installation has it, so that a program
+# run from the build folder finds it beside itself as an installed one does.
+configure_file(${PROJECT_SOURCE_DIR}/logo.jpg ${PROJECT_BINARY_DIR}/${PANEL_SHARED_DATA}/logo.jpg COPYONLY)
 
 function(panel_install_program name)
   cmake_parse_arguments(ARG "WINDOW" "SUMMARY" "" ${ARGN})

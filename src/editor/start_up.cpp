@@ -112,7 +112,7 @@ void start_up(MainWindow& w)
     ui::Picture& logo = w.picture("Image1");  // 12
     logo.loadFile("logo.jpg");
     if (!w.services.host.canShowPicture(logo.file()))
-        throw platform::Error(platform::errc::InvalidPicture, "Invalid picture: logo.jpg");
+        throw platform::Error(platform::errc::InvalidPicture, "Недопустимое изображение: logo.jpg");
     ui::Rect place = logo.place();
     place.width = 2290;
     place.height = 1390;

@@ -167,7 +167,7 @@ TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefault
         EXPECT_EQ(m.title, c.title);
         EXPECT_EQ(m.icon, platform::MessageIcon::Critical);
         EXPECT_EQ(m.buttons, platform::MessageButtons::Ok);
-        EXPECT_FALSE(m.text.empty());
+        EXPECT_NE(m.text.find("logo.jpg"), std::string::npos) << m.text;
         EXPECT_EQ(reads, 0) << "the sequence stopped at the logo";
         EXPECT_EQ(writes, c.captionFilesWritten);
         EXPECT_EQ(e.w.list("Combo_out1").listIndex(), 1);

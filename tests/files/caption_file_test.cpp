@@ -1,3 +1,6 @@
+#include <optional>
+
+#include "app/first_start.h"
 #include "editor/procedures.h"
 #include "files/caption_file.h"
 #include "ui/cp1251.h"
@@ -38,6 +41,7 @@ TEST_F(CaptionFileTest, FirstStartWritesTheDefaultsAndTheNextStartReadsThem)
     auto first = startProgram();
     ASSERT_EQ(first->host.messages.size(), 1u);
     EXPECT_EQ(first->host.messages[0].title, "Error#53");
+    EXPECT_EQ(first->host.messages[0].text, "Файл не найден: q_c_RZ4_5.txt");
     EXPECT_EQ(first->host.messages[0].icon, platform::MessageIcon::Critical);
     EXPECT_EQ(readBytes(files::kCaptionFileName), fixture("default_captions.txt"));
 
@@ -45,6 +49,34 @@ TEST_F(CaptionFileTest, FirstStartWritesTheDefaultsAndTheNextStartReadsThem)
     EXPECT_TRUE(second->host.messages.empty());
     EXPECT_EQ(second->w.form1.caption(), "Конфигуратор  ver.4.5_Q. от 06.12.2010");
     EXPECT_EQ(readBytes(files::kCaptionFileName), fixture("default_captions.txt"));
+}
+
+// The program's own folder (its menu start) is readied before the start-up.
+TEST_F(CaptionFileTest, AReadiedFolderStartsWithoutAMessageAndKeepsTheUsersCaptions)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> before;  // the caption file already there
+        std::string after;
+    } cases[] = {
+        {"first start", std::nullopt, fixture("default_captions.txt")},
+        {"the user's own captions", "Form1.Cmd_ath.Caption\tx\r\n", "Form1.Cmd_ath.Caption\tx\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(files::kCaptionFileName);
+        if (c.before)
+            writeBytes(files::kCaptionFileName, *c.before);
+        platform::VirtualEventLoop loop;
+        platform::FixedClock clock;
+        platform::FixedRegional regional;
+        app::writeMissingCaptionFile(loop, clock, regional);
+        EXPECT_EQ(readBytes(files::kCaptionFileName), c.after);
+
+        auto e = startProgram();
+        EXPECT_TRUE(e->host.messages.empty());
+        EXPECT_EQ(readBytes(files::kCaptionFileName), c.after);
+    }
 }
 
 TEST_F(CaptionFileTest, ChangedOutputModeEntryChangesOnlyThatEntry)
