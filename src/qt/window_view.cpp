@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QAbstractItemView>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QKeyEvent>
@@ -301,6 +302,10 @@ public:
     {
         if (beforePopup)
             beforePopup();
+        // Every entry shows whole, however narrow the list: Qt widens the
+        // drop-down of a list that cannot be typed into, not of one that can.
+        const int scrollBar = count() > maxVisibleItems() ? view()->verticalScrollBar()->sizeHint().width() : 0;
+        view()->setMinimumWidth(view()->sizeHintForColumn(0) + scrollBar);
         QComboBox::showPopup();
     }
 };
@@ -620,7 +625,12 @@ private:
             // entry the model chose.
             w->setEditable(true);
             w->setInsertPolicy(QComboBox::NoInsert);
-            QObject::connect(w->lineEdit(), &QLineEdit::editingFinished, w, [this, &model, w] {
+            // Leaving the field also ends the editing, and that happens when
+            // the window goes away too: then nothing is left to tell.
+            std::weak_ptr<bool> alive = view_.alive_;
+            QObject::connect(w->lineEdit(), &QLineEdit::editingFinished, w, [this, alive, &model, w] {
+                if (auto on = alive.lock(); !on || !*on)
+                    return;
                 const std::string typed = w->currentText().toStdString();
                 user([&] { model.userEnter(typed); });
                 if (w->currentText() != qs(model.fieldText()))

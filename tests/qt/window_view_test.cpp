@@ -46,6 +46,9 @@ ui::WindowTable smallWindow()
     w.controls.push_back(grid);
     w.controls.push_back(editor::layout::shownOnly(
         editor::layout::grid("Grid_shown", 1, {150, 2200, 1500, 600}, 2, 2, 0, 0)));
+    ui::ControlRow typed = editor::layout::make(ui::Kind::List, "Combo_typed", -1, {3450, 150, 1335, 315});
+    typed.editable = true;
+    w.controls.push_back(typed);
     ui::ControlRow log = editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
     log.multiLine = true;
     w.controls.push_back(log);
@@ -182,6 +185,56 @@ TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
     list.setEnabled(false);
     list.userDropDown();
     EXPECT_EQ(drops, 1);
+}
+
+// A list the user may type into: its field shows the chosen entry's name,
+// typed text goes to the model when confirmed, entries show whole.
+TEST_F(WindowViewTest, ATypedListLeavesTheTextToItsModelAndShowsItsEntriesWhole)
+{
+    ui::List& list = model.list("Combo_typed");
+    list.addItem("COM1: — /dev/ttyS0");
+    list.addItem("COM2: — /dev/ttyS1");
+    list.setListIndex(0);
+    std::vector<std::string> entered;
+    list.onEnter = [&](const std::string& text) {
+        entered.push_back(text);
+        if (text.rfind("/dev/", 0) == 0) {
+            list.addItem(text);
+            list.setListIndex(list.count() - 1);
+        }
+    };
+    build();
+    auto* combo = widget<QComboBox>("Combo_typed");
+    ASSERT_TRUE(combo->isEditable());
+    EXPECT_EQ(combo->currentText(), QString("COM1:"));
+
+    auto confirm = [&](const QString& text) {
+        combo->lineEdit()->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(combo->lineEdit(), &enter);
+    };
+    confirm("/dev/rfcomm0");
+    EXPECT_EQ(entered, std::vector<std::string>{"/dev/rfcomm0"});
+    EXPECT_EQ(list.text(), "/dev/rfcomm0");
+    EXPECT_EQ(combo->currentText(), QString("/dev/rfcomm0"));
+    // Text the model does not take gives way to the chosen entry again.
+    confirm("nonsense");
+    EXPECT_EQ(entered.back(), "nonsense");
+    EXPECT_EQ(combo->currentText(), QString("/dev/rfcomm0"));
+
+    combo->showPopup();
+    EXPECT_GE(combo->view()->width(), combo->view()->sizeHintForColumn(0));
+    combo->hidePopup();
+
+    // The window going away while the field has the focus tells nobody.
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    model.show();
+    QApplication::setActiveWindow(view.get());
+    combo->lineEdit()->setFocus();
+    ASSERT_TRUE(combo->lineEdit()->hasFocus());
+    combo->lineEdit()->setText("/dev/pts/4");
+    view.reset();
+    EXPECT_EQ(entered.size(), 2u);
 }
 
 TEST_F(WindowViewTest, ACorrectedEditShowsTheModelsText)
