@@ -37,11 +37,13 @@ extern "C" void onStopSignal(int)
 
 void usage(std::ostream& out)
 {
-    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
+    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--misstore OFFSET]\n"
+           "                [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
            "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
            "  --silent        the panel sends nothing\n"
            "  --chunk N       frames leave in pieces of N bytes\n"
            "  --garbage       noise bytes before every frame\n"
+           "  --misstore OFFSET  the byte at OFFSET (0 to 1023) of a written configuration is stored one higher\n"
            "  --modem         a GSM modem on the terminal; the panel answers a call to +380671234567\n"
            "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
            "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
@@ -93,6 +95,15 @@ int main(int argc, char** argv)
                 return 2;
             }
             panel.deliveryChunk = static_cast<int>(n);
+        } else if (arg == "--misstore") {
+            std::string text = value();
+            char* end = nullptr;
+            long offset = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || offset < 0 || offset >= sim::Panel::ImageSize) {
+                std::cerr << "panelsim: --misstore needs an offset from 0 to 1023\n";
+                return 2;
+            }
+            panel.misstoredOffset = static_cast<int>(offset);
         } else if (arg == "--modem") {
             throughModem = true;
         } else if (arg == "--modem-fault") {
