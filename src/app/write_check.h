@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@ public:
     // reads back itself when asked to.
     bool readBackAfterWrite = true;
 
+private:
     struct Outcome {
         enum class Result { Verified, StoredOtherwise, ReadFailed };
         Result result = Result::Verified;
@@ -38,7 +40,6 @@ public:
     // The outcome as the window tells it, in plain Russian.
     static std::string outcomeText(const Outcome& outcome);
 
-private:
     void readBack();
     void afterReadBack();
     void keepWrittenSettings();

@@ -13,14 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using app::BackupFolder;
 
-std::string contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 platform::LocalDateTime at(int minute, int second) { return {2026, 12, 12, 14, minute, second}; }
 
 TEST(BackupFolder, NamesCopiesByPanelAndTimeAndKeepsEachPanelsNewestFifty)
@@ -31,7 +23,7 @@ TEST(BackupFolder, NamesCopiesByPanelAndTimeAndKeepsEachPanelsNewestFifty)
     folder.savePanelCopy("Q0099999", at(0, 0), "other panel");
     fs::path first = folder.savePanelCopy("Q0012345", at(15, 2), "copy 0");
     EXPECT_EQ(first, work.path() / "backups" / "Q0012345-2026-12-12-141502.cfq");
-    EXPECT_EQ(contents(first), "copy 0");
+    EXPECT_EQ(support::fileBytes(first), "copy 0");
     for (const char* foreign : {"notes.txt", "Q0012345-old.cfq", "Q0012345-2026-12-12-1415.cfq"})
         std::ofstream(work.path() / "backups" / foreign) << "keep";
 
@@ -44,8 +36,8 @@ TEST(BackupFolder, NamesCopiesByPanelAndTimeAndKeepsEachPanelsNewestFifty)
     EXPECT_EQ(copies, BackupFolder::KeptPerPanel + 1);  // the look-alike with a short time included
     EXPECT_FALSE(fs::exists(first));
     EXPECT_FALSE(fs::exists(work.path() / "backups" / "Q0012345-2026-12-12-142001.cfq"));
-    EXPECT_EQ(contents(work.path() / "backups" / "Q0012345-2026-12-12-142002.cfq"), "copy 2");
-    EXPECT_EQ(contents(work.path() / "backups" / "Q0012345-2026-12-12-142051.cfq"), "copy 51");
+    EXPECT_EQ(support::fileBytes(work.path() / "backups" / "Q0012345-2026-12-12-142002.cfq"), "copy 2");
+    EXPECT_EQ(support::fileBytes(work.path() / "backups" / "Q0012345-2026-12-12-142051.cfq"), "copy 51");
     for (const char* kept : {"Q0099999-2026-12-12-140000.cfq", "notes.txt", "Q0012345-old.cfq", "Q0012345-2026-12-12-1415.cfq"})
         EXPECT_TRUE(fs::exists(work.path() / "backups" / kept)) << kept;
 }
@@ -56,7 +48,7 @@ TEST(BackupFolder, SettingsNeverSentAreNamedByTimeAlone)
     BackupFolder folder(work.path() / "a" / "b");
     fs::path file = folder.saveUnsent(at(5, 9), "prepared");
     EXPECT_EQ(file, work.path() / "a" / "b" / "unsent-2026-12-12-140509.cfq");
-    EXPECT_EQ(contents(file), "prepared");
+    EXPECT_EQ(support::fileBytes(file), "prepared");
 }
 
 TEST(BackupFolder, SerialNumbersBecomeSafeFileNames)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "image/codes.h"
 #include "image/encoder.h"
@@ -15,14 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 using support::PanelSession;
 using support::settingValue;
-
-std::string contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Presses "Записать настройки" and runs until the window tells how the write went.
 void writeAndAwaitOutcome(PanelSession& s)
@@ -105,7 +95,7 @@ TEST(VerifiedWrite, TheSerialNumberNamesTheProposedFileAndTheNextBackupHoldsWhat
     writeAndAwaitOutcome(s);
     const fs::path backup = s.folder.backupFolder() / "Q0012345-2010-12-09-140733.cfq";
     ASSERT_TRUE(fs::exists(backup));
-    EXPECT_NE(contents(backup).find("Form1.Text_len_beep.Text\t90\r\n"), std::string::npos);
+    EXPECT_NE(support::fileBytes(backup).find("Form1.Text_len_beep.Text\t90\r\n"), std::string::npos);
     EXPECT_EQ(s.panel.image[263], 75);
 }
 

@@ -14,14 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
 
-std::string contents(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 std::vector<fs::path> filesIn(const fs::path& folder)
 {
     std::vector<fs::path> found;
@@ -76,7 +68,7 @@ TEST_F(WindowSafetyTest, WriteKeepsTheConfigurationReadBeforeIt)
     EXPECT_EQ(s.panel.writesStored(), 1);
     expectOnlyVerified();
     ASSERT_EQ(filesIn(s.folder.backupFolder()), std::vector<fs::path>{expectedCopy});
-    EXPECT_EQ(contents(expectedCopy), read);
+    EXPECT_EQ(support::fileBytes(expectedCopy), read);
     EXPECT_NE(read.find("Form1.Text_len_beep.Text\t60\r\n"), std::string::npos);
 }
 
@@ -185,7 +177,7 @@ TEST_F(WindowSafetyTest, SettingsPreparedBeforeConnectingAreKeptBeforeTheAutomat
         EXPECT_EQ(support::settingValue(p.w, "Form1.Text_len_beep.Text"), "60");  // the panel's settings
         if (!c.kept)
             continue;
-        EXPECT_EQ(contents(unsent), prepared);
+        EXPECT_EQ(support::fileBytes(unsent), prepared);
         const auto& told = p.host.messages[0];
         EXPECT_EQ(told.buttons, platform::MessageButtons::Ok);
         EXPECT_NE(told.text.find(unsent.string()), std::string::npos) << told.text;

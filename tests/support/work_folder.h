@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <cstdlib>
 #include <string>
@@ -71,5 +72,12 @@ private:
     std::filesystem::path previous_, folder_;
     std::optional<std::string> previousData_;
 };
+
+// The whole of a file, empty when there is none.
+inline std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace support
