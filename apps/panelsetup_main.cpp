@@ -16,7 +16,7 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup] [--strict]
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info
@@ -111,6 +111,10 @@ struct OptionTable {
                                  "FILE"};
     QCommandLineOption saveDefaults{"save-defaults",
                                     "Without a window: saves the factory configuration as FILE.", "FILE"};
+    QCommandLineOption strict{"strict",
+                              "With --write-from: refuses the file, before the port is opened, when the field "
+                              "rules would replace any of its values (a temperature of 999 is written as +80); "
+                              "without it such values are listed and the write goes on."};
     QCommandLineOption writeCaptions{"write-captions",
                                      "Without a window: writes the caption file q_c_RZ4_5.txt with the "
                                      "program's own captions into the current folder, as a first start does."};
@@ -128,7 +132,7 @@ struct OptionTable {
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions({port, csd, connect, dial, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
-                           saveDefaults, writeCaptions});
+                           strict, saveDefaults, writeCaptions});
     }
 };
 

@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "loader/firmware_pack.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -28,13 +28,16 @@ void usage(std::ostream& out)
            "       vyqtool info FILE.vyq\n";
 }
 
+// Only a regular file of a firmware file's size is read.
 bool readFile(const std::string& path, platform::Bytes& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        bytes = platform::bytesOf(platform::readRegularFile(path, loader::MaxFileBytes));
+        return true;
+    } catch (const platform::Error& e) {
+        std::cerr << "vyqtool: " << e.description() << "\n";
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
 }
 
 std::string hex(std::uint8_t byte)
@@ -65,10 +68,8 @@ int pack(const std::vector<std::string>& args)
         return Usage;
     }
     platform::Bytes body;
-    if (!readFile(paths[0], body)) {
-        std::cerr << "vyqtool: cannot read " << paths[0] << "\n";
+    if (!readFile(paths[0], body))
         return FileProblem;
-    }
     std::random_device random;
     std::uniform_int_distribution<int> byte(0, 255);
     platform::Bytes file;
@@ -94,10 +95,8 @@ int pack(const std::vector<std::string>& args)
 int info(const std::string& path)
 {
     platform::Bytes file;
-    if (!readFile(path, file)) {
-        std::cerr << "vyqtool: cannot read " << path << "\n";
+    if (!readFile(path, file))
         return FileProblem;
-    }
     auto header = loader::headerOf(file);
     if (!header) {
         std::cout << path << ": " << file.size() << " bytes, shorter than the 4-byte header\n";
