@@ -241,7 +241,8 @@ std::optional<LoadFault> checkConfiguration(const editor::MainWindow& w, const s
 RefusedConfiguration::RefusedConfiguration(int number, const std::string& path, int line, std::string key,
                                            std::string reason)
     : platform::Error(number, "Файл \"" + path + "\" не загружен: " +
-                                  (line > 0 ? "строка " + std::to_string(line) + ", " : "") + reason + "."),
+                                  (line > 0 ? "строка " + std::to_string(line) + ", " : "") + reason +
+                                  ".\nНастройки в окне не изменены."),
       line_(line), key_(std::move(key)), reason_(std::move(reason))
 {
 }

@@ -59,9 +59,10 @@ struct LoadFault {
 };
 std::optional<LoadFault> checkConfiguration(const editor::MainWindow& w, const std::vector<ConfigLine>& lines);
 
-// A configuration file refused as a whole. The description tells the user
-// in plain words: the file, and for a line at fault its number, the setting
-// by its window label, the value and what the setting takes.
+// A configuration file refused as a whole. The description tells the
+// window's user in plain words: the file, for a line at fault its number,
+// the setting by its window label, the value and what the setting takes,
+// and that the window is unchanged.
 class RefusedConfiguration : public platform::Error {
 public:
     RefusedConfiguration(int number, const std::string& path, int line, std::string key, std::string reason);

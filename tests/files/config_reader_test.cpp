@@ -164,7 +164,8 @@ TEST_F(FilesTest, DamagedFileIsReportedInPlainWordsAndAppliesNothing)
         e.host.messages.clear();
         load("Form1.Check_ring3.Value\t0\r\nForm1.Text_z(0).Text\tNew!\r\n" + c.line + "\r\nForm1.Check_ring4.Value\t0\r\n");
         ASSERT_EQ(e.host.messages.size(), 1u);
-        EXPECT_EQ(e.host.messages[0].text, std::string("Файл \"in.cfq\" не загружен: строка 3, ") + c.says + ".");
+        EXPECT_EQ(e.host.messages[0].text, std::string("Файл \"in.cfq\" не загружен: строка 3, ") + c.says +
+                                               ".\nНастройки в окне не изменены.");
         EXPECT_EQ(e.host.messages[0].title, w.form1.design().caption);
         EXPECT_EQ(changes(before, settings()), Settings{});
         EXPECT_EQ(w.text("Text_file_name").text(), "before.cfq");

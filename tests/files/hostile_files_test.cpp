@@ -162,6 +162,16 @@ TEST_F(FilesTest, ALongListOfReplacedValuesIsCut)
     EXPECT_TRUE(text.ends_with("\n… и ещё 4")) << text;
 }
 
+app::BatchRequest batchRequest(app::BatchRequest::Action action, const std::string& file,
+                               const std::string& otherFile = "")
+{
+    app::BatchRequest r;
+    r.action = action;
+    r.file = file;
+    r.otherFile = otherFile;
+    return r;
+}
+
 // A configurator run without a window against a simulated panel whose port
 // counts how often it was opened.
 class BatchFileChecks : public ::testing::Test {
@@ -206,21 +216,11 @@ TEST_F(BatchFileChecks, FilesThatHoldNoConfigurationAreRefusedBeforeThePortIsOpe
         const char* step;
     };
     const Request requests[] = {
-        {"--write-from", [](const std::string& f) { return app::BatchRequest{Action::WriteFrom, f}; }, "check "},
-        {"--diff with the panel", [](const std::string& f) { return app::BatchRequest{Action::Diff, f}; }, "diff "},
-        {"--diff, first file",
-         [](const std::string& f) {
-             app::BatchRequest r{Action::Diff, f};
-             r.otherFile = "factory.cfq";
-             return r;
-         },
+        {"--write-from", [](const std::string& f) { return batchRequest(Action::WriteFrom, f); }, "check "},
+        {"--diff with the panel", [](const std::string& f) { return batchRequest(Action::Diff, f); }, "diff "},
+        {"--diff, first file", [](const std::string& f) { return batchRequest(Action::Diff, f, "factory.cfq"); },
          "diff "},
-        {"--diff, second file",
-         [](const std::string& f) {
-             app::BatchRequest r{Action::Diff, "factory.cfq"};
-             r.otherFile = f;
-             return r;
-         },
+        {"--diff, second file", [](const std::string& f) { return batchRequest(Action::Diff, "factory.cfq", f); },
          "diff "},
     };
     for (const Request& r : requests)
@@ -261,7 +261,7 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
         "the file, \"0\" will be written\n"
         "check replaced.cfq: 198 lines\n";
 
-    app::BatchRequest strict{app::BatchRequest::Action::WriteFrom, "replaced.cfq"};
+    app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "replaced.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
     EXPECT_NE(out.str().find(listed.substr(0, listed.find("check replaced.cfq: 198 lines"))), std::string::npos)
@@ -272,7 +272,7 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
         << err.str();
     EXPECT_EQ(opened, 0);
 
-    EXPECT_EQ(run({app::BatchRequest::Action::WriteFrom, "replaced.cfq"}), batch_exit::Ok) << err.str();
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "replaced.cfq")), batch_exit::Ok) << err.str();
     EXPECT_NE(out.str().find(listed), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("load replaced.cfq: "), std::string::npos) << out.str();
     EXPECT_EQ(bench->panel.writesStored(), 1);
@@ -283,11 +283,11 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
 TEST_F(BatchFileChecks, WhatThePanelHoldsCanChangeTheListAndStrictStillRefusesBeforeWriting)
 {
     writeBytes("supply.cfq", "Form1.Text_lev_12v.Text\t100\r\n");
-    ASSERT_EQ(run({app::BatchRequest::Action::WriteFrom, "supply.cfq"}), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "supply.cfq")), batch_exit::Ok) << err.str();
     bench = files_test::replugged(*bench);
 
     writeBytes("battery.cfq", "Form1.Text_lev_low_batt.Text\t120\r\n");  // the factory supply threshold is 130
-    app::BatchRequest strict{app::BatchRequest::Action::WriteFrom, "battery.cfq"};
+    app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "battery.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
     EXPECT_NE(out.str().find("check battery.cfq: 1 lines\n"), std::string::npos) << out.str();
@@ -317,7 +317,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
         SCOPED_TRACE(c.target);
         bench = std::make_unique<files_test::Bench>();
         int code = -1;
-        withoutHangingOn("out-pipe", [&] { code = run({app::BatchRequest::Action::ReadTo, c.target}); });
+        withoutHangingOn("out-pipe", [&] { code = run(batchRequest(app::BatchRequest::Action::ReadTo, c.target)); });
         EXPECT_EQ(code, batch_exit::FileProblem);
         EXPECT_NE(err.str().find("save " + c.target + ": " + c.says + "; the panel was not read"),
                   std::string::npos)
@@ -329,7 +329,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator("out-folder"), {}).size(), 0u);
 
     // A target that can be written is written after the read.
-    EXPECT_EQ(run({app::BatchRequest::Action::ReadTo, "a.cfq"}), batch_exit::Ok) << err.str();
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::ReadTo, "a.cfq")), batch_exit::Ok) << err.str();
     const std::string saved = readBytes("a.cfq");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 198);
 }
@@ -351,11 +351,7 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
     writeBytes("same.cfq", with({{"Form1.Text_DS_Tmin.Text", "5"}, {"Form1.Text_Tmax.Text", "80"},
                                  {"Form1.Text_f_1.Text", "020"}}));
     writeBytes("other.cfq", with({{"Form1.Text_DS_Tmin.Text", "6"}}));
-    auto diff = [&](const char* second) {
-        app::BatchRequest r{app::BatchRequest::Action::Diff, "a.cfq"};
-        r.otherFile = second;
-        return run(r);
-    };
+    auto diff = [&](const char* second) { return run(batchRequest(app::BatchRequest::Action::Diff, "a.cfq", second)); };
     EXPECT_EQ(diff("same.cfq"), batch_exit::Ok) << out.str() << err.str();
     EXPECT_NE(out.str().find("diff: same configuration\n"), std::string::npos) << out.str();
     EXPECT_EQ(diff("other.cfq"), batch_exit::Differs) << err.str();
