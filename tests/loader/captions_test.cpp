@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "files/caption_table.h"
+#include "fixtures_dir.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
 #include "platform/scripted_host.h"
