@@ -1,7 +1,6 @@
 #include "app/write_check.h"
 
 #include "editor/catalogue.h"
-#include "editor/procedures.h"
 #include "files/config_reader.h"
 #include "image/dump_text.h"
 #include "platform/error.h"
@@ -118,7 +117,7 @@ void WriteCheck::keepWrittenSettings()
         if (s.fileLine > 0)
             lines.push_back({s.fileLine, true, s.key, written_->values.at(s.key)});
     files::applyConfiguration(w_, lines);
-    editor::refresh_after_bulk_write(w_);
+    files::refreshAfterLoad(w_);
     w_.holds_configuration = true;
     w_.enableWorkingControls();
 }

@@ -14,9 +14,6 @@ void all_check(MainWindow& w);
 void csd_input_grid(MainWindow& w);
 // Empties every cell of inputs 5 to 7.
 void clear_unused_inputs(MainWindow& w);
-// What follows a whole configuration set by program (a read, a file):
-// all_check, csd_input_grid, sxema, clear_unused_inputs.
-void refresh_after_bulk_write(MainWindow& w);
 // Click reactions of every settings grid.
 void wireGrids(MainWindow& w);
 

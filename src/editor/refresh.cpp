@@ -71,12 +71,4 @@ void clear_unused_inputs(MainWindow& w)
     clearCells(w.grid("MSFlexGrid_csd_input"), 5, 7, 0, 3);
 }
 
-void refresh_after_bulk_write(MainWindow& w)
-{
-    all_check(w);
-    csd_input_grid(w);
-    sxema(w);
-    clear_unused_inputs(w);
-}
-
 }  // namespace editor

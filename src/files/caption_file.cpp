@@ -1,7 +1,6 @@
 #include "files/caption_file.h"
 
 #include "files/file_io.h"
-#include "platform/error.h"
 
 namespace files {
 namespace {
@@ -102,11 +101,7 @@ void applyCaptionFile(editor::MainWindow& w, std::string_view bytes)
 
 void load_c_file(editor::MainWindow& w)
 {
-    // The first start's message names the file it did not find.
-    if (!fileExists(kCaptionFileName))
-        throw platform::Error(platform::errc::FileNotFound,
-                              platform::describe(platform::errc::FileNotFound) + ": " + kCaptionFileName);
-    applyCaptionFile(w, readWholeFile(kCaptionFileName));
+    readCaptionFile(captionTable(), [&](const CaptionEntry& e, const std::string& text) { apply(w, e, text); });
     w.services.loop.processEvents();
 }
 

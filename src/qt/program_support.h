@@ -1,6 +1,10 @@
 #pragma once
 #include <QIcon>
 #include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
 
 class QWidget;
 
@@ -15,5 +19,15 @@ bool saveGrab(QWidget& window, const QString& file, const char* program);
 // The program's icon at every size its menu entry has, built into the
 // program; empty when the program has none.
 QIcon programIcon(const char* program);
+
+// Whether the arguments ask for --help (-h) or --version (-v); both are
+// answered without a display.
+bool asksForHelpOrVersion(int argc, char** argv);
+
+// Prints the program's --help, made from its options and description, or
+// its version, and ends the program.
+[[noreturn]] void answerHelpOrVersion(int argc, char** argv, const char* program, const char* version,
+                                      const std::vector<platform::OptionSpec>& options,
+                                      const std::string& description);
 
 }  // namespace qt
