@@ -11,7 +11,7 @@ MessageAnswer ScriptedHost::messageBox(const std::string& text, const std::strin
         answers.pop_front();
         return a;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return asksYesOrNo(buttons) ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
 std::optional<std::string> ScriptedHost::fileDialog(const FileDialogRequest& request)
