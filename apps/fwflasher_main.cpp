@@ -47,6 +47,8 @@ namespace {
 
 const char* const kProgram = "fwflasher";
 const char* const kVersion = PANEL_VERSION;
+// The loader's own logo, installed beside the configurator's.
+const char* const kLogo = "fwflasher-logo.jpg";
 
 struct OptionTable {
     QCommandLineOption port{"port", "Adds the serial device PATH to the port list and selects it.", "PATH"};
@@ -157,7 +159,7 @@ int main(int argc, char** argv)
     parser.process(app);
 
     if (parser.isSet(table.userFolder)) {
-        QString problem = qt::enterUserFolder(kProgram);
+        QString problem = qt::enterUserFolder(kProgram, kLogo);
         if (!problem.isEmpty())
             std::fprintf(stderr, "fwflasher: %s; working in the current folder\n", qPrintable(problem));
     }
