@@ -10,7 +10,7 @@
 // picture of the window after the given time, prints its path and ends the
 // program.
 //
-//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER]
+//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER]
 //
 // Scripted upload without a window: one line per stage and per block on
 // standard output, exit code 0 when the upload reached the file's total
@@ -69,6 +69,9 @@ struct OptionTable {
                                   "entry starts the program so."};
     QCommandLineOption wait{"wait", "Seconds the scripted upload waits for the boot loader (default 60).",
                             "SECONDS"};
+    QCommandLineOption force{"force",
+                             "The scripted upload sends a file whose whole blocks disagree with the total its "
+                             "header announces (a file that does not look like firmware), instead of refusing it."};
 
     void addTo(QCommandLineParser& parser) const
     {
@@ -78,11 +81,12 @@ struct OptionTable {
             "logo.jpg and the caption file q_l_config.txt are found there. A scripted upload (--upload) prints "
             "one line per stage and per block and ends with exit status 0 when the file's total was sent, 1 for "
             "wrong arguments, 2 when the file ended before its total, 3 when the port cannot be opened or "
-            "fails, 4 when the file cannot be read or cannot complete its upload, 5 when no boot loader "
+            "fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is "
+            "sent; --force sends it all the same), 5 when no boot loader "
             "announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost.");
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({port, connect, csd, dial, send, screenshot, after, log, userFolder, upload, wait});
+        parser.addOptions({port, connect, csd, dial, send, screenshot, after, log, userFolder, upload, wait, force});
     }
 };
 

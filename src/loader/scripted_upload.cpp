@@ -45,7 +45,7 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
         const std::string& arg = args[i];
         auto value = [&](std::string& into) {
             if (i + 1 >= args.size()) {
-                parsed.error = arg + " needs a value";
+                parsed.error = arg + ": не указано значение";
                 return false;
             }
             into = args[++i];
@@ -64,13 +64,15 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
                 return parsed;
         } else if (arg == "--csd") {
             request.csd = true;
+        } else if (arg == "--force") {
+            request.force = true;
         } else if (arg == "--wait") {
             if (!value(text))
                 return parsed;
             char* end = nullptr;
             long seconds = std::strtol(text.c_str(), &end, 10);
             if (text.empty() || *end != '\0' || seconds < 1 || seconds > 86400) {
-                parsed.error = "--wait needs whole seconds from 1 to 86400";
+                parsed.error = "--wait: нужно целое число секунд от 1 до 86400";
                 return parsed;
             }
             request.waitSeconds = static_cast<int>(seconds);
@@ -79,9 +81,9 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     if (!upload)
         return parsed;
     if (request.port.empty())
-        parsed.error = "--upload needs --port PATH";
+        parsed.error = "--upload: не указан порт (--port ПУТЬ)";
     else if (!request.dial.empty() && !request.csd)
-        parsed.error = "--dial needs --csd";
+        parsed.error = "--dial: звонок возможен только через модем (--csd)";
     else
         parsed.request = request;
     return parsed;
@@ -123,19 +125,25 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     UploadLimits limits;
     limits.announcementMs = request.waitSeconds * 1000;
     limits.answerMs = BlockAnswerMs;
+    tellMessages(host, err);
     int code;
     try {
-        UploadReport report = upload.run(request.file, limits);
-        tellMessages(host, err);
+        UploadReport report =
+            upload.run(request.file, limits, request.force ? WrongFilePolicy::Send : WrongFilePolicy::Refuse);
+        // The result line says all that the upload's message boxes said.
+        host.messages.clear();
         code = exitCodeOf(report.end);
-        if (report.total > 0)
-            out << w.label("Label_sent").caption() << std::endl;
-        switch (report.end) {
-        case UploadEnd::NoAnnouncement:
-            err << "no boot loader announced itself within " << request.waitSeconds << " s\n";
-            break;
-        case UploadEnd::NoAnswer: err << "the boot loader did not answer within 10 s\n"; break;
-        default: break;
+        if (report.wrongFile && request.force)
+            out << "Файл отправлен по --force, хотя его целые блоки не сходятся с заголовком (единиц по 130 байт в "
+                   "файле "
+                << report.wrongFile->fit.fileUnits << ", по заголовку " << report.wrongFile->fit.total << ")"
+                << std::endl;
+        if (report.end == UploadEnd::Completed) {
+            out << report.result << std::endl;
+        } else {
+            err << report.result << "\n";
+            if (report.end == UploadEnd::Refused && report.wrongFile)
+                err << "Чтобы отправить его всё же, добавьте --force.\n";
         }
     } catch (const platform::Error& e) {
         err << "Error#" << e.number() << ": " << e.description() << "\n";
