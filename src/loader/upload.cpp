@@ -59,11 +59,13 @@ struct Upload::Run {
         if (milliseconds > 0)
             w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
     }
+    // The call was hung up, or the modem reported it dropped.
+    bool lost() { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; }
+
     // Waits until the condition holds; ends the run when the connection is
     // lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
-        auto lost = [&] { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; };
         w.services.loop.waitUntil([&] { return condition() || lost() || *timedOut; });
         if (condition())
             return;
@@ -125,6 +127,8 @@ struct Upload::Run {
                                        platform::MessageIcon::Question,
                                        platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
             throw Stopped{UploadEnd::Refused};
+        if (lost())
+            throw Stopped{UploadEnd::ConnectionLost};
         // The boot loader went on announcing itself while the user read.
         w.received.clearBuffer();
         events();

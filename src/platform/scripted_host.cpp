@@ -6,6 +6,8 @@ MessageAnswer ScriptedHost::messageBox(const std::string& text, const std::strin
                                        MessageIcon icon, MessageButtons buttons)
 {
     messages.push_back({text, title, icon, buttons});
+    if (whileShown)
+        whileShown(messages.back());
     if (!answers.empty()) {
         MessageAnswer a = answers.front();
         answers.pop_front();
