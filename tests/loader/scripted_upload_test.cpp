@@ -39,17 +39,6 @@ struct ScriptedRun {
     std::ostringstream out, err;
 };
 
-platform::Bytes randomFile()
-{
-    platform::Bytes bytes = LoaderSession::firmware(68, Family::RZ, 0);
-    std::uint32_t x = 777;
-    while (bytes.size() < 20480) {
-        x = x * 1103515245u + 12345u;
-        bytes.push_back(static_cast<std::uint8_t>(x >> 16));
-    }
-    return bytes;
-}
-
 // Every line a person reads is Russian: it holds a Cyrillic letter.
 void expectRussian(const std::string& text, const char* what)
 {
@@ -62,7 +51,7 @@ void expectRussian(const std::string& text, const char* what)
     }
 }
 
-TEST(ScriptedUpload, AFileThatDisagreesWithItsHeaderIsRefusedUnlessForced)
+TEST(ScriptedUpload, ExitCodesAndWhatIsTold)
 {
     struct Case {
         const char* what;
@@ -71,26 +60,39 @@ TEST(ScriptedUpload, AFileThatDisagreesWithItsHeaderIsRefusedUnlessForced)
         int code;
         int blocks;
         const char* told;  // the last line, on standard output for success, else on standard error
+        int announcePeriodMs = 500;
+        int silentAfterBlock = 0;
     };
     const Case cases[] = {
         {"a matching file", LoaderSession::firmware(5, Family::RZ, 5), false, upload_exit::Uploaded, 5,
          "Готово: прошивка загружена, отправлено 5 из 5 единиц по 130 байт."},
         {"a short file", LoaderSession::firmware(10, Family::RZ, 4), false, upload_exit::FileProblem, 0,
          "Чтобы отправить его всё же, добавьте --force."},
-        {"random bytes", randomFile(), false, upload_exit::FileProblem, 0,
+        {"random bytes", LoaderSession::notFirmware(), false, upload_exit::FileProblem, 0,
          "Чтобы отправить его всё же, добавьте --force."},
         {"the 248-unit end of a large file", LoaderSession::firmware(261, Family::RZ, 261), false,
          upload_exit::Uploaded, 248,
          "Готово: прошивка загружена, отправлено 248 единиц по 130 байт (заголовок объявляет 261; память "
          "загрузчика кончается на 248)."},
-        {"random bytes with --force", randomFile(), true, upload_exit::Uploaded, 68,
+        {"random bytes with --force", LoaderSession::notFirmware(), true, upload_exit::Uploaded, 68,
          "Готово: прошивка загружена, отправлено 68 из 68 единиц по 130 байт."},
         {"a short file with --force", LoaderSession::firmware(10, Family::RZ, 4), true, upload_exit::FileEnded, 4,
          "Загрузка не завершена: файл кончился, отправлено 4 из 10 единиц по 130 байт. Прошивка в устройстве "
          "неполная: загрузите полный файл прошивки."},
+        {"no boot loader within --wait", LoaderSession::firmware(5, Family::RZ, 5), false,
+         upload_exit::NoAnnouncement, 0,
+         "Загрузчик устройства не ответил за 3 с. Проверьте порт и кабель, включите загрузчик устройства и начните "
+         "снова.",
+         1000000},
+        {"a block unanswered", LoaderSession::firmware(5, Family::RZ, 5), false, upload_exit::NoAnswer, 2,
+         "Устройство не ответило за 10 с, отправлено 2 из 5 единиц по 130 байт. Проверьте кабель и загрузите файл "
+         "снова.",
+         500, 2},
     };
     for (const Case& c : cases) {
-        ScriptedRun r(c.file, c.force);
+        ScriptedRun r(c.file, c.force, 3);
+        r.device.announcePeriodMs = c.announcePeriodMs;
+        r.device.silentAfterBlock = c.silentAfterBlock;
         EXPECT_EQ(r.run(), c.code) << c.what;
         EXPECT_EQ(r.device.blocksReceived(), c.blocks) << c.what;
         EXPECT_EQ(r.device.greeted(), c.blocks > 0) << c.what;
@@ -103,39 +105,12 @@ TEST(ScriptedUpload, AFileThatDisagreesWithItsHeaderIsRefusedUnlessForced)
 
 TEST(ScriptedUpload, ARefusedFileIsNamedWithItsCounts)
 {
-    ScriptedRun r(randomFile());
-    r.request.file = LoaderSession::firmwareFile(randomFile(), "random.bin");
+    ScriptedRun r(LoaderSession::notFirmware());
+    r.request.file = LoaderSession::firmwareFile(LoaderSession::notFirmware(), "random.bin");
     EXPECT_EQ(r.run(), upload_exit::FileProblem);
     EXPECT_EQ(r.err.str(),
               "Файл «random.bin» не отправлен: единиц по 130 байт в файле 157, а заголовок объявляет 68. Выберите "
               "файл прошивки для этого устройства.\nЧтобы отправить его всё же, добавьте --force.\n");
-}
-
-TEST(ScriptedUpload, TimeOutsAreToldInRussian)
-{
-    struct Case {
-        const char* what;
-        int announcePeriodMs;
-        int silentAfterBlock;
-        int code;
-        const char* err;
-    };
-    const Case cases[] = {
-        {"no boot loader", 1000000, 0, upload_exit::NoAnnouncement,
-         "Загрузчик устройства не ответил за 3 с. Проверьте порт и кабель, включите загрузчик устройства и начните "
-         "снова.\n"},
-        {"a block unanswered", 500, 2, upload_exit::NoAnswer,
-         "Устройство не ответило за 10 с, отправлено 2 из 5 единиц по 130 байт. Проверьте кабель и загрузите файл "
-         "снова.\n"},
-    };
-    for (const Case& c : cases) {
-        ScriptedRun r(LoaderSession::firmware(5, Family::RZ, 5), false, 3);
-        r.device.announcePeriodMs = c.announcePeriodMs;
-        r.device.silentAfterBlock = c.silentAfterBlock;
-        EXPECT_EQ(r.run(), c.code) << c.what;
-        EXPECT_EQ(r.err.str(), c.err) << c.what;
-        expectRussian(r.out.str(), c.what);
-    }
 }
 
 TEST(ScriptedUpload, ArgumentsAndTheirMistakes)

@@ -146,19 +146,6 @@ TEST(Upload, StagesOfTheButton)
     EXPECT_TRUE(idle(s));
 }
 
-// 20 KB that are no firmware: a header that happens to announce 68 units,
-// then bytes of no meaning.
-platform::Bytes randomFile()
-{
-    platform::Bytes bytes = LoaderSession::firmware(68, Family::RZ, 0);
-    std::uint32_t x = 12345;
-    while (bytes.size() < 20480) {
-        x = x * 1103515245u + 12345u;
-        bytes.push_back(static_cast<std::uint8_t>(x >> 16));
-    }
-    return bytes;
-}
-
 TEST(Upload, AFileWhoseBlocksDisagreeWithItsHeaderIsAskedAboutBeforeAnythingIsSent)
 {
     struct Case {
@@ -177,8 +164,8 @@ TEST(Upload, AFileWhoseBlocksDisagreeWithItsHeaderIsAskedAboutBeforeAnythingIsSe
         {"a file packed for RJ on an RZ boot loader", Family::RZ,
          packFirmware(platform::Bytes(5000, 0x41), Family::RJ, 1, 2), true, MessageAnswer::No, 0,
          UploadEnd::Refused},
-        {"random bytes, not sent", Family::RZ, randomFile(), true, MessageAnswer::No, 0, UploadEnd::Refused},
-        {"random bytes, sent after Yes", Family::RZ, randomFile(), true, MessageAnswer::Yes, 68,
+        {"random bytes, not sent", Family::RZ, LoaderSession::notFirmware(), true, MessageAnswer::No, 0, UploadEnd::Refused},
+        {"random bytes, sent after Yes", Family::RZ, LoaderSession::notFirmware(), true, MessageAnswer::Yes, 68,
          UploadEnd::Completed},
         {"blocks short of the total, sent after Yes", Family::RZ, LoaderSession::firmware(10, Family::RZ, 4, 100),
          true, MessageAnswer::Yes, 4, UploadEnd::FileEnded},
@@ -214,7 +201,7 @@ TEST(Upload, TheWrongFileQuestionAndRefusalGiveTheFacts)
     LoaderSession s;
     s.host.answers.push_back(platform::MessageAnswer::No);
     s.open();
-    s.upload(LoaderSession::firmwareFile(randomFile(), "random.bin"));
+    s.upload(LoaderSession::firmwareFile(LoaderSession::notFirmware(), "random.bin"));
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0].text,
               "Файл «random.bin» не похож на прошивку для этого устройства: его целые блоки не сходятся с тем, что "
@@ -251,7 +238,7 @@ TEST(Upload, ACallThatDropsWhileTheQuestionIsOpenEndsTheUploadWithNothingSent)
     s.host.whileShown = [&](const platform::ScriptedHost::Message&) {
         s.w.received.append(platform::bytesOf("\r\nNO CARRIER\r\n"));
     };
-    const UploadReport report = s.flasher.upload().run(LoaderSession::firmwareFile(randomFile()));
+    const UploadReport report = s.flasher.upload().run(LoaderSession::firmwareFile(LoaderSession::notFirmware()));
     EXPECT_EQ(report.end, UploadEnd::ConnectionLost);
     EXPECT_FALSE(s.device.greeted());
     EXPECT_TRUE(idle(s));
