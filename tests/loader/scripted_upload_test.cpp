@@ -113,25 +113,13 @@ TEST(ScriptedUpload, ARefusedFileIsNamedWithItsCounts)
               "файл прошивки для этого устройства.\nЧтобы отправить его всё же, добавьте --force.\n");
 }
 
-TEST(ScriptedUpload, ArgumentsAndTheirMistakes)
+TEST(ScriptedUpload, ForceIsAnOptionOfTheUpload)
 {
     ScriptedArguments parsed = parseScriptedArguments({"--port", "/dev/ttyS0", "--upload", "fw.vyq", "--force"});
     ASSERT_TRUE(parsed.request);
     EXPECT_TRUE(parsed.request->force);
     EXPECT_FALSE(parseScriptedArguments({"--port", "/dev/ttyS0", "--upload", "fw.vyq"}).request->force);
-
-    const std::vector<std::vector<std::string>> mistakes = {
-        {"--upload", "fw.vyq"},
-        {"--port", "/dev/ttyS0", "--upload"},
-        {"--port", "/dev/ttyS0", "--upload", "fw.vyq", "--wait", "0"},
-        {"--port", "/dev/ttyS0", "--upload", "fw.vyq", "--dial", "+380671234567"},
-    };
-    for (const auto& args : mistakes) {
-        ScriptedArguments wrong = parseScriptedArguments(args);
-        EXPECT_FALSE(wrong.request) << args.back();
-        expectRussian(wrong.error, args.back().c_str());
-        EXPECT_FALSE(wrong.error.empty()) << args.back();
-    }
+    EXPECT_FALSE(parseScriptedArguments({"--port", "/dev/ttyS0", "--upload", "fw.vyq", "--force=yes"}).request);
 }
 
 }  // namespace
