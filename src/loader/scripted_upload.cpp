@@ -7,6 +7,7 @@
 #include "loader/flasher.h"
 #include "loader/loader_options.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 #include "platform/unseen_host.h"
 
 namespace loader {
@@ -66,6 +67,13 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
 int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, platform::SerialPort& port,
                       std::ostream& out, std::ostream& err)
 {
+    // The file is checked before the port is opened.
+    try {
+        platform::checkRegularFile(request.file, MaxFileBytes);
+    } catch (const platform::Error& e) {
+        err << e.description() << "\n";
+        return upload_exit::FileProblem;
+    }
     platform::UnseenHost host;
     Flasher flasher({loop, port, host});
     LoaderWindow& w = flasher.window();

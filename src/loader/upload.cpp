@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "files/file_io.h"
 #include "loader/upload_texts.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 
 namespace loader {
 namespace {
@@ -104,12 +104,12 @@ struct Upload::Run {
     void checkFile(const std::string& path, Family family)
     {
         try {
-            file = platform::bytesOf(files::readWholeFile(path));
+            file = platform::bytesOf(platform::readRegularFile(path, MaxFileBytes));
         } catch (const platform::Error& e) {
             report.message = e.description();
             throw Stopped{UploadEnd::FileError};
         }
-        const std::string& name = report.file;
+        const std::string name = std::filesystem::path(path).filename().string();
         auto header = headerOf(file);
         if (!header) {
             report.message = "Файл «" + name + "» короче заголовка прошивки (" + std::to_string(file.size()) +
@@ -192,7 +192,6 @@ struct Upload::Run {
 
     void run(const std::string& path)
     {
-        report.file = std::filesystem::path(path).filename().string();
         w.uploadButton().setEnabled(false);
         clearResult();
         events();

@@ -52,7 +52,6 @@ struct WrongFile {
 
 struct UploadReport {
     UploadEnd end = UploadEnd::Completed;
-    std::string file;  // the file's name without its folder
     int units = 0, total = 0;
     int connectionErrors = 0, writeErrors = 0;
     std::string message;  // what the user was told in a message box, if anything

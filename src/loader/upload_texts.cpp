@@ -71,7 +71,7 @@ std::string resultLine(const UploadReport& r, const UploadLimits& limits)
                    ". Выберите файл прошивки для этого устройства.";
         return sentence(r.message) + " Выберите файл прошивки (*.vyq).";
     case UploadEnd::FileError:
-        return "Файл " + quoted(r.file) + " не прочитан. " + sentence(r.message) + " Выберите другой файл.";
+        return sentence(r.message) + " Выберите другой файл.";
     case UploadEnd::PortError:
         return "Загрузка прервана ошибкой порта. " + sentence(r.message) + " Проверьте кабель и порт" + again;
     case UploadEnd::ConnectionLost:
