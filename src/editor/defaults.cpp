@@ -252,8 +252,9 @@ const char* const FactoryResetQuestion =
 
 void factory_reset(MainWindow& w)
 {
+    // Enter answers "Нет": nothing in the window says what the values were.
     auto answer = w.services.host.messageBox(FactoryResetQuestion, w.form1.design().caption,
-                                             platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+                                             platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
     if (answer == platform::MessageAnswer::Yes)
         fl_m(w);
 }

@@ -5,7 +5,10 @@
 namespace platform {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoDefaultNo asks before a step that is hard to undo: Enter answers No.
+// YesNoCancel adds "Отмена": the user changes his mind and nothing happens.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, YesNoCancel };
+inline bool asksYesOrNo(MessageButtons buttons) { return buttons != MessageButtons::Ok; }
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {

@@ -16,11 +16,9 @@ public:
                              MessageButtons buttons) override
     {
         messages.push_back(title.empty() ? text : title + ": " + text);
-        switch (buttons) {
-        case MessageButtons::YesNo: return MessageAnswer::No;
-        case MessageButtons::YesNoCancel: return MessageAnswer::Cancel;
-        default: return MessageAnswer::Ok;
-        }
+        if (buttons == MessageButtons::YesNoCancel)
+            return MessageAnswer::Cancel;
+        return asksYesOrNo(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
     }
     std::optional<std::string> fileDialog(const FileDialogRequest&) override
     {

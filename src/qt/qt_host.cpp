@@ -31,8 +31,9 @@ platform::MessageAnswer QtHost::messageBox(const std::string& text, const std::s
                     QMessageBox::NoButton, QApplication::activeWindow());
     switch (buttons) {
     case platform::MessageButtons::YesNo:
+    case platform::MessageButtons::YesNoDefaultNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == platform::MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
         break;
     case platform::MessageButtons::YesNoCancel:
@@ -49,11 +50,9 @@ platform::MessageAnswer QtHost::messageBox(const std::string& text, const std::s
     case QMessageBox::Cancel: return platform::MessageAnswer::Cancel;
     default: break;
     }
-    switch (buttons) {
-    case platform::MessageButtons::YesNo: return platform::MessageAnswer::No;
-    case platform::MessageButtons::YesNoCancel: return platform::MessageAnswer::Cancel;
-    default: return platform::MessageAnswer::Ok;
-    }
+    if (buttons == platform::MessageButtons::YesNoCancel)
+        return platform::MessageAnswer::Cancel;
+    return platform::asksYesOrNo(buttons) ? platform::MessageAnswer::No : platform::MessageAnswer::Ok;
 }
 
 QString QtHost::qtFilter(const std::string& filter)

@@ -118,7 +118,7 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     expectUnusedInputsClear(e);
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].text, editor::FactoryResetQuestion);
-    EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::YesNoDefaultNo);
 }
 
 TEST_F(StartedEditor, ResetAsksFirstAndSaysThatOnlyAWriteChangesThePanel)
