@@ -19,9 +19,9 @@ public:
     void everyClick();
     // Asks about saving and ends the program.
     void exit();
-    // The port reports that its device is gone: says so naming the port,
-    // drops what was pending and unlocks the window, the port controls
-    // included, so that the user can connect again.
+    // The port reports that its device is gone: says so naming the port and
+    // shows the link down (showLinkDown); the port controls are unlocked,
+    // so that the user can connect again.
     void gone();
     static std::string portGoneText(const std::string& port);
     // Receives the bytes of one data-received event.
