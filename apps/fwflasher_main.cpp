@@ -77,7 +77,8 @@ struct OptionTable {
             "one line per stage and per block and ends with exit status 0 when the file's total was sent, 1 for "
             "wrong arguments, 2 when the file ended before its total, 3 when the port cannot be opened or "
             "fails, 4 when the file cannot be read or cannot complete its upload, 5 when no boot loader "
-            "announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost.");
+            "announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when "
+            "the modem's call did not connect (busy, no answer, no carrier).");
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOptions({port, connect, csd, dial, send, screenshot, after, log, userFolder, upload, wait});

@@ -6,6 +6,7 @@
 #include "link/port_buttons.h"
 #include "loader/captions.h"
 #include "loader/flasher.h"
+#include "modem/dial_input.h"
 #include "platform/error.h"
 #include "platform/unseen_host.h"
 
@@ -20,6 +21,7 @@ int exitCodeOf(UploadEnd end)
     case UploadEnd::Refused:
     case UploadEnd::FileError: return upload_exit::FileProblem;
     case UploadEnd::ConnectionLost: return upload_exit::ConnectionLost;
+    case UploadEnd::CallFailed: return upload_exit::CallFailed;
     case UploadEnd::PortError: return upload_exit::PortProblem;
     case UploadEnd::NoAnnouncement: return upload_exit::NoAnnouncement;
     case UploadEnd::NoAnswer: return upload_exit::NoAnswer;
@@ -82,6 +84,8 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
         parsed.error = "--upload needs --port PATH";
     else if (!request.dial.empty() && !request.csd)
         parsed.error = "--dial needs --csd";
+    else if (std::optional<std::string> problem = request.dial.empty() ? std::nullopt : modem::dialNumberProblem(request.dial))
+        parsed.error = "--dial: " + *problem;  // the number itself is not repeated: it may hold anything
     else
         parsed.request = request;
     return parsed;
@@ -116,6 +120,10 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         w.text("Text_vyr_phone").setText(request.dial);
         w.button("Cmd_atd").userClick();
     }
+    if (!flasher.dialFailure().empty()) {
+        tellMessages(host, err);
+        return upload_exit::CallFailed;
+    }
 
     Upload& upload = flasher.upload();
     upload.onStage = [&out](const std::string& stage) { out << stage << std::endl; };
@@ -141,7 +149,8 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         err << "Error#" << e.number() << ": " << e.description() << "\n";
         return upload_exit::PortProblem;
     }
-    if (request.csd && !request.dial.empty()) {
+    // A call that the modem said did not connect, or has dropped, needs no hang-up.
+    if (request.csd && !request.dial.empty() && !flasher.callDown()) {
         out << "Кладу трубку" << std::endl;
         w.button("Cmd_ath").userClick();
     }

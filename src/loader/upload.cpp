@@ -60,10 +60,13 @@ struct Upload::Run {
     // lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
-        auto lost = [&] { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; };
-        w.services.loop.waitUntil([&] { return condition() || lost() || *timedOut; });
+        auto lost = [&] { return upload.lost_; };
+        auto callFailed = [&] { return !upload.callFailure_.empty(); };
+        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || *timedOut; });
         if (condition())
             return;
+        if (callFailed())
+            throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
         throw Stopped{onTimeOut};
@@ -220,6 +223,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
 {
     running_ = true;
     lost_ = false;
+    callFailure_.clear();
     Run run{*this, w_, limits, {}, {}};
     try {
         run.run(path);
@@ -237,6 +241,8 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
     UploadReport& report = run.report;
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
+    if (report.end == UploadEnd::CallFailed)
+        report.message = callFailure_;
     if (!report.message.empty())
         w_.services.host.messageBox(report.message, w_.form1.design().caption, platform::MessageIcon::None,
                                     platform::MessageButtons::Ok);
