@@ -29,6 +29,9 @@ namespace {
 
 int stopPipe[2] = {-1, -1};
 
+// How long a call stands with --modem-fault drop.
+constexpr int DroppedCallMs = 30000;
+
 extern "C" void onStopSignal(int)
 {
     const char byte = 1;
@@ -46,7 +49,8 @@ void usage(std::ostream& out)
            "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
            "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
            "  --modem-fault NAME  busy, no-answer (the call fails so), silent (no answer at all),\n"
-           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS)\n"
+           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS),\n"
+           "                  drop (every call drops 30 s after it connected)\n"
            "  --bootloader F  the panel's boot loader of family RZ or RJ instead of its firmware\n"
            "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n"
            "  --think MS      the boot loader's time from a block to its answer (default 5)\n";
@@ -107,6 +111,8 @@ int main(int argc, char** argv)
                 modem.noSmsPrompt = true;
             else if (fault == "no-final-ok")
                 modem.noSmsFinalOk = true;
+            else if (fault == "drop")
+                modem.dropCallAfterMs = DroppedCallMs;
             else {
                 std::cerr << "panelsim: unknown modem fault " << fault << "\n";
                 usage(std::cerr);
