@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "sim/boot_loader.h"
 #include "sim/modem.h"
@@ -56,6 +57,26 @@ void usage(std::ostream& out)
            "  --think MS      the boot loader's time from a block to its answer (default 5)\n";
 }
 
+// Gives the modem the fault of that name; false for an unknown name.
+bool withFault(sim::Modem& modem, const std::string& fault)
+{
+    if (fault == "busy")
+        modem.dialOutcome = "BUSY";
+    else if (fault == "no-answer")
+        modem.dialOutcome = "NO ANSWER";
+    else if (fault == "silent")
+        modem.silent = true;
+    else if (fault == "no-prompt")
+        modem.noSmsPrompt = true;
+    else if (fault == "no-final-ok")
+        modem.noSmsFinalOk = true;
+    else if (fault == "drop")
+        modem.dropCallAfterMs = DroppedCallMs;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -63,6 +84,7 @@ int main(int argc, char** argv)
     sim::PollEventLoop loop;
     sim::Panel panel(loop);
     sim::Modem modem(loop, panel);
+    std::vector<std::string> faults;  // the modem before the boot loader gets them too
     bool throughModem = false;
     std::unique_ptr<sim::BootLoader> bootLoader;
     std::string flashOut;
@@ -101,23 +123,12 @@ int main(int argc, char** argv)
             throughModem = true;
         } else if (arg == "--modem-fault") {
             std::string fault = value();
-            if (fault == "busy")
-                modem.dialOutcome = "BUSY";
-            else if (fault == "no-answer")
-                modem.dialOutcome = "NO ANSWER";
-            else if (fault == "silent")
-                modem.silent = true;
-            else if (fault == "no-prompt")
-                modem.noSmsPrompt = true;
-            else if (fault == "no-final-ok")
-                modem.noSmsFinalOk = true;
-            else if (fault == "drop")
-                modem.dropCallAfterMs = DroppedCallMs;
-            else {
+            if (!withFault(modem, fault)) {
                 std::cerr << "panelsim: unknown modem fault " << fault << "\n";
                 usage(std::cerr);
                 return 2;
             }
+            faults.push_back(fault);
         } else if (arg == "--bootloader") {
             std::string family = value();
             if (family != "RZ" && family != "RJ") {
@@ -166,6 +177,8 @@ int main(int argc, char** argv)
             bootLoader->thinkTimeMs = thinkMs;
         if (throughModem) {
             bootModem = std::make_unique<sim::Modem>(loop, *bootLoader);
+            for (const std::string& fault : faults)
+                withFault(*bootModem, fault);
             device = bootModem.get();
         } else {
             device = bootLoader.get();

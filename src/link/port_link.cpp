@@ -71,11 +71,12 @@ void PortLink::received(const platform::Bytes& arrived)
     if (bytes.size() > ReceiveKeep / 3)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
     receiveHexText(w_.Buffer, bytes);
-    if (w_.modem_heard)
-        w_.modem_heard(arrived);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + terminalText(bytes));
     terminal.moveCaretToEnd();
+    // The terminal shows the modem's answer before anything is said about it.
+    if (w_.modem_heard)
+        w_.modem_heard(arrived);
     w_.services.loop.processEvents();
 }
 

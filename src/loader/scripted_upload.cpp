@@ -116,6 +116,9 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         return upload_exit::PortProblem;
     }
     if (!request.dial.empty()) {
+        // Nobody presses the dial button of a scripted run: what the modem
+        // says of the call then ends in "call again", not in a button.
+        w.button("Cmd_atd").setCaption("");
         out << "Звоню " << request.dial << std::endl;
         w.text("Text_vyr_phone").setText(request.dial);
         w.button("Cmd_atd").userClick();

@@ -39,14 +39,15 @@ std::string dialingSentence(const std::string& number)
 
 std::string callSentence(const CallNews& news, const std::string& number, const std::string& dialCaption)
 {
-    const std::string again = " и нажмите " + quoted(dialCaption) + " снова.";
+    // Without a button (a scripted run) the user simply calls again.
+    const std::string again = dialCaption.empty() ? " и позвоните снова." : " и нажмите " + quoted(dialCaption) + " снова.";
     const std::string said = " (модем: " + news.answer.line + ")";
     switch (news.now) {
     case CallState::Standing:
         return "Соединение с прибором установлено" + said + ".";
     case CallState::Lost:
-        return "Связь с прибором потеряна: звонок прервался" + said + ". Чтобы продолжить, нажмите " +
-               quoted(dialCaption) + ".";
+        return "Связь с прибором потеряна: звонок прервался" + said + ". Чтобы продолжить, " +
+               (dialCaption.empty() ? "позвоните снова." : "нажмите " + quoted(dialCaption) + ".");
     case CallState::Failed:
         break;
     case CallState::Idle:

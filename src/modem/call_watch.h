@@ -43,7 +43,8 @@ private:
 };
 
 // The sentence that tells the user about the call. `number` is the dialled
-// number, `dialCaption` the caption of the program's dial button.
+// number, `dialCaption` the caption of the program's dial button (empty
+// where there is no button to press).
 std::string dialingSentence(const std::string& number);
 std::string callSentence(const CallNews& news, const std::string& number, const std::string& dialCaption);
 

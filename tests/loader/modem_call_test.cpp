@@ -73,6 +73,9 @@ TEST(ScriptedCall, ACallThatDoesNotConnectEndsTheRunAtOnceWithTheModemsAnswer)
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.modemWord), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find("boot loader"), std::string::npos) << run.err;
+        // No button to press in a scripted run.
+        EXPECT_NE(run.err.find("позвоните снова"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("нажмите"), std::string::npos) << run.err;
         // No hang-up for a call that never stood.
         EXPECT_EQ(m.written(), "ATD" + c.number + "\r");
         EXPECT_EQ(run.out.find("Кладу трубку"), std::string::npos) << run.out;
