@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/configurator.h"
+#include "app/configurator_options.h"
 #include "app/file_window.h"
 #include "app/panel_info.h"
 #include "app/safety_net.h"
@@ -388,60 +389,45 @@ private:
     editor::MainWindow& w_;
 };
 
+// The options that ask for a batch request; their value is the request's file.
+std::optional<BatchRequest::Action> actionOption(const std::string& name)
+{
+    using Action = BatchRequest::Action;
+    static const std::pair<const char*, Action> actions[] = {
+        {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
+        {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
+    };
+    for (const auto& [option, action] : actions)
+        if (name == option)
+            return action;
+    return std::nullopt;
+}
+
 }  // namespace
 
 BatchArguments parseBatchArguments(const std::vector<std::string>& args)
 {
     BatchArguments result;
+    const platform::CommandLine line = platform::parseCommandLine(configuratorOptions(), args);
+    if (!line.error.empty()) {
+        result.error = line.error;
+        return result;
+    }
     BatchRequest request;
     int actions = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                result.error = a + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        bool ok = true;
-        if (a == "--read-to") {
-            request.action = BatchRequest::Action::ReadTo;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--write-from") {
-            request.action = BatchRequest::Action::WriteFrom;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--save-defaults") {
-            request.action = BatchRequest::Action::SaveDefaults;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--write-captions") {
-            request.action = BatchRequest::Action::WriteCaptions;
-            ++actions;
-        } else if (a == "--port") {
-            ok = value(request.port);
-        } else if (a == "--log") {
-            ok = value(request.logFile);
-        } else if (a == "--no-backup") {
-            request.noBackup = true;
-        } else if (a == "--info") {
-            request.action = BatchRequest::Action::Info;
-            ++actions;
-        } else if (a == "--verify") {
-            request.verify = true;
-        } else if (a == "--diff") {
-            request.action = BatchRequest::Action::Diff;
-            ok = value(request.file);
-            if (ok && i + 1 < args.size() && !args[i + 1].starts_with("--"))
-                request.otherFile = args[++i];
-            ++actions;
-        }
-        if (!ok)
-            return result;
+    for (const platform::CommandLine::Given& given : line.given) {
+        auto action = actionOption(given.name);
+        if (!action)
+            continue;
+        request.action = *action;
+        request.file = given.values.empty() ? std::string() : given.values[0];
+        request.otherFile = given.values.size() > 1 ? given.values[1] : std::string();
+        ++actions;
     }
+    request.port = line.value("port");
+    request.logFile = line.value("log");
+    request.noBackup = line.has("no-backup");
+    request.verify = line.has("verify");
     if (actions == 0)
         return result;
     if (actions > 1)

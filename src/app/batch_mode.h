@@ -52,7 +52,10 @@ struct BatchRequest {
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch
-// run, or a usage error with its text.
+// run, or a usage error with its text. The whole command line is checked
+// against the program's options (app/configurator_options.h), so an unknown
+// option or a missing value is a usage error whether or not a batch request
+// is among the arguments.
 struct BatchArguments {
     std::optional<BatchRequest> request;
     std::string error;

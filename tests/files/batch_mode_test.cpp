@@ -272,7 +272,7 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         {{"--save-defaults", "a.cfq"}, true, ""},
         {{"--write-captions"}, true, ""},
         {{"--log", "session.log", "--connect"}, false, ""},
-        {{"--log", "--read-to", "--port", "p"}, false, ""},
+        {{"--log", "--read-to", "--port", "p"}, true, "--log needs a value"},
         {{"--port", "p", "--log"}, true, "--log needs a value"},
         {{"--write-captions", "--save-defaults", "a.cfq"}, true, "only one"},
         {{"--read-to", "a.cfq"}, true, "need --port"},

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "fixtures_dir.h"
 #include "files/file_io.h"
 #include "platform/error.h"
 #include "platform/scripted_host.h"
