@@ -5,9 +5,10 @@
 namespace devlink {
 
 namespace {
-constexpr const char* StatusGrid = "MSFlexGrid_csd_input";
-}  // namespace
 
+constexpr const char* StatusGrid = "MSFlexGrid_csd_input";
+
+// Empties the live states and the output requests of the status grid.
 void clearLiveStates(editor::MainWindow& w)
 {
     ui::Grid& grid = w.grid(StatusGrid);
@@ -16,6 +17,8 @@ void clearLiveStates(editor::MainWindow& w)
     for (const OutputRow& r : OutputRows)
         grid.setCell(r.row, ControlColumn, "");
 }
+
+}  // namespace
 
 void showLinkDown(editor::MainWindow& w)
 {

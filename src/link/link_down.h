@@ -12,7 +12,4 @@ namespace devlink {
 // window holds is kept.
 void showLinkDown(editor::MainWindow& w);
 
-// Empties the live states and the output requests of the status grid.
-void clearLiveStates(editor::MainWindow& w);
-
 }  // namespace devlink

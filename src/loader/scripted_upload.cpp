@@ -55,12 +55,14 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     request.csd = line.has("csd");
     if (line.has("wait"))
         request.waitSeconds = std::stoi(line.value("wait"));
+    const std::optional<std::string> dialProblem =
+        request.dial.empty() ? std::nullopt : modem::dialNumberProblem(request.dial);
     if (request.port.empty())
         parsed.error = "--upload needs --port PATH";
     else if (!request.dial.empty() && !request.csd)
         parsed.error = "--dial needs --csd";
-    else if (std::optional<std::string> problem = request.dial.empty() ? std::nullopt : modem::dialNumberProblem(request.dial))
-        parsed.error = "--dial: " + *problem;  // the number itself is not repeated: it may hold anything
+    else if (dialProblem)
+        parsed.error = "--dial: " + *dialProblem;  // the number itself is not repeated: it may hold anything
     else
         parsed.request = request;
     return parsed;

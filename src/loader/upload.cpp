@@ -56,8 +56,8 @@ struct Upload::Run {
         if (milliseconds > 0)
             w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
     }
-    // Waits until the condition holds; ends the run when the connection is
-    // lost or the time limit runs out.
+    // Waits until the condition holds; ends the run when the call failed,
+    // the connection is lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
         auto lost = [&] { return upload.lost_; };
