@@ -11,33 +11,15 @@
 #include <deque>
 
 #include "app/configurator.h"
+#include "fed_port.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
-#include "platform/unconnected_port.h"
 #include "platform/virtual_event_loop.h"
 
 namespace {
 
-// A port that is always open, sends everything at once and receives what
-// the fuzzer gives it.
-class FedPort : public platform::UnconnectedPort {
-public:
-    bool isOpen() const override { return true; }
-    platform::Bytes readAll() override
-    {
-        platform::Bytes all;
-        all.swap(pending);
-        return all;
-    }
-    void deliver(const std::uint8_t* data, std::size_t size)
-    {
-        pending.assign(data, data + size);
-        if (onEvent)
-            onEvent(platform::PortEvent::Receive);
-    }
-    platform::Bytes pending;
-};
+using fuzz::FedPort;
 
 struct ConnectedWindow {
     ConnectedWindow()
