@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "loader/firmware_pack.h"
 #include "loader/firmware_tool_options.h"
 #include "platform/command_line.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -26,13 +26,16 @@ constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily
 
 void usage(std::ostream& out) { loader::printFirmwareToolUsage(out); }
 
+// Only a regular file of a firmware file's size is read.
 bool readFile(const std::string& path, platform::Bytes& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        bytes = platform::bytesOf(platform::readRegularFile(path, loader::MaxFileBytes));
+        return true;
+    } catch (const platform::Error& e) {
+        std::cerr << "vyqtool: " << e.description() << "\n";
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
 }
 
 std::string hex(std::uint8_t byte)
@@ -56,10 +59,8 @@ int pack(const std::vector<std::string>& args)
     }
     const loader::Family family = line.has("family") ? *loader::familyNamed(line.value("family")) : loader::Family::RZ;
     platform::Bytes body;
-    if (!readFile(paths[0], body)) {
-        std::cerr << "vyqtool: cannot read " << paths[0] << "\n";
+    if (!readFile(paths[0], body))
         return FileProblem;
-    }
     std::random_device random;
     std::uniform_int_distribution<int> byte(0, 255);
     platform::Bytes file;
@@ -95,10 +96,8 @@ int info(const std::vector<std::string>& args)
     }
     const std::string& path = line.operands.front();
     platform::Bytes file;
-    if (!readFile(path, file)) {
-        std::cerr << "vyqtool: cannot read " << path << "\n";
+    if (!readFile(path, file))
         return FileProblem;
-    }
     auto header = loader::headerOf(file);
     if (!header) {
         std::cout << path << ": " << file.size() << " bytes, shorter than the 4-byte header\n";

@@ -8,6 +8,7 @@
 #include "loader/loader_options.h"
 #include "modem/dial_input.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 #include "platform/unseen_host.h"
 
 namespace loader {
@@ -71,6 +72,13 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
 int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, platform::SerialPort& port,
                       std::ostream& out, std::ostream& err)
 {
+    // The file is checked before the port is opened.
+    try {
+        platform::checkRegularFile(request.file, MaxFileBytes);
+    } catch (const platform::Error& e) {
+        err << e.description() << "\n";
+        return upload_exit::FileProblem;
+    }
     platform::UnseenHost host;
     Flasher flasher({loop, port, host});
     LoaderWindow& w = flasher.window();
