@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/unconnected_port.h"
@@ -18,7 +19,7 @@ public:
     }
     void deliver(const std::uint8_t* data, std::size_t size)
     {
-        pending.insert(pending.end(), data, data + size);
+        pending.assign(data, data + size);
         if (onEvent)
             onEvent(platform::PortEvent::Receive);
     }

@@ -11,15 +11,13 @@
 #include <deque>
 
 #include "app/configurator.h"
-#include "fed_port.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
+#include "fed_port.h"
 
 namespace {
-
-using fuzz::FedPort;
 
 struct ConnectedWindow {
     ConnectedWindow()
@@ -30,7 +28,7 @@ struct ConnectedWindow {
         w.button("Cmd(0)").userClick();
     }
     platform::VirtualEventLoop loop;
-    FedPort port;
+    fuzz::FedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;

@@ -159,8 +159,7 @@ void Flasher::callChanged(const modem::CallNews& news)
             upload_->connectionLost();
         return;
     }
-    w.services.host.messageBox(sentence, w.form1.design().caption, platform::MessageIcon::Exclamation,
-                               platform::MessageButtons::Ok);
+    w.resultLine().setCaption(sentence);
 }
 
 bool Flasher::refused(const std::optional<std::string>& problem)

@@ -40,7 +40,8 @@ private:
     void wireModem();
     void uploadClick();
     // Follows the modem's answers: a dial that fails or a call that is lost
-    // gives dialling back and is told, through a running upload if there is one.
+    // gives dialling back and is told in the result line, through a running
+    // upload if there is one.
     void heard(const platform::Bytes& bytes);
     void callChanged(const modem::CallNews& news);
     // Shows why a number or text cannot go to the modem; true if it cannot.
