@@ -177,5 +177,33 @@ TEST(WindowCall, AFailedDialIsToldAndEndsAnUploadThatWaitsForIt)
     }
 }
 
+// The modem's "NO CARRIER" while the wrong-file question is open: the
+// upload ends as the call is lost, and nothing reaches the boot loader.
+TEST(WindowCall, ACallThatDropsWhileTheQuestionIsOpenEndsTheUploadWithNothingSent)
+{
+    ModemLine m;
+    platform::ScriptedHost host;
+    Flasher flasher({m.loop, m.port, host});
+    flasher.start();
+    LoaderWindow& w = flasher.window();
+    w.check("Check_csd_mode").userClick();
+    w.button("Cmd(0)").userClick();
+    w.text("Text_vyr_phone").setText(PanelNumber);
+    w.button("Cmd_atd").userClick();
+    ASSERT_TRUE(m.loop.runUntil([&] { return m.modem.inCall(); }, 10s));
+    host.messages.clear();
+    host.answers.push_back(platform::MessageAnswer::Yes);
+    host.whileShown = [&](const platform::ScriptedHost::Message&) {
+        m.modem.dropCall();
+        m.loop.runFor(500);
+    };
+    const UploadReport report = flasher.upload().run(
+        support::LoaderSession::firmwareFile(support::LoaderSession::notFirmware()));
+    EXPECT_EQ(report.end, UploadEnd::ConnectionLost);
+    EXPECT_FALSE(m.bootLoader.greeted());
+    EXPECT_TRUE(w.uploadButton().enabled());
+    EXPECT_TRUE(w.button("Cmd_atd").enabled());
+}
+
 }  // namespace
 }  // namespace loader
