@@ -16,7 +16,7 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup] [--strict]
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info

@@ -3,15 +3,14 @@
 //   vyqtool pack [--family RZ|RJ] BODY.bin OUT.vyq
 //   vyqtool info FILE.vyq
 //
-// Exit codes: 0 the file is sound (info: its upload completes for both
-// families), 1 usage, 2 a file cannot be read or written or the body is
-// refused, 3 (info) the upload completes for one family only, 4 (info) it
-// completes for neither.
+// Exit codes: 0 the file is sound (info: its whole blocks agree with its
+// header for both families, so fwflasher sends it without asking), 1 usage,
+// 2 a file cannot be read or written or the body is refused, 3 (info) they
+// agree for one family only, 4 (info) for neither.
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "loader/firmware_pack.h"
 #include "loader/firmware_tool_options.h"
 #include "platform/command_line.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -26,13 +26,16 @@ constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily
 
 void usage(std::ostream& out) { loader::printFirmwareToolUsage(out); }
 
+// Only a regular file of a firmware file's size is read.
 bool readFile(const std::string& path, platform::Bytes& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        bytes = platform::bytesOf(platform::readRegularFile(path, loader::MaxFileBytes));
+        return true;
+    } catch (const platform::Error& e) {
+        std::cerr << "vyqtool: " << e.description() << "\n";
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
 }
 
 std::string hex(std::uint8_t byte)
@@ -56,10 +59,8 @@ int pack(const std::vector<std::string>& args)
     }
     const loader::Family family = line.has("family") ? *loader::familyNamed(line.value("family")) : loader::Family::RZ;
     platform::Bytes body;
-    if (!readFile(paths[0], body)) {
-        std::cerr << "vyqtool: cannot read " << paths[0] << "\n";
+    if (!readFile(paths[0], body))
         return FileProblem;
-    }
     std::random_device random;
     std::uniform_int_distribution<int> byte(0, 255);
     platform::Bytes file;
@@ -95,10 +96,8 @@ int info(const std::vector<std::string>& args)
     }
     const std::string& path = line.operands.front();
     platform::Bytes file;
-    if (!readFile(path, file)) {
-        std::cerr << "vyqtool: cannot read " << path << "\n";
+    if (!readFile(path, file))
         return FileProblem;
-    }
     auto header = loader::headerOf(file);
     if (!header) {
         std::cout << path << ": " << file.size() << " bytes, shorter than the 4-byte header\n";
@@ -109,15 +108,17 @@ int info(const std::vector<std::string>& args)
               << "header: " << hex(header->h0) << " " << hex(header->h1) << " " << hex(header->h2) << " "
               << hex(header->h3) << "\n"
               << "total: " << total << " units of 130 bytes\n";
-    int completing = 0;
+    int agreeing = 0;
     for (loader::Family family : {loader::Family::RZ, loader::Family::RJ}) {
         const loader::UploadPlan plan = loader::planUpload(file.size(), *header, family);
+        const loader::FileFit fit = loader::fileFit(file.size(), *header, family);
         std::cout << loader::familyName(family) << ": " << plan.blocks << " blocks of " << loader::blockBytes(family)
                   << " bytes (" << plan.units << " units), " << plan.restBytes << " bytes not sent, "
-                  << (plan.completes ? "completes" : "does not complete") << "\n";
-        completing += plan.completes ? 1 : 0;
+                  << (plan.completes ? "completes" : "does not complete") << "; the file holds " << fit.fileUnits
+                  << " units, " << (fit.agrees ? "as its header says" : "not what its header says") << "\n";
+        agreeing += fit.agrees ? 1 : 0;
     }
-    return completing == 2 ? Sound : completing == 1 ? OneFamilyOnly : NoFamily;
+    return agreeing == 2 ? Sound : agreeing == 1 ? OneFamilyOnly : NoFamily;
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
          "holds otherwise than sent (exit status 21 when there is one)."},
         {"no-backup", "",
          "With --write-from: writes without saving the panel's configuration to the backups folder first."},
+        {"strict", "",
+         "With --write-from: refuses FILE, before the port is opened, when the field rules would replace any of "
+         "its values (a temperature of 999 is written as +80); without it such values are listed and the write "
+         "goes on."},
         {"diff", "FILE",
          "Without a window: compares FILE by setting with a second file given after it (--diff A.cfq B.cfq), "
          "or with the configuration of the panel on --port; lists the settings that differ and ends with exit "

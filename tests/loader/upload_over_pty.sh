@@ -2,7 +2,8 @@
 # The programs together over a pseudo-terminal: vyqtool packs a body,
 # fwflasher uploads it to panelsim's boot loader, and the flash memory the
 # boot loader saves equals the packed, padded body; for both families. A
-# file cut short is refused with its exit code and sends nothing.
+# file cut short is refused with its exit code and sends nothing, unless
+# --force sends what it holds.
 # Usage: upload_over_pty.sh VYQTOOL FWFLASHER PANELSIM
 set -u
 vyqtool=$1 fwflasher=$2 panelsim=$3
@@ -11,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failed=0
 
-# run_upload FAMILY FILE EXPECTED_EXIT: runs one upload, leaves flash.bin.
+# run_upload FAMILY FILE EXPECTED_EXIT [OPTION]: runs one upload, leaves flash.bin.
 run_upload() {
     rm -f flash.bin sim.out
     "$panelsim" --bootloader "$1" --flash-out flash.bin > sim.out 2>&1 &
@@ -21,7 +22,7 @@ run_upload() {
         sleep 0.2
     done
     pty=$(head -n 1 sim.out)
-    "$fwflasher" --port "$pty" --upload "$2" --wait 20 > upload.out 2>&1
+    "$fwflasher" --port "$pty" --upload "$2" --wait 20 ${4:-} > upload.out 2>&1
     code=$?
     kill "$sim"
     wait "$sim"
@@ -46,6 +47,11 @@ for family in RZ RJ; do
     run_upload "$family" short.vyq 4
     if [ -s flash.bin ]; then
         echo "family $family: a refused file reached the flash memory"
+        failed=1
+    fi
+    run_upload "$family" short.vyq 2 --force
+    if ! [ -s flash.bin ]; then
+        echo "family $family: --force sent nothing"
         failed=1
     fi
 done
