@@ -47,8 +47,12 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
         parsed.error = line.error;
         return parsed;
     }
-    if (!line.has("upload"))
+    if (!line.has("upload")) {
+        // The window has no use for them: a forgotten --upload is said.
+        if (line.has("wait") || line.has("force"))
+            parsed.error = "--wait and --force go with --upload";
         return parsed;
+    }
     ScriptedUpload request;
     request.file = line.value("upload");
     request.port = line.value("port");
