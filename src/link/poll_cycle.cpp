@@ -5,6 +5,7 @@
 #include "link/commands.h"
 #include "link/frames.h"
 #include "link/hex_text.h"
+#include "link/link_down.h"
 #include "platform/error.h"
 
 namespace devlink {
@@ -75,10 +76,9 @@ void PollCycle::view_buffer()
         runCycle();
     } catch (const platform::Deadlock&) {
         throw;  // a test's wait that can never end is not the panel's fault
-    } catch (const PortClosed&) {
-        // The port went away under a send; whoever closed it has said so.
-        w_.enableWorkingControls();
-        w_.Buffer.clear();
+    } catch (const LinkLost&) {
+        // The link went away under a send; whoever noticed it has said so.
+        showLinkDown(w_);
     } catch (const platform::Error& e) {
         recover(e.description());
     } catch (const std::exception& e) {

@@ -1,8 +1,9 @@
 #include "link/port_link.h"
 
 #include "link/hex_text.h"
+#include "link/link_down.h"
 #include "link/port_buttons.h"
-#include "ui/cp1251.h"
+#include "link/terminal_text.h"
 
 namespace devlink {
 
@@ -48,14 +49,9 @@ void PortLink::gone()
     editor::MainWindow& w = w_;
     ui::List& ports = w.list("cmbPort");
     const std::string port = ports.listIndex() >= 0 ? ports.item(ports.listIndex()) : std::string();
-    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
-    w.link_ok = false;
+    showLinkDown(w);
     w.autoload_done = false;  // another panel may be behind the next connect
-    w.Buffer.clear();
     w.timer("Timer_help").setInterval(0);
-    w.label("Label_link").setVisible(false);
-    w.button("Command_send").setBackColor(ui::color::ButtonFace);
-    w.enableWorkingControls();
     for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
         w.form1.find(name)->setEnabled(true);
     w.services.host.messageBox(portGoneText(port), w.form1.design().caption, platform::MessageIcon::Critical,
@@ -78,8 +74,11 @@ void PortLink::received(const platform::Bytes& arrived)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
     receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
-    terminal.setText(terminal.text() + ui::cp1251::toUtf8(platform::textOf(bytes)));
+    terminal.setText(terminal.text() + terminalText(bytes));
     terminal.moveCaretToEnd();
+    // The terminal shows the modem's answer before anything is said about it.
+    if (w_.modem_heard)
+        w_.modem_heard(arrived);
     w_.services.loop.processEvents();
 }
 

@@ -21,9 +21,9 @@ public:
     // without saving, "Отмена" stays. A save asked for that did not happen
     // (its dialog cancelled, the file not written) keeps the program running.
     bool mayLeave();
-    // The port reports that its device is gone: says so naming the port,
-    // drops what was pending and unlocks the window, the port controls
-    // included, so that the user can connect again.
+    // The port reports that its device is gone: says so naming the port and
+    // shows the link down (showLinkDown); the port controls are unlocked,
+    // so that the user can connect again.
     void gone();
     static std::string portGoneText(const std::string& port);
     // Receives the bytes of one data-received event.

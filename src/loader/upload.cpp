@@ -60,15 +60,19 @@ struct Upload::Run {
             w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
     }
     // The call was hung up, or the modem reported it dropped.
-    bool lost() { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; }
+    bool lost() const { return upload.lost_; }
+    // The call dialled for the upload did not connect.
+    bool callFailed() const { return !upload.callFailure_.empty(); }
 
-    // Waits until the condition holds; ends the run when the connection is
-    // lost or the time limit runs out.
+    // Waits until the condition holds; ends the run when the call failed,
+    // the connection is lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
-        w.services.loop.waitUntil([&] { return condition() || lost() || *timedOut; });
+        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || *timedOut; });
         if (condition())
             return;
+        if (callFailed())
+            throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
         throw Stopped{onTimeOut};
@@ -127,6 +131,8 @@ struct Upload::Run {
                                        platform::MessageIcon::Question,
                                        platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
             throw Stopped{UploadEnd::Refused};
+        if (callFailed())
+            throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
         // The boot loader went on announcing itself while the user read.
@@ -250,6 +256,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
 {
     running_ = true;
     lost_ = false;
+    callFailure_.clear();
     Run run{*this, w_, limits, wrongFile, {}, {}};
     try {
         run.run(path);
@@ -267,6 +274,8 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
     UploadReport& report = run.report;
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
+    if (report.end == UploadEnd::CallFailed)
+        report.message = callFailure_;
     report.result = resultLine(report, limits);
     w_.resultLine().setCaption(report.result);
     // A bar still busy stood for a wait that is over: nothing was sent.

@@ -36,9 +36,12 @@ TEST(PortGone, TheWindowSaysSoUnlocksAndConnectsAgainWithoutARestart)
         ASSERT_EQ(s.host.messages.size(), 1u);
         EXPECT_EQ(s.host.messages[0].text, devlink::PortLink::portGoneText("COM1: — /dev/ttyS0"));
         EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Critical);
-        for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com", "Command_receiv", "Command_send", "Command_flat",
-                                 "Command_open_file", "Command_save_file", "SSTab1"})
+        for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com", "Command_flat", "Command_open_file",
+                                 "Command_save_file", "SSTab1"})
             EXPECT_TRUE(s.enabled(name)) << name;
+        // Without a link nothing can be read or written.
+        for (const char* name : {"Command_receiv", "Command_send"})
+            EXPECT_FALSE(s.enabled(name)) << name;
         EXPECT_FALSE(s.w.receive_command || s.w.send_command);
         EXPECT_EQ(s.panel.writesStored(), 0);
         s.loop.runFor(10000);
