@@ -10,7 +10,7 @@
 // picture of the window after the given time, prints its path and ends the
 // program.
 //
-//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER]
+//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER] [--log FILE]
 //
 // Scripted upload without a window: one line per stage and per block on
 // standard output, exit code 0 when the upload reached the file's total
@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -60,7 +61,12 @@ struct OptionTable {
                               "Without a window: uploads FILE to the boot loader on --port (with --csd --dial "
                               "through a modem call, hung up at the end).",
                               "FILE"};
-    QCommandLineOption log{"log", "Keeps a session log of every byte sent and received in FILE.", "FILE"};
+    QCommandLineOption log{"log",
+                           "Appends a session log to FILE, in the window and with --upload: every byte sent and "
+                           "received with the time in milliseconds (a command sent byte by byte as one entry, "
+                           "long deliveries in rows of 32 bytes with their offsets), what the port did (open, "
+                           "close, line errors, the device gone) and what was asked for (upload, dial, SMS).",
+                           "FILE"};
     QCommandLineOption userFolder{"user-folder",
                                   "Works in the folder ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), "
                                   "made with the logo on first use, instead of the current folder. The menu "
@@ -115,6 +121,20 @@ public:
     std::optional<std::string> preset;
 };
 
+// The session log in front of the port, when --log asks for one. Ends the
+// program when the log cannot be kept.
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        return std::make_unique<platform::SessionLog>(port, path, kProgram);
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "fwflasher: %s\n", e.description().c_str());
+        std::exit(loader::upload_exit::FileProblem);
+    }
+}
+
 int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted)
 {
     QCoreApplication core(argc, argv);
@@ -124,7 +144,9 @@ int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted
         return loader::upload_exit::Usage;
     }
     qt::QtEventLoop loop;
-    qt::QtSerialPort port;
+    qt::QtSerialPort qtPort;
+    auto log = sessionLog(qtPort, scripted.request->logFile);
+    platform::SerialPort& port = log ? log->port() : qtPort;
     return loader::runScriptedUpload(*scripted.request, loop, port, std::cout, std::cerr);
 }
 
@@ -164,15 +186,7 @@ int main(int argc, char** argv)
 
     qt::QtEventLoop loop;
     qt::QtSerialPort qtPort;
-    std::unique_ptr<platform::SessionLog> log;
-    if (parser.isSet(table.log)) {
-        try {
-            log = std::make_unique<platform::SessionLog>(qtPort, parser.value(table.log).toStdString(), kProgram);
-        } catch (const platform::Error& e) {
-            std::fprintf(stderr, "fwflasher: %s\n", e.description().c_str());
-            return loader::upload_exit::Usage;
-        }
-    }
+    auto log = sessionLog(qtPort, parser.value(table.log).toStdString());
     platform::SerialPort& port = log ? log->port() : qtPort;
     StartHost host;
     loader::Flasher flasher({loop, port, host});

@@ -93,9 +93,12 @@ struct OptionTable {
     QCommandLineOption after{"after", "Seconds before the picture is taken (default 5).", "SECONDS"};
     QCommandLineOption showHelp{"show-help", "Shows the help window as a silent cable link would."};
     QCommandLineOption log{"log",
-                           "Appends every byte sent and received on the serial port to FILE: one line per "
-                           "delivery with the time in milliseconds, the direction (-> sent, <- received), "
-                           "the bytes in hexadecimal and as text.",
+                           "Appends a session log to FILE: every byte sent and received on the serial port with "
+                           "the time in milliseconds, the direction (-> sent, <- received), the bytes in "
+                           "hexadecimal and as text (a command sent byte by byte as one entry, long deliveries "
+                           "in rows of 32 bytes with their offsets); what the port did (** open, close, line "
+                           "errors, the device gone) and what the user asked for (## read, write, files loaded "
+                           "or saved, dial, SMS).",
                            "FILE"};
     QCommandLineOption userFolder{"user-folder",
                                   "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), "

@@ -17,7 +17,7 @@ namespace app {
 
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
-        : port(w), display(w), cycle(w, port.line(), display), outputs(w), csd(w, port.line()),
+        : port(w), display(w), cycle(w, port, display), outputs(w), csd(w, port.line()),
           net(w, BackupFolder(std::move(backupFolder)))
     {
     }

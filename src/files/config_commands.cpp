@@ -67,6 +67,7 @@ void saveConfigurationFile(editor::MainWindow& w)
             path = withConfigExtension(path);
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            w.services.port.note("configuration saved to " + path);
             if (w.configuration_saved)
                 w.configuration_saved();
         }
@@ -95,6 +96,7 @@ void openConfigurationFile(editor::MainWindow& w)
                 return;
             }
             applyConfiguration(w, lines);
+            w.services.port.note("configuration file loaded: " + path);
             if (coverageOf(lines).complete)
                 w.holds_configuration = true;
         }

@@ -52,6 +52,31 @@ void openChosenPort(ui::Window& form, platform::SerialPort& port)
     form.list("Combo_com").setEnabled(false);
 }
 
+void unlockPortControls(ui::Window& form)
+{
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+        form.find(name)->setEnabled(true);
+}
+
+std::string shownPortName(const ui::Window& form, const platform::SerialPort& port)
+{
+    std::string device = port.deviceName();
+    if (!device.empty())
+        return device;
+    const ui::List& ports = form.list("cmbPort");
+    std::string entry = ports.listIndex() >= 0 ? ports.item(ports.listIndex()) : std::string();
+    if (entry.ends_with(':'))
+        entry.pop_back();  // "COM1:" is the port COM1
+    return entry;
+}
+
+std::string portGoneText(const ui::Window& form, const platform::SerialPort& port, const std::string& unanswered)
+{
+    return "Связь с прибором потеряна: порт " + shownPortName(form, port) + " закрыт (кабель или адаптер отключён?)." +
+           unanswered + " Подключите прибор и нажмите \"" + form.button("Cmd(0)").caption() +
+           "\" — на этом или на другом порту.";
+}
+
 void fillPortLists(ui::Window& form)
 {
     ui::List& ports = form.list("cmbPort");

@@ -1,22 +1,31 @@
 #include "link/port_link.h"
 
 #include "link/hex_text.h"
+#include "link/link_loss.h"
 #include "link/port_buttons.h"
 #include "ui/cp1251.h"
 
 namespace devlink {
 
 PortLink::PortLink(editor::MainWindow& window)
-    : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause"))
+    : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });
     wirePortButtons(w_.form1, w_.services.port, w_.services.host,
-                    {[this] { everyClick(); }, [this] { exit(); },
-                     [this] {
-                         if (w_.check("Check_csd_mode").value() == 1 && w_.modem_start)
-                             w_.modem_start();
-                     }});
+                    {[this] { everyClick(); }, [this] { exit(); }, [this] { opened(); }});
+}
+
+void PortLink::opened()
+{
+    w_.link_up = false;
+    if (w_.check("Check_csd_mode").value() == 1) {
+        status_.show("");
+        if (w_.modem_start)
+            w_.modem_start();
+        return;
+    }
+    status_.waiting(shownPortName(w_.form1, w_.services.port));
 }
 
 void PortLink::everyClick()
@@ -34,6 +43,7 @@ void PortLink::everyClick()
 
 void PortLink::exit()
 {
+    w_.services.port.note("user pressed \"" + w_.button("Cmd(1)").caption() + "\"");
     auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
                                               platform::MessageIcon::None, platform::MessageButtons::YesNo);
     if (answer == platform::MessageAnswer::Yes && w_.save_configuration)
@@ -44,27 +54,14 @@ void PortLink::exit()
 void PortLink::gone()
 {
     editor::MainWindow& w = w_;
-    ui::List& ports = w.list("cmbPort");
-    const std::string port = ports.listIndex() >= 0 ? ports.item(ports.listIndex()) : std::string();
-    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
-    w.link_ok = false;
+    const std::string port = shownPortName(w.form1, w.services.port);
+    const std::string dropped = dropRequestsOfLostLink(w);
     w.autoload_done = false;  // another panel may be behind the next connect
     w.Buffer.clear();
     w.timer("Timer_help").setInterval(0);
-    w.label("Label_link").setVisible(false);
-    w.button("Command_send").setBackColor(ui::color::ButtonFace);
-    w.enableWorkingControls();
-    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
-        w.form1.find(name)->setEnabled(true);
-    w.services.host.messageBox(portGoneText(port), w.form1.design().caption, platform::MessageIcon::Critical,
-                               platform::MessageButtons::Ok);
-}
-
-std::string PortLink::portGoneText(const std::string& port)
-{
-    return "Связь с прибором потеряна: порт " + port +
-           " закрыт (кабель или адаптер отключён?). Подключите прибор и нажмите \"Соединиться\" — "
-           "на этом или на другом порту.";
+    status_.show("Нет связи: порт " + port + " закрыт");
+    w.services.host.messageBox(portGoneText(w.form1, w.services.port, dropped), w.form1.design().caption,
+                               platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 
 void PortLink::received(const platform::Bytes& arrived)
@@ -74,6 +71,7 @@ void PortLink::received(const platform::Bytes& arrived)
     platform::Bytes bytes = arrived;
     if (bytes.size() > ReceiveKeep / 3)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    w_.line_active_at = w_.services.loop.now();
     receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + ui::cp1251::toUtf8(platform::textOf(bytes)));

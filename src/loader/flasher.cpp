@@ -18,6 +18,7 @@ Flasher::Flasher(Services services)
 {
     LoaderWindow& w = *window_;
     portLine_.onReceive([&w](const platform::Bytes& bytes) { w.received.append(bytes); });
+    portLine_.onGone([this] { portGone(); });
 
     devlink::PortButtonSteps steps;
     steps.everyClick = [&w] {
@@ -118,6 +119,21 @@ void Flasher::wireModem()
             devlink::errorBox(w.services.host, e);
         }
     };
+}
+
+void Flasher::portGone()
+{
+    LoaderWindow& w = *window_;
+    for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
+        w.button(name).setEnabled(false);
+    w.text("Text_vyr_phone").setEnabled(false);
+    w.text("Text_sms").setEnabled(false);
+    w.uploadButton().setEnabled(false);
+    devlink::unlockPortControls(w.form1);
+    // A running upload ends at its next look and tells the user itself.
+    if (!upload_->running())
+        w.services.host.messageBox(devlink::portGoneText(w.form1, w.services.port), w.form1.caption(),
+                                   platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 
 bool Flasher::refused(const std::optional<std::string>& problem)

@@ -30,6 +30,9 @@ public:
 private:
     void wireModem();
     void uploadClick();
+    // The port's device went away: the port controls come back for
+    // another opening.
+    void portGone();
     // Shows why a number or text cannot go to the modem; true if it cannot.
     bool refused(const std::optional<std::string>& problem);
 

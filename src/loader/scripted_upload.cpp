@@ -62,6 +62,9 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
         } else if (arg == "--dial") {
             if (!value(request.dial))
                 return parsed;
+        } else if (arg == "--log") {
+            if (!value(request.logFile))
+                return parsed;
         } else if (arg == "--csd") {
             request.csd = true;
         } else if (arg == "--wait") {

@@ -27,6 +27,29 @@ struct Stopped {
     UploadEnd end;
 };
 
+// How an upload ended, for the session log.
+const char* endName(UploadEnd end)
+{
+    switch (end) {
+    case UploadEnd::Completed: return "completed";
+    case UploadEnd::FileEnded: return "the file ended before its total";
+    case UploadEnd::Refused: return "the file was refused";
+    case UploadEnd::FileError: return "the file could not be read";
+    case UploadEnd::PortError: return "the port failed";
+    case UploadEnd::ConnectionLost: return "the connection was lost";
+    case UploadEnd::NoAnnouncement: return "no boot loader announced itself";
+    case UploadEnd::NoAnswer: return "a block went unanswered";
+    }
+    return "unknown end";
+}
+
+std::string summaryOf(const UploadReport& r)
+{
+    return std::string(endName(r.end)) + ", " + std::to_string(r.units) + " of " + std::to_string(r.total) +
+           " units, connection errors " + std::to_string(r.connectionErrors) + ", memory write errors " +
+           std::to_string(r.writeErrors);
+}
+
 }  // namespace
 
 // One upload from its first wait to its end.
@@ -61,11 +84,14 @@ struct Upload::Run {
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
         auto lost = [&] { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; };
-        w.services.loop.waitUntil([&] { return condition() || lost() || *timedOut; });
+        auto portGone = [&] { return !w.services.port.isOpen(); };
+        w.services.loop.waitUntil([&] { return condition() || lost() || portGone() || *timedOut; });
         if (condition())
             return;
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
+        if (portGone())
+            throw devlink::PortClosed();
         throw Stopped{onTimeOut};
     }
     void waitForExactly(const char* answer)
@@ -209,6 +235,10 @@ struct Upload::Run {
     }
 };
 
+const char* const Upload::PortGoneText =
+    "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?). Загрузка прервана — "
+    "откройте порт и отправьте файл снова.";
+
 Upload::Upload(LoaderWindow& window, const devlink::Line& line) : w_(window), line_(line) {}
 
 std::string Upload::progressCaption(const std::string& prefix, int units, int total)
@@ -220,11 +250,15 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
 {
     running_ = true;
     lost_ = false;
+    line_.remark("upload of " + path);
     Run run{*this, w_, limits, {}, {}};
     try {
         run.run(path);
     } catch (const Stopped& stopped) {
         run.report.end = stopped.end;
+    } catch (const devlink::PortClosed&) {
+        run.report.end = UploadEnd::PortError;
+        run.report.message = PortGoneText;
     } catch (const platform::Error& e) {
         run.report.end = UploadEnd::PortError;
         run.report.message = e.description();
@@ -235,6 +269,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
     running_ = false;
 
     UploadReport& report = run.report;
+    line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
     if (!report.message.empty())
@@ -244,7 +279,8 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
         w_.label("Label_sent").setCaption("Отправлено " + std::to_string(report.units) + " из " +
                                           std::to_string(report.total) + " единиц по 130 байт");
     w_.uploadButton().setCaption(w_.texts.upload[0]);
-    w_.uploadButton().setEnabled(true);
+    // A port that closed under the upload has nothing to upload to.
+    w_.uploadButton().setEnabled(w_.services.port.isOpen());
     w_.services.loop.processEvents();
     return report;
 }
