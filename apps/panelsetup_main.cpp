@@ -16,7 +16,7 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup]
+//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup] [--strict]
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info
@@ -25,8 +25,11 @@
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see app/batch_mode.h).
+//
+// The options and their --help texts are in app/configurator_options.cpp;
+// an unknown option or a missing value ends the program with the usage
+// status before any window opens or any port is touched.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -44,9 +47,11 @@
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "app/configurator_options.h"
 #include "link/port_choices.h"
 #include "link/port_buttons.h"
 #include "platform/clock.h"
+#include "platform/command_line.h"
 #include "platform/error.h"
 #include "platform/session_log.h"
 #include "qt/diagram_drawings.h"
@@ -78,111 +83,32 @@ struct Options {
     bool userFolder = false;
 };
 
-// Every option of the program, the batch requests included, so that
-// --help (and the manual page made from it) tells them all.
-struct OptionTable {
-    QCommandLineOption port{"port", "Adds the serial device PATH to the port list and selects it.", "PATH"};
-    QCommandLineOption connect{"connect", "Presses the connect button at start."};
-    QCommandLineOption csd{"csd", "Ticks the CSD box at start: a GSM modem is on the port."};
-    QCommandLineOption dial{"dial",
-                            "Puts NUMBER into the panel's number and presses the dial button once the modem "
-                            "start-up after the connect is over (with --csd).",
-                            "NUMBER"};
-    QCommandLineOption tab{"tab", "Shows tab N (0 to 6).", "N"};
-    QCommandLineOption screenshot{"screenshot", "Saves a picture of the window as FILE and ends.", "FILE"};
-    QCommandLineOption after{"after", "Seconds before the picture is taken (default 5).", "SECONDS"};
-    QCommandLineOption showHelp{"show-help", "Shows the help window as a silent cable link would."};
-    QCommandLineOption log{"log",
-                           "Appends a session log to FILE: every byte sent and received on the serial port with "
-                           "the time in milliseconds, the direction (-> sent, <- received), the bytes in "
-                           "hexadecimal and as text (a command sent byte by byte as one entry, long deliveries "
-                           "in rows of 32 bytes with their offsets); what the port did (** open, close, line "
-                           "errors, the device gone) and what the user asked for (## read, write, files loaded "
-                           "or saved, dial, SMS).",
-                           "FILE"};
-    QCommandLineOption userFolder{"user-folder",
-                                  "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), "
-                                  "made with the logo on first use, instead of the current folder. The menu "
-                                  "entry starts the program so."};
-    QCommandLineOption readTo{"read-to",
-                              "Without a window: connects to the panel on --port, reads its configuration and "
-                              "saves it as FILE.",
-                              "FILE"};
-    QCommandLineOption writeFrom{"write-from",
-                                 "Without a window: checks FILE, connects to the panel on --port and writes "
-                                 "the configuration to it.",
-                                 "FILE"};
-    QCommandLineOption saveDefaults{"save-defaults",
-                                    "Without a window: saves the factory configuration as FILE.", "FILE"};
-    QCommandLineOption writeCaptions{"write-captions",
-                                     "Without a window: writes the caption file q_c_RZ4_5.txt with the "
-                                     "program's own captions into the current folder, as a first start does."};
-
-    void addTo(QCommandLineParser& parser) const
-    {
-        parser.setApplicationDescription(
-            "Configurator of the GSM alarm panel: reads, edits and writes the panel's settings over a serial "
-            "port or a CSD modem call.\n\nThe program works in the current folder: the logo logo.jpg and the "
-            "caption file q_c_RZ4_5.txt are found there. Batch requests (--read-to, --write-from, "
-            "--save-defaults, --write-captions) print one line per step and end with exit status 0 on success, "
-            "1 for wrong arguments, 2 for a file problem, 3 when the port cannot be opened, 4 when the panel "
-            "does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for "
-            "another error.");
-        parser.addHelpOption();
-        parser.addVersionOption();
-        parser.addOptions({port, csd, connect, dial, tab, screenshot, after, showHelp, log, userFolder, readTo, writeFrom,
-                           saveDefaults, writeCaptions});
-    }
-};
-
 void nameTheProgram()
 {
     QCoreApplication::setApplicationName(kProgram);
     QCoreApplication::setApplicationVersion(kVersion);
 }
 
-Options parseOptions(const QApplication& app)
+// The window's options from a command line that the batch parser has
+// already found sound.
+Options windowOptions(const std::vector<std::string>& args)
 {
-    OptionTable table;
-    QCommandLineParser parser;
-    table.addTo(parser);
-    parser.process(app);
-
+    const platform::CommandLine line = platform::parseCommandLine(app::configuratorOptions(), args);
+    auto text = [&](const char* name) { return QString::fromStdString(line.value(name)); };
     Options o;
-    o.port = parser.value(table.port);
-    o.connect = parser.isSet(table.connect);
-    o.csd = parser.isSet(table.csd);
-    o.dial = parser.value(table.dial);
-    if (parser.isSet(table.tab))
-        o.tab = parser.value(table.tab).toInt();
-    o.screenshot = parser.value(table.screenshot);
-    o.showHelp = parser.isSet(table.showHelp);
-    if (parser.isSet(table.after))
-        o.after = parser.value(table.after).toDouble();
-    o.log = parser.value(table.log);
-    o.userFolder = parser.isSet(table.userFolder);
+    o.port = text("port");
+    o.connect = line.has("connect");
+    o.csd = line.has("csd");
+    o.dial = text("dial");
+    if (line.has("tab"))
+        o.tab = text("tab").toInt();
+    o.screenshot = text("screenshot");
+    o.showHelp = line.has("show-help");
+    if (line.has("after"))
+        o.after = text("after").toDouble();
+    o.log = text("log");
+    o.userFolder = line.has("user-folder");
     return o;
-}
-
-// --help and --version are answered without a display.
-bool asksForHelpOrVersion(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v")
-            return true;
-    }
-    return false;
-}
-
-int answerHelpOrVersion(int argc, char** argv)
-{
-    QCoreApplication core(argc, argv);
-    nameTheProgram();
-    QCommandLineParser parser;
-    OptionTable().addTo(parser);
-    parser.process(core);  // prints and ends the program
-    return 0;
 }
 
 // The session log in front of the port, when --log asks for one; the
@@ -207,7 +133,7 @@ int runBatch(int argc, char** argv, const app::BatchArguments& batch)
     QCoreApplication core(argc, argv);
     nameTheProgram();
     if (!batch.request) {
-        std::fprintf(stderr, "panelsetup: %s\n", batch.error.c_str());
+        platform::tellUsageError(std::cerr, kProgram, batch.error);
         return app::batch_exit::Usage;
     }
     qt::QtEventLoop loop;
@@ -223,11 +149,14 @@ int runBatch(int argc, char** argv, const app::BatchArguments& batch)
 
 int main(int argc, char** argv)
 {
-    app::BatchArguments batch = app::parseBatchArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (qt::asksForHelpOrVersion(argc, argv))
+        qt::answerHelpOrVersion(argc, argv, kProgram, kVersion, app::configuratorOptions(),
+                                app::configuratorDescription());
+    // The whole command line is checked here, before any window or port.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    app::BatchArguments batch = app::parseBatchArguments(args);
     if (batch.wanted())
         return runBatch(argc, argv, batch);
-    if (asksForHelpOrVersion(argc, argv))
-        return answerHelpOrVersion(argc, argv);
 
     QApplication app(argc, argv);
     nameTheProgram();
@@ -238,7 +167,7 @@ int main(int argc, char** argv)
     QTranslator toolkitTexts;
     if (toolkitTexts.load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
-    Options options = parseOptions(app);
+    const Options options = windowOptions(args);
     if (options.userFolder) {
         QString problem = qt::enterUserFolder(kProgram);
         if (!problem.isEmpty())

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -18,12 +19,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "sim/boot_loader.h"
 #include "sim/modem.h"
 #include "sim/panel.h"
 #include "sim/poll_event_loop.h"
 #include "sim/pseudo_terminal.h"
+#include "sim/simulator_options.h"
 
 namespace {
 
@@ -33,23 +36,6 @@ extern "C" void onStopSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] ssize_t n = ::write(stopPipe[1], &byte, 1);
-}
-
-void usage(std::ostream& out)
-{
-    out << "usage: panelsim [--version TEXT] [--silent] [--chunk N] [--garbage] [--modem [--csd-forbidden] [--modem-fault NAME]]\n"
-           "  --version TEXT  firmware version the panel reports, five characters (empty: old short status frame)\n"
-           "  --silent        the panel sends nothing\n"
-           "  --chunk N       frames leave in pieces of N bytes\n"
-           "  --garbage       noise bytes before every frame\n"
-           "  --modem         a GSM modem on the terminal; the panel answers a call to +380671234567\n"
-           "  --csd-forbidden the panel starts with CSD calls forbidden and no modem registered:\n"
-           "                  the SMS commands Shhrtd9f and Ptolfi0b open it for calls\n"
-           "  --modem-fault NAME  busy, no-answer (the call fails so), silent (no answer at all),\n"
-           "                  no-prompt (no SMS prompt), no-final-ok (no OK after an SMS)\n"
-           "  --bootloader F  the panel's boot loader of family RZ or RJ instead of its firmware\n"
-           "  --flash-out FILE  saves the boot loader's flash memory to FILE at the end\n"
-           "  --think MS      the boot loader's time from a block to its answer (default 5)\n";
 }
 
 }  // namespace
@@ -64,84 +50,50 @@ int main(int argc, char** argv)
     std::string flashOut;
     int thinkMs = -1;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "panelsim: " << arg << " needs a value\n";
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (arg == "--version") {
-            // Five characters fill the frame's version field; any other
-            // length would shift every field after it.
-            std::string version = value();
-            if (!version.empty() && version.size() != 5) {
-                std::cerr << "panelsim: --version needs exactly five characters (or none)\n";
-                return 2;
-            }
-            panel.version = version;
-        } else if (arg == "--silent") {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
+        args.end()) {
+        sim::printSimulatorUsage(std::cout);
+        return 0;
+    }
+    const platform::CommandLine line = platform::parseCommandLine(sim::simulatorOptions(), args);
+    if (!line.error.empty()) {
+        platform::tellUsageError(std::cerr, "panelsim", line.error);
+        return 2;
+    }
+    for (const platform::CommandLine::Given& given : line.given) {
+        const std::string& name = given.name;
+        const std::string value = given.values.empty() ? std::string() : given.values.front();
+        if (name == "version") {
+            panel.version = value;
+        } else if (name == "silent") {
             panel.silent = true;
-        } else if (arg == "--chunk") {
-            std::string text = value();
-            char* end = nullptr;
-            long n = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || n < 1 || n > 100000) {
-                std::cerr << "panelsim: --chunk needs a whole number of bytes from 1 to 100000\n";
-                return 2;
-            }
-            panel.deliveryChunk = static_cast<int>(n);
-        } else if (arg == "--modem") {
+        } else if (name == "chunk") {
+            panel.deliveryChunk = std::stoi(value);
+        } else if (name == "modem") {
             throughModem = true;
-        } else if (arg == "--modem-fault") {
-            std::string fault = value();
-            if (fault == "busy")
+        } else if (name == "modem-fault") {
+            if (value == "busy")
                 modem.dialOutcome = "BUSY";
-            else if (fault == "no-answer")
+            else if (value == "no-answer")
                 modem.dialOutcome = "NO ANSWER";
-            else if (fault == "silent")
+            else if (value == "silent")
                 modem.silent = true;
-            else if (fault == "no-prompt")
+            else if (value == "no-prompt")
                 modem.noSmsPrompt = true;
-            else if (fault == "no-final-ok")
+            else if (value == "no-final-ok")
                 modem.noSmsFinalOk = true;
-            else {
-                std::cerr << "panelsim: unknown modem fault " << fault << "\n";
-                usage(std::cerr);
-                return 2;
-            }
-        } else if (arg == "--bootloader") {
-            std::string family = value();
-            if (family != "RZ" && family != "RJ") {
-                std::cerr << "panelsim: --bootloader needs RZ or RJ\n";
-                return 2;
-            }
+        } else if (name == "bootloader") {
             bootLoader = std::make_unique<sim::BootLoader>(
-                loop, family == "RZ" ? sim::BootLoader::Family::RZ : sim::BootLoader::Family::RJ);
-        } else if (arg == "--flash-out") {
-            flashOut = value();
-        } else if (arg == "--think") {
-            std::string text = value();
-            char* end = nullptr;
-            long ms = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || ms < 0 || ms > 60000) {
-                std::cerr << "panelsim: --think needs whole milliseconds from 0 to 60000\n";
-                return 2;
-            }
-            thinkMs = static_cast<int>(ms);
-        } else if (arg == "--csd-forbidden") {
+                loop, value == "RZ" ? sim::BootLoader::Family::RZ : sim::BootLoader::Family::RJ);
+        } else if (name == "flash-out") {
+            flashOut = value;
+        } else if (name == "think") {
+            thinkMs = std::stoi(value);
+        } else if (name == "csd-forbidden") {
             panel.forbidCsdCalls();
-        } else if (arg == "--garbage") {
+        } else if (name == "garbage") {
             panel.garbageBetweenFrames = true;
-        } else if (arg == "--help" || arg == "-h") {
-            usage(std::cout);
-            return 0;
-        } else {
-            std::cerr << "panelsim: unknown option " << arg << "\n";
-            usage(std::cerr);
-            return 2;
         }
     }
 

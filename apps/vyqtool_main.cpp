@@ -11,30 +11,31 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "loader/firmware_pack.h"
+#include "loader/firmware_tool_options.h"
+#include "platform/command_line.h"
+#include "platform/regular_file.h"
 
 namespace {
 
 constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily = 4;
 
-void usage(std::ostream& out)
-{
-    out << "usage: vyqtool pack [--family RZ|RJ] BODY.bin OUT.vyq\n"
-           "       vyqtool info FILE.vyq\n";
-}
+void usage(std::ostream& out) { loader::printFirmwareToolUsage(out); }
 
+// Only a regular file of a firmware file's size is read.
 bool readFile(const std::string& path, platform::Bytes& bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    try {
+        bytes = platform::bytesOf(platform::readRegularFile(path, loader::MaxFileBytes));
+        return true;
+    } catch (const platform::Error& e) {
+        std::cerr << "vyqtool: " << e.description() << "\n";
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    }
 }
 
 std::string hex(std::uint8_t byte)
@@ -46,29 +47,20 @@ std::string hex(std::uint8_t byte)
 
 int pack(const std::vector<std::string>& args)
 {
-    loader::Family family = loader::Family::RZ;
-    std::vector<std::string> paths;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--family" && i + 1 < args.size()) {
-            auto named = loader::familyNamed(args[++i]);
-            if (!named) {
-                std::cerr << "vyqtool: the family is RZ or RJ\n";
-                return Usage;
-            }
-            family = *named;
-        } else {
-            paths.push_back(args[i]);
-        }
+    const platform::CommandLine line = platform::parseCommandLine(loader::firmwareToolOptions(), args, 2);
+    if (!line.error.empty()) {
+        platform::tellUsageError(std::cerr, "vyqtool", line.error);
+        return Usage;
     }
+    const std::vector<std::string>& paths = line.operands;
     if (paths.size() != 2) {
         usage(std::cerr);
         return Usage;
     }
+    const loader::Family family = line.has("family") ? *loader::familyNamed(line.value("family")) : loader::Family::RZ;
     platform::Bytes body;
-    if (!readFile(paths[0], body)) {
-        std::cerr << "vyqtool: cannot read " << paths[0] << "\n";
+    if (!readFile(paths[0], body))
         return FileProblem;
-    }
     std::random_device random;
     std::uniform_int_distribution<int> byte(0, 255);
     platform::Bytes file;
@@ -91,13 +83,21 @@ int pack(const std::vector<std::string>& args)
     return Sound;
 }
 
-int info(const std::string& path)
+int info(const std::vector<std::string>& args)
 {
-    platform::Bytes file;
-    if (!readFile(path, file)) {
-        std::cerr << "vyqtool: cannot read " << path << "\n";
-        return FileProblem;
+    const platform::CommandLine line = platform::parseCommandLine({}, args, 1);
+    if (!line.error.empty()) {
+        platform::tellUsageError(std::cerr, "vyqtool", line.error);
+        return Usage;
     }
+    if (line.operands.size() != 1) {
+        usage(std::cerr);
+        return Usage;
+    }
+    const std::string& path = line.operands.front();
+    platform::Bytes file;
+    if (!readFile(path, file))
+        return FileProblem;
     auto header = loader::headerOf(file);
     if (!header) {
         std::cout << path << ": " << file.size() << " bytes, shorter than the 4-byte header\n";
@@ -130,14 +130,14 @@ int main(int argc, char** argv)
     }
     const std::string command = args.front();
     args.erase(args.begin());
-    if (command == "pack")
-        return pack(args);
-    if (command == "info" && args.size() == 1)
-        return info(args[0]);
     if (command == "--help" || command == "-h") {
         usage(std::cout);
         return Sound;
     }
+    if (command == "pack")
+        return pack(args);
+    if (command == "info")
+        return info(args);
     usage(std::cerr);
     return Usage;
 }

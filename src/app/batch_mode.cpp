@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/configurator.h"
+#include "app/configurator_options.h"
 #include "app/file_window.h"
 #include "app/panel_info.h"
 #include "app/safety_net.h"
@@ -59,6 +60,8 @@ public:
             out_ << "defaults: factory configuration\n";
             return save();
         case BatchRequest::Action::ReadTo: {
+            if (int code = checkTarget())
+                return code;
             if (int code = connectAndRead())
                 return code;
             return save();
@@ -145,6 +148,19 @@ private:
         return batch_exit::Ok;
     }
 
+    // A read takes seconds: the file it is saved to is checked before the
+    // port is opened.
+    int checkTarget()
+    {
+        try {
+            files::checkCanReplace(request_.file);
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, "save " + request_.file + ": " + e.description() +
+                                                     "; the panel was not read");
+        }
+        return batch_exit::Ok;
+    }
+
     int writeCaptions(const std::function<void()>& saveCaptions)
     {
         try {
@@ -196,21 +212,63 @@ private:
         return batch_exit::Ok;
     }
 
-    // Refuses a file that the write would not send as it stands: a value its
-    // field refuses, no setting at all, or a value without a byte form in
-    // the image, found by building the image exactly as the write does.
+    // Refuses a file that the write would not send as it stands: no regular
+    // file of a configuration's size, no setting at all, a value its field
+    // refuses, or a value without a byte form in the image, found by
+    // building the image exactly as the write does. Lists the values that
+    // the fields' rules replace; --strict refuses the file for them.
     // The window is free to be used: the first read overwrites it.
     int checkFile()
     {
         const std::string step = "check " + request_.file;
+        Loaded loaded = loadForWrite(step);
+        if (loaded.code)
+            return loaded.code;
+        replacedAtCheck_ = loaded.replaced;
+        listReplaced(step, loaded.replaced);
+        if (int code = refuseIfStrict(step, loaded.replaced))
+            return code;
+        out_ << step << ": " << loaded.lines << " lines\n";
+        return batch_exit::Ok;
+    }
+
+    // Loads the file over the configuration read from the panel. What the
+    // write replaces may depend on what the panel held (a low-battery
+    // threshold above the panel's supply threshold): when it differs from
+    // what the check listed, the list is given again.
+    int loadOverPanel()
+    {
+        const std::string step = "load " + request_.file;
+        Loaded loaded = loadForWrite(step);
+        if (loaded.code)
+            return loaded.code;
+        out_ << step << "\n";
+        if (loaded.replaced == replacedAtCheck_)
+            return batch_exit::Ok;
+        out_ << step << ": over the panel's configuration " << loaded.replaced.size()
+             << " value(s) of the file will be replaced\n";
+        listReplaced(step, loaded.replaced);
+        return refuseIfStrict(step, loaded.replaced);
+    }
+
+    struct Loaded {
+        int code = batch_exit::Ok;
+        std::size_t lines = 0;
+        std::vector<files::ReplacedValue> replaced;
+    };
+
+    // Reads, checks and loads the file into the window, then prepares the
+    // window as the write does: the values the file holds otherwise than
+    // the write will send them are those the fields' rules and the write's
+    // own preparations replaced.
+    Loaded loadForWrite(const std::string& step)
+    {
+        Loaded loaded;
         try {
-            auto lines = files::splitConfiguration(files::readWholeFile(request_.file));
-            if (auto fault = files::checkConfiguration(w_, lines))
-                return failOnLine(step, fault->line, fault->key, fault->error.description());
-            if (files::coverageOf(lines).knownKeys == 0)
-                return fail(batch_exit::FileProblem,
-                            step + ": файл \"" + request_.file + "\" не содержит ни одной настройки");
+            auto lines = files::readConfiguration(w_, request_.file);
+            loaded.lines = lines.size();
             files::applyConfiguration(w_, lines);
+            files::refreshAfterLoad(w_);
             devlink::clampLowBatteryBeforeWrite(w_);
             try {
                 image::imageForWrite(w_);
@@ -219,21 +277,46 @@ private:
                 for (const files::ConfigLine& l : lines)
                     if (l.hasTab && l.key == e.key())
                         line = l.number;
-                return failOnLine(step, line, e.key(), e.description());
+                loaded.code = failOnLine(step, line, e.key(), e.description());
+                return loaded;
             }
-            out_ << step << ": " << lines.size() << " lines\n";
+            loaded.replaced = files::replacedValues(w_, lines);
+        } catch (const files::RefusedConfiguration& e) {
+            loaded.code = failOnRefusal(step, e);
         } catch (const platform::Error& e) {
-            return fail(batch_exit::FileProblem, step + ": " + e.description());
+            loaded.code = fail(batch_exit::FileProblem, step + ": " + e.description());
         }
-        if (!host_.messages.empty())
-            return failOnMessage(batch_exit::FileProblem, step);
-        return batch_exit::Ok;
+        if (!loaded.code && !host_.messages.empty())
+            loaded.code = failOnMessage(batch_exit::FileProblem, step);
+        return loaded;
+    }
+
+    void listReplaced(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
+    {
+        for (const files::ReplacedValue& r : replaced)
+            out_ << step << ": line " << r.line << " (" << r.key << ") [" << r.label << "]: \"" << r.inFile
+                 << "\" in the file, \"" << r.held << "\" will be written\n";
+    }
+
+    int refuseIfStrict(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
+    {
+        if (!request_.strict || replaced.empty())
+            return batch_exit::Ok;
+        return fail(batch_exit::FileProblem, step + ": " + std::to_string(replaced.size()) +
+                                                 " value(s) of the file would be replaced; nothing written (--strict)");
     }
 
     int failOnLine(const std::string& step, int line, const std::string& key, const std::string& description)
     {
         return fail(batch_exit::FileProblem,
                     step + ": line " + std::to_string(line) + " (" + key + "): " + description);
+    }
+
+    int failOnRefusal(const std::string& step, const files::RefusedConfiguration& e)
+    {
+        if (e.line() > 0)
+            return failOnLine(step, e.line(), e.key(), e.reason());
+        return fail(batch_exit::FileProblem, step + ": " + e.reason());
     }
 
     int writeFrom()
@@ -250,11 +333,8 @@ private:
         if (int code = backUp())
             return code;
 
-        host_.paths.push_back(request_.file);
-        files::openConfigurationFile(w_);
-        if (!host_.messages.empty())
-            return failOnMessage(batch_exit::FileProblem, "load " + request_.file);
-        out_ << "load " << request_.file << "\n";
+        if (int code = loadOverPanel())
+            return code;
 
         ui::Button& send = w_.button("Command_send");
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
@@ -296,13 +376,31 @@ private:
     std::unique_ptr<FileWindow> loadAside(const std::string& file)
     {
         auto window = std::make_unique<FileWindow>(loop_, w_.services.clock, w_.services.regional);
+        const std::string step = "diff " + file;
         try {
             window->load(file);
+        } catch (const files::RefusedConfiguration& e) {
+            failOnRefusal(step, e);
+            return nullptr;
         } catch (const platform::Error& e) {
-            fail(batch_exit::FileProblem, "diff " + file + ": " + e.description());
+            fail(batch_exit::FileProblem, step + ": " + e.description());
             return nullptr;
         }
         return window;
+    }
+
+    // What the panel would store for a loaded file: the window prepared and
+    // encoded exactly as a write does it. Nothing after reporting a value
+    // that has no stored form.
+    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    {
+        try {
+            devlink::clampLowBatteryBeforeWrite(file.window());
+            return image::imageForWrite(file.window());
+        } catch (const platform::Error& e) {
+            fail(batch_exit::FileProblem, "diff " + name + ": " + e.description());
+            return std::nullopt;
+        }
     }
 
     int reportDifferences(const std::vector<SettingDifference>& differences, const std::string& first,
@@ -316,15 +414,21 @@ private:
         return differences.empty() ? batch_exit::Ok : batch_exit::Differs;
     }
 
+    // Two files compared by what the panel would store for each: "+5" and
+    // "5" in a temperature are the same byte.
     int diffFiles()
     {
         auto first = loadAside(request_.file);
         auto second = first ? loadAside(request_.otherFile) : nullptr;
         if (!second)
             return batch_exit::FileProblem;
-        return reportDifferences(
-            differingSettings(w_, settingValues(first->window()), settingValues(second->window())), request_.file,
-            request_.otherFile);
+        auto firstImage = storedImage(*first, request_.file);
+        auto secondImage = firstImage ? storedImage(*second, request_.otherFile) : std::nullopt;
+        if (!secondImage)
+            return batch_exit::FileProblem;
+        return reportDifferences(differingStoredSettings(w_, *firstImage, settingValues(first->window()),
+                                                         *secondImage, settingValues(second->window()), true),
+                                 request_.file, request_.otherFile);
     }
 
     // Reads the panel and prints its facts. Its clock counts only when it
@@ -352,17 +456,13 @@ private:
         auto file = loadAside(request_.file);
         if (!file)
             return batch_exit::FileProblem;
-        image::Image fileImage;
-        try {
-            image::prepareForWrite(file->window());
-            fileImage = image::encode(file->window());
-        } catch (const platform::Error& e) {
-            return fail(batch_exit::FileProblem, "diff " + request_.file + ": " + e.description());
-        }
+        const auto fileImage = storedImage(*file, request_.file);
+        if (!fileImage)
+            return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
         const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
-        return reportDifferences(differingStoredSettings(w_, fileImage, settingValues(file->window()), stored,
+        return reportDifferences(differingStoredSettings(w_, *fileImage, settingValues(file->window()), stored,
                                                          settingValues(w_), true),
                                  request_.file, "panel");
     }
@@ -388,6 +488,7 @@ private:
     }
 
     static constexpr int ClockWaitMs = 4000;
+    std::vector<files::ReplacedValue> replacedAtCheck_;
     std::optional<ClockReading> panelClock_;
 
     const BatchRequest& request_;
@@ -402,60 +503,46 @@ private:
     editor::MainWindow& w_;
 };
 
+// The options that ask for a batch request; their value is the request's file.
+std::optional<BatchRequest::Action> actionOption(const std::string& name)
+{
+    using Action = BatchRequest::Action;
+    static const std::pair<const char*, Action> actions[] = {
+        {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
+        {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
+    };
+    for (const auto& [option, action] : actions)
+        if (name == option)
+            return action;
+    return std::nullopt;
+}
+
 }  // namespace
 
 BatchArguments parseBatchArguments(const std::vector<std::string>& args)
 {
     BatchArguments result;
+    const platform::CommandLine line = platform::parseCommandLine(configuratorOptions(), args);
+    if (!line.error.empty()) {
+        result.error = line.error;
+        return result;
+    }
     BatchRequest request;
     int actions = 0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
-                result.error = a + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        bool ok = true;
-        if (a == "--read-to") {
-            request.action = BatchRequest::Action::ReadTo;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--write-from") {
-            request.action = BatchRequest::Action::WriteFrom;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--save-defaults") {
-            request.action = BatchRequest::Action::SaveDefaults;
-            ok = value(request.file);
-            ++actions;
-        } else if (a == "--write-captions") {
-            request.action = BatchRequest::Action::WriteCaptions;
-            ++actions;
-        } else if (a == "--port") {
-            ok = value(request.port);
-        } else if (a == "--log") {
-            ok = value(request.logFile);
-        } else if (a == "--no-backup") {
-            request.noBackup = true;
-        } else if (a == "--info") {
-            request.action = BatchRequest::Action::Info;
-            ++actions;
-        } else if (a == "--verify") {
-            request.verify = true;
-        } else if (a == "--diff") {
-            request.action = BatchRequest::Action::Diff;
-            ok = value(request.file);
-            if (ok && i + 1 < args.size() && !args[i + 1].starts_with("--"))
-                request.otherFile = args[++i];
-            ++actions;
-        }
-        if (!ok)
-            return result;
+    for (const platform::CommandLine::Given& given : line.given) {
+        auto action = actionOption(given.name);
+        if (!action)
+            continue;
+        request.action = *action;
+        request.file = given.values.empty() ? std::string() : given.values[0];
+        request.otherFile = given.values.size() > 1 ? given.values[1] : std::string();
+        ++actions;
     }
+    request.port = line.value("port");
+    request.logFile = line.value("log");
+    request.noBackup = line.has("no-backup");
+    request.verify = line.has("verify");
+    request.strict = line.has("strict");
     if (actions == 0)
         return result;
     if (actions > 1)
@@ -464,8 +551,9 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
               request.action == BatchRequest::Action::Info) &&
              request.port.empty())
         result.error = "--read-to, --write-from and --info need --port PATH";
-    else if ((request.noBackup || request.verify) && request.action != BatchRequest::Action::WriteFrom)
-        result.error = "--no-backup and --verify go with --write-from";
+    else if ((request.noBackup || request.verify || request.strict) &&
+             request.action != BatchRequest::Action::WriteFrom)
+        result.error = "--no-backup, --verify and --strict go with --write-from";
     else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
         result.error = "--diff compares two files, or one file with the panel at --port PATH";
     else

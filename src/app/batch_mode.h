@@ -25,6 +25,12 @@
 // --verify after --write-from reads the configuration back and lists every
 // setting the panel holds otherwise than sent.
 //
+// Every file given is checked before the port is opened: a file to read
+// must be a regular file of a configuration's size holding at least one
+// setting, a file to save to must be one that can be written. The check of
+// --write-from lists each value the fields' rules replace (a temperature of
+// 999 is written as +80); --strict refuses such a file instead.
+//
 //   --diff A.cfq B.cfq                 the settings whose values differ, no panel
 //   --port PATH --diff FILE.cfq        the same between the file and the panel
 //   --port PATH --info                 the panel's facts: firmware, serial
@@ -32,8 +38,8 @@
 //                                      a checksum of its configuration
 //
 // --diff exits 0 for the same configuration, 1 when they differ, 2 on a file
-// error. Files are compared as the window loads them, the panel by the bytes
-// it stores for each setting.
+// error. Settings are compared by the bytes the panel stores for them: a
+// file as a write would send it, the panel as read.
 //
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
@@ -48,11 +54,15 @@ struct BatchRequest {
     std::string logFile;    // --log: kept by the program around its port
     bool noBackup = false;  // write without saving the panel's configuration first
     bool verify = false;    // read back after a write and compare
+    bool strict = false;    // refuse a file whose values the fields would replace
     std::string otherFile;  // --diff: the second file, none to compare with the panel
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch
-// run, or a usage error with its text.
+// run, or a usage error with its text. The whole command line is checked
+// against the program's options (app/configurator_options.h), so an unknown
+// option or a missing value is a usage error whether or not a batch request
+// is among the arguments.
 struct BatchArguments {
     std::optional<BatchRequest> request;
     std::string error;

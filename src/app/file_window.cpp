@@ -1,9 +1,7 @@
 #include "app/file_window.h"
 
 #include "app/configurator.h"
-#include "editor/procedures.h"
 #include "files/config_reader.h"
-#include "files/file_io.h"
 #include "platform/error.h"
 #include "platform/unconnected_port.h"
 
@@ -52,15 +50,9 @@ editor::MainWindow& FileWindow::window() { return parts_->configurator.window();
 void FileWindow::load(const std::string& path)
 {
     editor::MainWindow& w = window();
-    std::vector<files::ConfigLine> lines = files::splitConfiguration(files::readWholeFile(path));
-    if (auto fault = files::checkConfiguration(w, lines))
-        throw platform::Error(fault->error.number(), "line " + std::to_string(fault->line) + " (" + fault->key +
-                                                         "): " + fault->error.description());
+    const std::vector<files::ConfigLine> lines = files::readConfiguration(w, path);
     files::applyConfiguration(w, lines);
-    editor::all_check(w);
-    editor::csd_input_grid(w);
-    editor::sxema(w);
-    editor::clear_unused_inputs(w);
+    files::refreshAfterLoad(w);
 }
 
 }  // namespace app

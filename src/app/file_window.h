@@ -17,8 +17,8 @@ public:
     FileWindow(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional);
     ~FileWindow();
 
-    // Raises platform::Error for a file that cannot be read or that holds a
-    // value its field refuses (naming the line and key); nothing is loaded then.
+    // Raises what files::readConfiguration raises for a file it refuses;
+    // nothing is loaded then.
     void load(const std::string& path);
 
     editor::MainWindow& window();

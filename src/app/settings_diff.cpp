@@ -32,29 +32,17 @@ SettingValues settingValues(const editor::MainWindow& w)
     return values;
 }
 
-std::vector<SettingDifference> differingSettings(const editor::MainWindow& w, const SettingValues& first,
-                                                 const SettingValues& second)
-{
-    std::vector<SettingDifference> found;
-    for (const editor::Setting& s : editor::catalogue())
-        if (s.fileLine > 0 && valueIn(first, s.key) != valueIn(second, s.key))
-            found.push_back(difference(w, s, first, second));
-    return found;
-}
-
 std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const image::Image& first,
                                                        const SettingValues& firstValues, const image::Image& second,
                                                        const SettingValues& secondValues, bool fileSettingsOnly)
 {
+    std::set<std::string> differing;
+    for (const image::Field* f : image::differingFields(first, second))
+        differing.insert(image::settingKey(*f));
     std::vector<SettingDifference> found;
-    std::set<std::string> seen;
-    for (const image::Field* f : image::differingFields(first, second)) {
-        const std::string key = image::settingKey(*f);
-        const editor::Setting* s = editor::findSetting(key);
-        if (!s || (fileSettingsOnly && s->fileLine == 0) || !seen.insert(key).second)
-            continue;
-        found.push_back(difference(w, *s, firstValues, secondValues));
-    }
+    for (const editor::Setting& s : editor::catalogue())
+        if (differing.count(s.key) && (!fileSettingsOnly || s.fileLine > 0))
+            found.push_back(difference(w, s, firstValues, secondValues));
     return found;
 }
 

@@ -21,14 +21,10 @@ struct SettingDifference {
     std::string first, second;
 };
 
-// The settings of the configuration file whose values differ, in file order;
-// labels from `w`.
-std::vector<SettingDifference> differingSettings(const editor::MainWindow& w, const SettingValues& first,
-                                                 const SettingValues& second);
-
-// The settings whose stored bytes differ between two images, in image
-// order, each once, with its values from the two windows' sides. Only
-// settings the configuration file carries when `fileSettingsOnly`.
+// The settings whose stored bytes differ between two images, each once, in
+// the order of the configuration file (then those it does not carry), with
+// their values from the two windows' sides. Only settings the configuration
+// file carries when `fileSettingsOnly`.
 std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const image::Image& first,
                                                        const SettingValues& firstValues, const image::Image& second,
                                                        const SettingValues& secondValues, bool fileSettingsOnly);

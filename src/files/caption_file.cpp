@@ -101,7 +101,7 @@ void applyCaptionFile(editor::MainWindow& w, std::string_view bytes)
 
 void load_c_file(editor::MainWindow& w)
 {
-    applyCaptionFile(w, readWholeFile(kCaptionFileName));
+    readCaptionFile(captionTable(), [&](const CaptionEntry& e, const std::string& text) { apply(w, e, text); });
     w.services.loop.processEvents();
 }
 

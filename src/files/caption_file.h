@@ -23,7 +23,8 @@ std::string captionFileText(editor::MainWindow& w);
 // Applies every line whose key is one of the entries; other lines are passed over.
 void applyCaptionFile(editor::MainWindow& w, std::string_view bytes);
 
-// Reads the caption file and applies it; a missing file raises platform::Error 53.
+// Reads the caption file and applies it; a missing file raises platform::Error 53,
+// anything but a regular file of at most kMaxCaptionFileBytes is refused.
 void load_c_file(editor::MainWindow& w);
 // Writes the caption file from the window's current texts.
 void save_c_file(editor::MainWindow& w);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "files/file_io.h"
+#include "platform/regular_file.h"
 #include "ui/cp1251.h"
 
 namespace files {
@@ -43,7 +44,7 @@ void applyCaptionText(const CaptionTable& table, std::string_view bytes,
 void readCaptionFile(const CaptionTable& table,
                      const std::function<void(const CaptionEntry&, const std::string&)>& apply)
 {
-    applyCaptionText(table, readWholeFile(table.fileName), apply);
+    applyCaptionText(table, platform::readRegularFile(table.fileName, kMaxCaptionFileBytes), apply);
 }
 
 void writeCaptionFile(const CaptionTable& table, const std::function<std::string(const CaptionEntry&)>& current)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,9 @@
 // its own file name, header wording and table of keys; reading and writing
 // the lines is the same for both.
 namespace files {
+
+// The most a caption file may hold: a written one has some 5 KB.
+inline constexpr std::uintmax_t kMaxCaptionFileBytes = 256 * 1024;
 
 // One text of a window that a caption file can change.
 struct CaptionEntry {
@@ -42,7 +46,8 @@ std::string captionFileText(const CaptionTable& table, const std::function<std::
 void applyCaptionText(const CaptionTable& table, std::string_view bytes,
                       const std::function<void(const CaptionEntry&, const std::string&)>& apply);
 
-// Reads the file and applies it; a missing file raises platform::Error 53.
+// Reads the file and applies it; a missing file raises platform::Error 53,
+// anything but a regular file of at most kMaxCaptionFileBytes is refused.
 void readCaptionFile(const CaptionTable& table,
                      const std::function<void(const CaptionEntry&, const std::string&)>& apply);
 // Replaces the file with the current texts; a failed write keeps the old file.

@@ -1,6 +1,5 @@
 #include "files/config_commands.h"
 
-#include "editor/procedures.h"
 #include "files/config_reader.h"
 #include "files/config_writer.h"
 #include "files/file_io.h"
@@ -84,17 +83,14 @@ void openConfigurationFile(editor::MainWindow& w)
 {
     w.work_with_file = true;
     w.label("Label_ok").setCaption("");
+    std::vector<ConfigLine> lines;
     try {
         std::string path = askForFile(w, kOpenTitle, {}, false);
         if (!path.empty()) {
+            // A file that is refused leaves the window as it was, its file
+            // name included.
+            lines = readConfiguration(w, path);
             showChosenPath(w, path);
-            std::vector<ConfigLine> lines = splitConfiguration(readWholeFile(path));
-            if (auto fault = checkConfiguration(w, lines)) {
-                showError(w, fault->error.description() + "\nстрока " + std::to_string(fault->line) + ": " +
-                                 fault->key);
-                w.work_with_file = false;
-                return;
-            }
             applyConfiguration(w, lines);
             w.services.port.note("configuration file loaded: " + path);
             if (coverageOf(lines).complete)
@@ -106,11 +102,25 @@ void openConfigurationFile(editor::MainWindow& w)
         return;
     }
     w.work_with_file = false;
-    editor::all_check(w);
-    editor::csd_input_grid(w);
-    editor::sxema(w);
-    editor::clear_unused_inputs(w);
+    refreshAfterLoad(w);
     w.services.loop.processEvents();
+    const std::vector<ReplacedValue> replaced = replacedValues(w, lines);
+    if (!replaced.empty())
+        w.services.host.messageBox(replacedValuesText(replaced), programTitle(w), platform::MessageIcon::Information,
+                                   platform::MessageButtons::Ok);
+}
+
+std::string replacedValuesText(const std::vector<ReplacedValue>& replaced)
+{
+    constexpr std::size_t MostShown = 20;
+    std::string text = "Файл загружен, но значения этих настроек заменены допустимыми:";
+    for (std::size_t i = 0; i < replaced.size() && i < MostShown; ++i) {
+        const ReplacedValue& r = replaced[i];
+        text += "\n«" + r.label + "»: в файле \"" + r.inFile + "\", теперь \"" + r.held + "\"";
+    }
+    if (replaced.size() > MostShown)
+        text += "\n… и ещё " + std::to_string(replaced.size() - MostShown);
+    return text;
 }
 
 }  // namespace files

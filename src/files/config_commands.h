@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "editor/main_window.h"
+#include "files/config_reader.h"
 
 // The window's commands "сохранить файл" and "открыть файл".
 namespace files {
@@ -20,8 +22,13 @@ std::string withConfigExtension(const std::string& path);
 void saveConfigurationFile(editor::MainWindow& w);
 
 // Command_open_file: asks for a file and loads it into the editor. A file
-// with a value its field refuses is reported with its line and key, and
-// nothing of it is applied.
+// that is refused (no regular file, no setting in it, a value its field
+// refuses) is reported in plain words and changes nothing, the file name
+// shown included. Values the fields replaced are listed after the load.
 void openConfigurationFile(editor::MainWindow& w);
+
+// The message that lists values the fields replaced, one line per setting
+// with its window label; a long list is cut.
+std::string replacedValuesText(const std::vector<ReplacedValue>& replaced);
 
 }  // namespace files

@@ -1,12 +1,16 @@
 #include "files/config_reader.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "editor/catalogue.h"
-#include "ui/cp1251.h"
+#include "editor/procedures.h"
+#include "editor/setting_labels.h"
 #include "files/file_io.h"
 #include "files/number_text.h"
+#include "platform/regular_file.h"
+#include "ui/control_row.h"
 
 namespace files {
 namespace {
@@ -41,6 +45,16 @@ const char* delayPartner(const std::string& control)
     if (control == "Text_Len_alarm_delay")
         return "Combo_del_alarm";
     return nullptr;
+}
+
+// The cells a mark-mask value marks, as a mask of eight bits.
+int maskOf(std::string_view value)
+{
+    auto cells = decomposeMask(value);
+    int mask = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        mask |= cells[bit] ? 1 << bit : 0;
+    return mask;
 }
 
 [[noreturn]] void refuse() { throw platform::Error(platform::errc::InvalidPropertyValue); }
@@ -82,17 +96,67 @@ void applyValue(editor::MainWindow& w, const Setting& s, const std::string& valu
             w.list(partner).setEnabled(on);
         return;
     }
-    case ValueKind::MarkMask: {
-        auto cells = decomposeMask(value);
-        int mask = 0;
-        for (int bit = 0; bit < 8; ++bit)
-            mask |= cells[bit] ? 1 << bit : 0;
-        editor::writeMask(w, s, mask);
-        return;
-    }
+    case ValueKind::MarkMask: editor::writeMask(w, s, maskOf(value)); return;
     case ValueKind::CellText: w.grid(s.control).setCell(s.row, s.col, value); return;
     case ValueKind::Colour: w.label(s.control).setBackColor(number_text::toInt32(value)); return;
     }
+}
+
+// What a setting takes, for the user.
+std::string allowedValues(const editor::MainWindow& w, const Setting* s)
+{
+    if (!s)
+        return "1 (отмечено) или 0 (не отмечено)";
+    switch (s->kind) {
+    case ValueKind::CheckState: return "1 (отмечено) или 0 (не отмечено)";
+    case ValueKind::ListIndex:
+        return "номер пункта списка от 0 до " + std::to_string(w.list(s->control).count() - 1);
+    case ValueKind::EnabledFlag: return "число, 1 (доступно) или 0 (недоступно)";
+    case ValueKind::MarkMask: return "число от 0 до 255, по биту на каждую из восьми клеток таблицы";
+    case ValueKind::Colour:
+        return std::to_string(ui::color::Highlight) + " (подсвечено) или " + std::to_string(ui::color::ButtonFace) +
+               " (не подсвечено)";
+    case ValueKind::Text:
+    case ValueKind::CellText: break;
+    }
+    return "любой текст";
+}
+
+// Why the field refuses the value, in plain words.
+std::string refusal(const LoadFault& fault)
+{
+    const std::string quoted = "\"" + fault.value + "\"";
+    switch (fault.error.number()) {
+    case platform::errc::TypeMismatch:
+        return fault.value.empty() ? "значение пустое, а нужно число" : "значение " + quoted + " — не число";
+    case platform::errc::Overflow: return "число " + quoted + " выходит за допустимые пределы";
+    default: return "значение " + quoted + " недопустимо";
+    }
+}
+
+std::string reasonOf(const editor::MainWindow& w, const LoadFault& fault)
+{
+    const Setting* s = fileSetting(fault.key);
+    // The older key names no control: it stands for the internal
+    // temperature's row of the notices grid.
+    const Setting& named = s ? *s : *editor::findSetting("Form1.MSFlexGrid_temperature.Row = 1");
+    return "«" + editor::settingLabel(w, named) + "»: " + refusal(fault) + "; допустимо: " + allowedValues(w, s);
+}
+
+// The value the reader gives the setting for the file's text, as the
+// window reports it; nothing for enabled flags.
+std::optional<std::string> intendedValue(const Setting& s, const std::string& value)
+{
+    switch (s.kind) {
+    case ValueKind::Text:
+    case ValueKind::CellText: return value;
+    case ValueKind::CheckState:
+    case ValueKind::ListIndex: return std::to_string(number_text::toInt16(value));
+    case ValueKind::Colour: return std::to_string(number_text::toInt32(value));
+    case ValueKind::MarkMask: return std::to_string(maskOf(value));
+    case ValueKind::EnabledFlag: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 void applyOlderGsmTemperature(editor::MainWindow& w, const std::string& value)
@@ -168,10 +232,30 @@ std::optional<LoadFault> checkConfiguration(const editor::MainWindow& w, const s
             else if (const Setting* s = fileSetting(line.key))
                 checkValue(w, *s, line.value);
         } catch (const platform::Error& e) {
-            return LoadFault{line.number, line.key, e};
+            return LoadFault{line.number, line.key, line.value, e};
         }
     }
     return std::nullopt;
+}
+
+RefusedConfiguration::RefusedConfiguration(int number, const std::string& path, int line, std::string key,
+                                           std::string reason)
+    : platform::Error(number, "Файл \"" + path + "\" не загружен: " +
+                                  (line > 0 ? "строка " + std::to_string(line) + ", " : "") + reason +
+                                  ".\nНастройки в окне не изменены."),
+      line_(line), key_(std::move(key)), reason_(std::move(reason))
+{
+}
+
+std::vector<ConfigLine> readConfiguration(const editor::MainWindow& w, const std::string& path)
+{
+    std::vector<ConfigLine> lines = splitConfiguration(platform::readRegularFile(path, kMaxConfigurationBytes));
+    if (coverageOf(lines).knownKeys == 0)
+        throw RefusedConfiguration(platform::errc::PathFileAccess, path, 0, {},
+                                   "в файле нет ни одной настройки конфигурации");
+    if (auto fault = checkConfiguration(w, lines))
+        throw RefusedConfiguration(fault->error.number(), path, fault->line, fault->key, reasonOf(w, *fault));
+    return lines;
 }
 
 void applyConfiguration(editor::MainWindow& w, const std::vector<ConfigLine>& lines)
@@ -192,6 +276,34 @@ void applyConfiguration(editor::MainWindow& w, const std::vector<ConfigLine>& li
         applyValue(w, *fileSetting(line->key), line->value);
         w.services.loop.processEvents();
     }
+}
+
+void refreshAfterLoad(editor::MainWindow& w)
+{
+    editor::all_check(w);
+    editor::csd_input_grid(w);
+    editor::sxema(w);
+    editor::clear_unused_inputs(w);
+}
+
+std::vector<ReplacedValue> replacedValues(const editor::MainWindow& w, const std::vector<ConfigLine>& lines)
+{
+    std::map<std::string_view, const ConfigLine*> lastLineOf;
+    for (const ConfigLine& line : lines)
+        if (line.hasTab && fileSetting(line.key))
+            lastLineOf[line.key] = &line;
+    std::vector<ReplacedValue> replaced;
+    for (const ConfigLine& line : lines) {
+        auto last = lastLineOf.find(line.key);
+        if (!line.hasTab || last == lastLineOf.end() || last->second != &line)
+            continue;
+        const Setting& s = *fileSetting(line.key);
+        const std::optional<std::string> intended = intendedValue(s, line.value);
+        const std::string held = editor::readValue(w, s);
+        if (intended && *intended != held)
+            replaced.push_back({line.number, line.key, editor::settingLabel(w, s), line.value, held});
+    }
+    return replaced;
 }
 
 }  // namespace files

@@ -8,27 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/error.h"
+#include "platform/regular_file.h"
 #include "ui/cp1251.h"
 
 namespace files {
 namespace {
 
-[[noreturn]] void raise(int err)
-{
-    using namespace platform;
-    switch (err) {
-    case ENOENT: throw Error(errc::FileNotFound);
-    case ENOTDIR: throw Error(errc::PathNotFound);
-    case EACCES:
-    case EPERM:
-    case EROFS: throw Error(errc::PermissionDenied);
-    case ENOSPC: throw Error(errc::DiskFull);
-    case EISDIR:
-    case EEXIST: throw Error(errc::PathFileAccess);
-    default: throw Error(errc::DeviceIo, describe(errc::DeviceIo) + " (errno " + std::to_string(err) + ")");
-    }
-}
+[[noreturn]] void raise(int err, const std::string& path) { throw platform::fileError(err, path); }
 
 class Descriptor {
 public:
@@ -58,8 +44,9 @@ std::string directoryOf(const std::string& path)
 
 // Where a save lands: a symbolic link is followed to its target (through
 // further links too), so that saving onto a link keeps the link.
-std::string followLinks(std::string path)
+std::string followLinks(const std::string& chosenPath)
 {
+    std::string path = chosenPath;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
@@ -71,60 +58,60 @@ std::string followLinks(std::string path)
         std::string next(target.data(), static_cast<std::size_t>(n));
         path = next.front() == '/' ? next : directoryOf(path) + "/" + next;
     }
-    raise(ELOOP);
+    raise(ELOOP, chosenPath);
+}
+
+// Where a save of `chosenPath` lands, refused when nothing may be saved there.
+std::string saveTarget(const std::string& chosenPath)
+{
+    if (chosenPath.empty() || chosenPath.back() == '/')
+        raise(ENOENT, chosenPath);
+    const std::string path = followLinks(chosenPath);
+    platform::checkReplaceable(path);
+    return path;
+}
+
+// A new empty file beside the target, where the save is written first.
+struct TempFile {
+    std::string path;
+    int fd;
+};
+TempFile tempBeside(const std::string& path, const std::string& chosenPath)
+{
+    std::string temp = directoryOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    // A save misses no file, only the folder it goes into.
+    if (fd < 0)
+        raise(errno == ENOENT ? ENOTDIR : errno, chosenPath);
+    return {name.data(), fd};
 }
 
 }  // namespace
 
-std::string readWholeFile(const std::string& path)
+void checkCanReplace(const std::string& chosenPath)
 {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0)
-        raise(errno);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
-        raise(errno);
-    if (S_ISDIR(st.st_mode))
-        raise(EISDIR);
-    std::string bytes;
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raise(errno);
-        }
-        if (n == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    return bytes;
+    TempFile probe = tempBeside(saveTarget(chosenPath), chosenPath);
+    ::close(probe.fd);
+    ::unlink(probe.path.c_str());
 }
 
 void replaceFile(const std::string& chosenPath, std::string_view bytes)
 {
-    if (chosenPath.empty() || chosenPath.back() == '/')
-        raise(ENOENT);
-    const std::string path = followLinks(chosenPath);
-    std::string temp = directoryOf(path) + "/." + path.substr(path.find_last_of('/') + 1) + ".XXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    Descriptor fd(::mkstemp(name.data()));
-    if (fd.get() < 0)
-        raise(errno);
-    temp = name.data();
+    const std::string path = saveTarget(chosenPath);
+    TempFile made = tempBeside(path, chosenPath);
+    Descriptor fd(made.fd);
+    const std::string temp = made.path;
     auto fail = [&](int err) {
         ::unlink(temp.c_str());
-        raise(err);
+        raise(err, chosenPath);
     };
 
     // The new file gets the old one's permissions, or the usual ones.
     struct stat old {};
     mode_t mode;
     if (::stat(path.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode))
-            fail(EISDIR);
         mode = old.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -154,7 +141,7 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes)
 bool fileExists(const std::string& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 void makeFolders(const std::string& path)
@@ -162,12 +149,12 @@ void makeFolders(const std::string& path)
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     if (ec)
-        raise(ec.value());
+        raise(ec.value(), path);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        raise(errno);
+        raise(errno, path);
     if (!S_ISDIR(st.st_mode))
-        raise(EEXIST);
+        raise(EEXIST, path);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

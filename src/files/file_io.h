@@ -3,18 +3,24 @@
 #include <string_view>
 #include <vector>
 
-// Whole-file reading and writing for the configurator's text files. Both
-// raise platform::Error with the number and description the user is shown.
+// Writing the programs' text files, and the text in files they read
+// (reading itself: platform/regular_file.h). Failures raise platform::Error
+// with the number and a description that names the file.
 namespace files {
-
-// The file's bytes.
-std::string readWholeFile(const std::string& path);
 
 // Writes the bytes to a new file beside `path` and only when it is complete
 // renames it over `path`; a failed write leaves any old file untouched.
 // A symbolic link at `path` stays: the file it points to is replaced.
+// A folder, device or named pipe at `path` is refused.
 void replaceFile(const std::string& path, std::string_view bytes);
 
+// Raises what replaceFile would raise before it writes anything (a missing
+// or read-only folder, a folder or device in the file's place), so that a
+// long task can learn first that its result could not be saved. Leaves
+// nothing behind.
+void checkCanReplace(const std::string& path);
+
+// Whether anything has this name, a symbolic link that leads nowhere included.
 bool fileExists(const std::string& path);
 
 // Creates the folder and any missing folders above it.

@@ -16,7 +16,7 @@ int totalUnits(const FirmwareHeader& header)
 
 FirmwareHeader headerFor(int total, std::uint8_t h0, std::uint8_t h1)
 {
-    if (total < 1 || total > 511)
+    if (total < 1 || total > MostUnits)
         throw std::invalid_argument("a firmware header carries 1 to 511 units");
     FirmwareHeader header{h0, h1, 0, 0};
     const int lo = total < 256 ? total : 0;

@@ -22,6 +22,12 @@ inline constexpr std::uint8_t K2 = 0xA7;
 
 inline constexpr int HeaderBytes = 4;
 inline constexpr int UnitBytes = 130;
+// The largest total a header can announce.
+inline constexpr int MostUnits = 511;
+// The most a firmware file may hold: the header, the largest total, and a
+// rest shorter than the largest block (8 units). Anything larger is no
+// firmware file and is not read.
+inline constexpr std::uintmax_t MaxFileBytes = HeaderBytes + (MostUnits + 8) * UnitBytes;
 
 struct FirmwareHeader {
     std::uint8_t h0 = 0, h1 = 0, h2 = 0, h3 = 0;

@@ -6,6 +6,7 @@
 #include "modem/dial_input.h"
 #include "modem/sms.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 #include "ui/cp1251.h"
 
 namespace loader {
@@ -152,8 +153,18 @@ void Flasher::uploadClick()
     request.filter = " Input Files (*.vyq)|*.vyq|";
     request.mustExist = true;
     std::optional<std::string> path = w.services.host.fileDialog(request);
-    if (path)
-        upload_->run(*path);
+    if (!path)
+        return;
+    // A device or pipe chosen in the dialog is refused before the upload
+    // waits for the boot loader.
+    try {
+        platform::checkRegularFile(*path, MaxFileBytes);
+    } catch (const platform::Error& e) {
+        w.services.host.messageBox(e.description(), w.form1.design().caption, platform::MessageIcon::None,
+                                   platform::MessageButtons::Ok);
+        return;
+    }
+    upload_->run(*path);
 }
 
 }  // namespace loader

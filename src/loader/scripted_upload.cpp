@@ -1,12 +1,13 @@
 #include "loader/scripted_upload.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "link/port_buttons.h"
 #include "loader/captions.h"
 #include "loader/flasher.h"
+#include "loader/loader_options.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 #include "platform/unseen_host.h"
 
 namespace loader {
@@ -39,48 +40,21 @@ void tellMessages(platform::UnseenHost& host, std::ostream& err)
 ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
 {
     ScriptedArguments parsed;
-    ScriptedUpload request;
-    bool upload = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& into) {
-            if (i + 1 >= args.size()) {
-                parsed.error = arg + " needs a value";
-                return false;
-            }
-            into = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--upload") {
-            upload = true;
-            if (!value(request.file))
-                return parsed;
-        } else if (arg == "--port") {
-            if (!value(request.port))
-                return parsed;
-        } else if (arg == "--dial") {
-            if (!value(request.dial))
-                return parsed;
-        } else if (arg == "--log") {
-            if (!value(request.logFile))
-                return parsed;
-        } else if (arg == "--csd") {
-            request.csd = true;
-        } else if (arg == "--wait") {
-            if (!value(text))
-                return parsed;
-            char* end = nullptr;
-            long seconds = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || *end != '\0' || seconds < 1 || seconds > 86400) {
-                parsed.error = "--wait needs whole seconds from 1 to 86400";
-                return parsed;
-            }
-            request.waitSeconds = static_cast<int>(seconds);
-        }
-    }
-    if (!upload)
+    const platform::CommandLine line = platform::parseCommandLine(loaderOptions(), args);
+    if (!line.error.empty()) {
+        parsed.error = line.error;
         return parsed;
+    }
+    if (!line.has("upload"))
+        return parsed;
+    ScriptedUpload request;
+    request.file = line.value("upload");
+    request.port = line.value("port");
+    request.dial = line.value("dial");
+    request.csd = line.has("csd");
+    request.logFile = line.value("log");
+    if (line.has("wait"))
+        request.waitSeconds = std::stoi(line.value("wait"));
     if (request.port.empty())
         parsed.error = "--upload needs --port PATH";
     else if (!request.dial.empty() && !request.csd)
@@ -93,6 +67,13 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
 int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, platform::SerialPort& port,
                       std::ostream& out, std::ostream& err)
 {
+    // The file is checked before the port is opened.
+    try {
+        platform::checkRegularFile(request.file, MaxFileBytes);
+    } catch (const platform::Error& e) {
+        err << e.description() << "\n";
+        return upload_exit::FileProblem;
+    }
     platform::UnseenHost host;
     Flasher flasher({loop, port, host});
     LoaderWindow& w = flasher.window();

@@ -29,7 +29,9 @@ struct ScriptedUpload {
 };
 
 // What the arguments ask for: no scripted upload (the window starts), an
-// upload, or a usage error with its text.
+// upload, or a usage error with its text. The whole command line is checked
+// against the program's options (loader/loader_options.h), so an unknown
+// option or a missing value is a usage error with or without --upload.
 struct ScriptedArguments {
     std::optional<ScriptedUpload> request;
     std::string error;

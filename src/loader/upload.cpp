@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "files/file_io.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 
 namespace loader {
 namespace {
@@ -124,7 +124,7 @@ struct Upload::Run {
     void checkFile(const std::string& path, Family family)
     {
         try {
-            file = platform::bytesOf(files::readWholeFile(path));
+            file = platform::bytesOf(platform::readRegularFile(path, MaxFileBytes));
         } catch (const platform::Error& e) {
             report.message = e.description();
             throw Stopped{UploadEnd::FileError};

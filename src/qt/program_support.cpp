@@ -1,9 +1,13 @@
 #include "qt/program_support.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace qt {
 
@@ -17,6 +21,41 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
     std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
     std::fflush(stdout);
     return true;
+}
+
+bool asksForHelpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h" || a == "--version" || a == "-v")
+            return true;
+    }
+    return false;
+}
+
+void answerHelpOrVersion(int argc, char** argv, const char* program, const char* version,
+                         const std::vector<platform::OptionSpec>& options, const std::string& description)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(program);
+    QCoreApplication::setApplicationVersion(version);
+    // The toolkit's own help option would offer its window-system options
+    // too, which the programs do not take.
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
+    const QCommandLineOption versionOption({"v", "version"}, "Shows the version.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromStdString(description));
+    parser.addOption(help);
+    parser.addOption(versionOption);
+    for (const platform::OptionSpec& o : options)
+        parser.addOption(QCommandLineOption(QString::fromStdString(o.name), QString::fromStdString(o.description),
+                                            QString::fromStdString(o.valueName)));
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help))
+        std::fputs(qPrintable(parser.helpText()), stdout);
+    else
+        std::printf("%s %s\n", program, version);
+    std::exit(EXIT_SUCCESS);
 }
 
 }  // namespace qt

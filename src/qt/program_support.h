@@ -1,5 +1,9 @@
 #pragma once
 #include <QString>
+#include <string>
+#include <vector>
+
+#include "platform/command_line.h"
 
 class QWidget;
 
@@ -10,5 +14,15 @@ namespace qt {
 // prints the file's path; on failure tells why on standard error, naming
 // the program.
 bool saveGrab(QWidget& window, const QString& file, const char* program);
+
+// Whether the arguments ask for --help (-h) or --version (-v); both are
+// answered without a display.
+bool asksForHelpOrVersion(int argc, char** argv);
+
+// Prints the program's --help, made from its options and description, or
+// its version, and ends the program.
+[[noreturn]] void answerHelpOrVersion(int argc, char** argv, const char* program, const char* version,
+                                      const std::vector<platform::OptionSpec>& options,
+                                      const std::string& description);
 
 }  // namespace qt

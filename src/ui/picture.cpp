@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/error.h"
+#include "platform/regular_file.h"
 
 namespace ui {
 
@@ -16,9 +16,8 @@ void Picture::setPicture(const std::string& picture)
 
 void Picture::loadFile(const std::string& path)
 {
+    platform::checkRegularFile(path, MaxFileBytes);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        throw platform::Error(platform::errc::FileNotFound, platform::describe(platform::errc::FileNotFound) + ": " + path);
     file_ = std::filesystem::absolute(path, ec).string();
     notify();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "ui/control.h"
 
 namespace ui {
@@ -17,8 +19,11 @@ public:
 
     // For an image control: the file shown; the model checks that it exists.
     const std::string& file() const { return file_; }
-    // Refuses a file that does not exist (platform::Error 53).
+    // Refuses a file that does not exist (platform::Error 53), and anything
+    // but a regular file of at most MaxFileBytes (platform/regular_file.h).
     void loadFile(const std::string& path);
+    // Far above any logo a window shows; a larger file is no picture for it.
+    static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
 
     void userClick();
     std::function<void()> onClick;

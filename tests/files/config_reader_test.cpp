@@ -77,9 +77,8 @@ TEST_F(FilesTest, LoadAppliesKnownLinesAndPassesOverTheRest)
         {"one line", "Form1.Check_ring3.Value\t0\r\n", {{"Form1.Check_ring3.Value", "0"}}},
         {"lines that are not settings",
          "Form1.check_ring3.Value\t0\r\nForm1.Check_ring3.Value \t0\r\nForm1.Check_ring3.Value\r\n\r\n"
-         "Form1.Text_nothing.Text\tx\r\nForm1.Check_state_out1.Enabled\t0\r\n",
-         {}},
-        {"empty file", "", {}},
+         "Form1.Text_nothing.Text\tx\r\nForm1.Check_state_out1.Enabled\t0\r\nForm1.Check_ring4.Value\t0\r\n",
+         {{"Form1.Check_ring4.Value", "0"}}},
         {"TAB inside a value", "Form1.Text_apn_sim1.Text\ta\tb\r\n", {{"Form1.Text_apn_sim1.Text", "a\tb"}}},
         {"Windows-1251 text", "Form1.Text_apn_sim1.Text\t\xEC\xEE\xE9\r\n", {{"Form1.Text_apn_sim1.Text", "мой"}}},
         {"lone LF, no end after the last line", "Form1.Check_ring3.Value\t0\nForm1.Check_ring4.Value\t0",
@@ -123,32 +122,53 @@ TEST_F(FilesTest, OlderTemperatureKeyMarksOwnerOneAndEmailOnlyForOne)
 
 struct FaultCase {
     std::string line;
-    const char* description;
+    const char* says;  // after "строка 3, "
 };
 
-TEST_F(FilesTest, DamagedFileIsReportedWithItsLineAndAppliesNothing)
+// The message names the setting as the window shows it, the value and what
+// the setting takes; the window keeps everything, its file name included.
+TEST_F(FilesTest, DamagedFileIsReportedInPlainWordsAndAppliesNothing)
 {
     const FaultCase cases[] = {
-        {"Form1.Combo_out1.ListIndex\t", "Несоответствие типа"},
-        {"Form1.Combo_out1.ListIndex\t16", "Недопустимое значение свойства"},
-        {"Form1.Check_zero6.ListIndex\t2", "Недопустимое значение свойства"},
-        {"Form1.Check_ring1.Value\t3", "Недопустимое значение свойства"},
-        {"Form1.Check_ring1.Value\t40000", "Переполнение"},
-        {"Form1.MSFlexGrid_z_o.Row = 1\tabc", "Несоответствие типа"},
-        {"Form1.Label8.BackColor\t99999999999", "Переполнение"},
-        {"Form1.Text_pusle_out1.Enabled\tyes", "Несоответствие типа"},
-        {"Form1.Check_sms_gsm.Value\tx", "Несоответствие типа"},
+        {"Form1.Combo_out1.ListIndex\t",
+         "«ВХОДЫ И ВЫХОДЫ / выход 1 / режим»: значение пустое, а нужно число; допустимо: номер пункта списка от 0 "
+         "до 15"},
+        {"Form1.Combo_out1.ListIndex\t16",
+         "«ВХОДЫ И ВЫХОДЫ / выход 1 / режим»: значение \"16\" недопустимо; допустимо: номер пункта списка от 0 до 15"},
+        {"Form1.Check_zero1.ListIndex\t7",
+         "«ВХОДЫ И ВЫХОДЫ / вход 1 / Тревога (охрана), в случае»: значение \"7\" недопустимо; допустимо: номер пункта списка от 0 до 1"},
+        {"Form1.Check_zero6.ListIndex\t2",
+         "«ВХОДЫ И ВЫХОДЫ / вход 6 / Тревога (охрана), в случае»: значение \"2\" недопустимо; допустимо: номер пункта списка от 0 до 1"},
+        {"Form1.Check_ring1.Value\t3",
+         "«РЕЖИМ, ТЕЛЕФОНЫ / Хозяин-1 / Звонок»: значение \"3\" недопустимо; допустимо: 1 (отмечено) или 0 (не "
+         "отмечено)"},
+        {"Form1.Check_ring1.Value\t40000",
+         "«РЕЖИМ, ТЕЛЕФОНЫ / Хозяин-1 / Звонок»: число \"40000\" выходит за допустимые пределы; допустимо: 1 (отмечено) или 0 (не "
+         "отмечено)"},
+        {"Form1.MSFlexGrid_z_o.Row = 1\tabc",
+         "«РЕЖИМ, ТЕЛЕФОНЫ / Хозяин-1 / входы для оповещения»: значение \"abc\" — не число; допустимо: число от 0 "
+         "до 255, по биту на каждую из восьми клеток таблицы"},
+        {"Form1.Label8.BackColor\t99999999999",
+         "«ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены / подсветка»: число \"99999999999\" выходит за допустимые пределы; допустимо: "
+         "-2147483635 (подсвечено) или -2147483633 (не подсвечено)"},
+        {"Form1.Text_pusle_out1.Enabled\tyes",
+         "«ВХОДЫ И ВЫХОДЫ / выход 1 / длина импульса в секундах / доступно»: значение \"yes\" — не число; допустимо: число, "
+         "1 (доступно) или 0 (недоступно)"},
+        {"Form1.Check_sms_gsm.Value\tx",
+         "«РЕЖИМ, ТЕЛЕФОНЫ / SMS T внутр.»: значение \"x\" — не число; допустимо: 1 (отмечено) или 0 (не отмечено)"},
     };
+    w.text("Text_file_name").setText("before.cfq");
     const Settings before = settings();
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.line);
         e.host.messages.clear();
         load("Form1.Check_ring3.Value\t0\r\nForm1.Text_z(0).Text\tNew!\r\n" + c.line + "\r\nForm1.Check_ring4.Value\t0\r\n");
         ASSERT_EQ(e.host.messages.size(), 1u);
-        std::string key = c.line.substr(0, c.line.find('\t'));
-        EXPECT_EQ(e.host.messages[0].text, std::string(c.description) + "\nстрока 3: " + key);
+        EXPECT_EQ(e.host.messages[0].text, std::string("Файл \"in.cfq\" не загружен: строка 3, ") + c.says +
+                                               ".\nНастройки в окне не изменены.");
         EXPECT_EQ(e.host.messages[0].title, w.form1.design().caption);
         EXPECT_EQ(changes(before, settings()), Settings{});
+        EXPECT_EQ(w.text("Text_file_name").text(), "before.cfq");
         EXPECT_FALSE(w.work_with_file);
     }
 }
@@ -165,7 +185,7 @@ TEST_F(FilesTest, OpenDialogAndItsFailures)
     w.button("Command_open_file").userClick();
     ASSERT_EQ(e.host.messages.size(), 2u);
     EXPECT_EQ(e.host.messages[0].text, "Выбрана отмена.");
-    EXPECT_EQ(e.host.messages[1].text, "Файл не найден");
+    EXPECT_EQ(e.host.messages[1].text, "Файл не найден: missing.cfq");
     EXPECT_FALSE(w.work_with_file);
 }
 
@@ -212,7 +232,7 @@ TEST_F(FilesTest, RefreshesRunAfterALoadOnlyWhenItSucceeds)
         bool refreshed;
     } cases[] = {
         {"file loaded", "in.cfq", "Form1.Check_ring3.Value\t0\r\n", true},
-        {"empty file", "in.cfq", "", true},
+        {"empty file", "in.cfq", "", false},
         {"no file name chosen", "", "", true},
         {"damaged file", "in.cfq", "Form1.Combo_out1.ListIndex\tx\r\n", false},
         {"cancelled dialog", std::nullopt, "", false},

@@ -181,7 +181,7 @@ TEST_F(FilesTest, SaveToAMissingFolderReportsIt)
     e.host.files.push_back("no/such/folder/x.cfq");
     w.button("Command_save_file").userClick();
     ASSERT_EQ(e.host.messages.size(), 1u);
-    EXPECT_EQ(e.host.messages[0].text, "Файл не найден");
+    EXPECT_EQ(e.host.messages[0].text, "Путь не найден: no/such/folder/x.cfq");
 }
 
 TEST_F(FilesTest, TextsAreWrittenInWindows1251)

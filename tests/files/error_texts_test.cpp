@@ -7,6 +7,7 @@
 #include "files/number_text.h"
 #include "platform/error.h"
 #include "platform/port_settings.h"
+#include "platform/regular_file.h"
 #include "support/work_folder.h"
 #include "ui/grid.h"
 #include "ui/list.h"
@@ -34,9 +35,11 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
         std::string description;
     };
     const Case cases[] = {
-        {"missing file", [] { files::readWholeFile("missing.cfq"); }, 53, "Файл не найден"},
-        {"folder read as a file", [] { files::readWholeFile("folder"); }, 75, "Ошибка доступа к пути или файлу"},
-        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x"); }, 53, "Файл не найден"},
+        {"missing file", [] { platform::readRegularFile("missing.cfq", 100); }, 53, "Файл не найден: missing.cfq"},
+        {"folder read as a file", [] { platform::readRegularFile("folder", 100); }, 75,
+         "Это папка, а не файл: folder"},
+        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x"); }, 76,
+         "Путь не найден: no/such/x.cfq"},
         {"not a number", [] { files::number_text::toInt16("x"); }, 13, "Несоответствие типа"},
         {"too large a number", [] { files::number_text::toInt16("99999"); }, 6, "Переполнение"},
         {"cell outside the grid", [&] { grid.cell(5, 0); }, 381, "Индекс вне допустимого диапазона"},

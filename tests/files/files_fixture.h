@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures_dir.h"
 #include "files/caption_file.h"
 #include "support/editor_window.h"
 #include "support/work_folder.h"

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "fixtures_dir.h"
 #include "image/codes.h"
 #include "image/image_map.h"
 #include "link/hex_text.h"

@@ -73,8 +73,9 @@ TEST(DamagedAnswer, IsSaidAsSuchAndShowsNothingOfTheDamagedFrame)
         EXPECT_EQ(s.w.label("Label_ok").caption(), c.labelOk);
         EXPECT_EQ(s.w.label("Label_clock").caption().find("CLK"), std::string::npos) << s.w.label("Label_clock").caption();
         EXPECT_TRUE(s.enabled("Command_receiv"));  // the link is up: the user may read again
-        if (std::string(c.labelOk).empty())
+        if (std::string(c.labelOk).empty()) {
             EXPECT_EQ(s.settings(), settings);
+        }
     }
 }
 
@@ -146,7 +147,10 @@ TEST(DamagedAnswer, EndsABatchRunWithTheChecksumCodeAndTheSentence)
         platform::FixedClock clock;
         platform::FixedRegional regional;
         std::ostringstream out, err;
-        app::BatchRequest request{app::BatchRequest::Action::ReadTo, "out.cfq", "/dev/ttyPANEL", "", false, false, ""};
+        app::BatchRequest request;
+        request.action = app::BatchRequest::Action::ReadTo;
+        request.file = "out.cfq";
+        request.port = "/dev/ttyPANEL";
         EXPECT_EQ(app::runBatch(request, loop, port, clock, regional, out, err), app::batch_exit::BadChecksum)
             << out.str() << err.str();
         EXPECT_NE(err.str().find(c.said), std::string::npos) << err.str();

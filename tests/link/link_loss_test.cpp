@@ -126,8 +126,9 @@ TEST(SilentPanel, EndsTheLinkWithAMessageAndTheLinkComesBackWhenThePanelAnswers)
         const std::string& text = s.host.messages[0].text;
         EXPECT_TRUE(text.starts_with("Прибор не отвечает на COM1 уже 1")) << text;
         EXPECT_EQ(contains(text, "не считаны") || contains(text, "не записаны"), c.button != nullptr) << text;
-        if (c.button)
+        if (c.button) {
             EXPECT_TRUE(contains(text, c.unanswered)) << text;
+        }
         expectUnlockedWithoutLink(s);
         EXPECT_TRUE(s.port.isOpen());
         EXPECT_EQ(s.w.label("Label_port_state").caption(), "Нет связи: прибор не отвечает на COM1");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "fixtures_dir.h"
 #include "link/poll_cycle.h"
 #include "support/panel_session.h"
 

@@ -5,8 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "files/file_io.h"
+#include "files/caption_table.h"
+#include "fixtures_dir.h"
 #include "platform/error.h"
+#include "platform/regular_file.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
 #include "support/no_port.h"
@@ -39,7 +41,7 @@ TEST_F(CaptionsTest, WrittenWithTheStartTextsItIsTheHandWrittenDefaultFile)
 {
     w.uploadButton().setCaption(w.texts.upload[0]);
     writeCaptions(w);
-    EXPECT_EQ(files::readWholeFile(CaptionFileName), fixture("default_loader_captions.txt"));
+    EXPECT_EQ(platform::readRegularFile(CaptionFileName, files::kMaxCaptionFileBytes), fixture("default_loader_captions.txt"));
 }
 
 TEST_F(CaptionsTest, ReadingTheDefaultFileChangesNothing)

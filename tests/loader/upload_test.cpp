@@ -169,7 +169,7 @@ TEST(Upload, AFileThatCannotBeReadIsShownAndTheLoaderStaysUsable)
     s.open();
     s.upload("missing.vyq");
     ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_EQ(s.host.messages[0].text, "Файл не найден");
+    EXPECT_EQ(s.host.messages[0].text, "Файл не найден: missing.vyq");
     EXPECT_TRUE(s.port.written().empty());
     EXPECT_TRUE(idle(s));
     s.upload(LoaderSession::firmwareFile(LoaderSession::firmware(1, Family::RZ, 1)));

@@ -20,6 +20,7 @@
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "fixtures_dir.h"
 #include "loader/firmware_pack.h"
 #include "loader/scripted_upload.h"
 #include "platform/clock.h"
@@ -161,8 +162,11 @@ TEST(FarEndCloses, TheConfiguratorsReadAndWriteEndWithThePortCodeAtOnce)
         platform::SystemClock clock;
         platform::FixedRegional regional{"."};
         std::ostringstream out, err;
-        app::BatchRequest request{c.action, c.action == app::BatchRequest::Action::ReadTo ? "out.cfq" : "in.cfq",
-                                  far.path(), "", true, false, ""};
+        app::BatchRequest request;
+        request.action = c.action;
+        request.file = c.action == app::BatchRequest::Action::ReadTo ? "out.cfq" : "in.cfq";
+        request.port = far.path();
+        request.noBackup = c.action == app::BatchRequest::Action::WriteFrom;
         const int code = app::runBatch(request, program.loop, program.logged, clock, regional, out, err);
         const auto ended = Clock::now();
         const auto processorAtEnd = processorTime();

@@ -369,9 +369,15 @@ TEST_F(WindowViewTest, AModelOutlivingItsViewNotifiesNobody)
 {
     build();
     view.reset();
+    // The gone view's subscriptions stay with the model and must not reach
+    // it (the sanitizer pass sees any touch); a new view follows the model.
     model.text("Text_a").setText("после");
     model.setCaption("после");
-    SUCCEED();
+    build();
+    EXPECT_EQ(widget<QLineEdit>("Text_a")->text(), "после");
+    EXPECT_EQ(view->windowTitle(), "после");
+    model.text("Text_a").setText("снова");
+    EXPECT_EQ(widget<QLineEdit>("Text_a")->text(), "снова");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -443,7 +444,29 @@ TEST(PanelLifetime, APanelGoneWithAnswersPendingSendsNothingMore)
         loop.runFor(10);
     }
     loop.runFor(5000);  // pending answers and timers must not touch the gone objects
-    SUCCEED();
+
+    // A line end that outlives the panel, as the computer's side does: a
+    // dump leaving in small pieces is still on its way when the panel goes.
+    struct CountingLine : LineEnd {
+        int deliveries = 0;
+        void sendToComputer(const Bytes&) override { ++deliveries; }
+    };
+    for (bool panelStays : {true, false}) {
+        CountingLine line;
+        auto panel = std::make_unique<Panel>(loop);
+        panel->deliveryChunk = 8;
+        panel->attach(line);
+        panel->receiveFromComputer(Read);
+        loop.runFor(10);
+        const int before = line.deliveries;
+        if (!panelStays)
+            panel.reset();
+        loop.runFor(5000);
+        if (panelStays)
+            EXPECT_GT(line.deliveries, before + 100) << "the dump's pieces were still to come";
+        else
+            EXPECT_EQ(line.deliveries, before);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+#include "sim/simulator_options.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+namespace sim {
+
+const std::vector<platform::OptionSpec>& simulatorOptions()
+{
+    using platform::OptionSpec;
+    static const std::vector<OptionSpec> options{
+        // Five characters fill the status frame's version field; any other
+        // length would shift every field after it.
+        {"version", "TEXT", "firmware version the panel reports, five characters (empty: the old short status frame)",
+         false, [](const std::string& text) { return text.empty() || text.size() == 5; },
+         "exactly five characters (or none)"},
+        {"silent", "", "the panel sends nothing"},
+        platform::wholeNumber({"chunk", "N", "frames leave in pieces of N bytes"}, 1, 100000, "bytes"),
+        {"garbage", "", "noise bytes before every frame"},
+        {"modem", "", "a GSM modem on the terminal; the panel answers a call to +380671234567"},
+        {"csd-forbidden", "",
+         "the panel starts with CSD calls forbidden and no modem registered: the SMS commands Shhrtd9f and "
+         "Ptolfi0b open it for calls"},
+        platform::oneOf({"modem-fault", "NAME",
+                         "busy, no-answer (the call fails so), silent (no answer at all), no-prompt (no SMS "
+                         "prompt), no-final-ok (no OK after an SMS)"},
+                        {"busy", "no-answer", "silent", "no-prompt", "no-final-ok"}),
+        platform::oneOf({"bootloader", "FAMILY", "the panel's boot loader of family RZ or RJ instead of its firmware"},
+                        {"RZ", "RJ"}),
+        {"flash-out", "FILE", "saves the boot loader's flash memory to FILE at the end (with --bootloader)"},
+        platform::wholeNumber({"think", "MS", "the boot loader's time from a block to its answer (default 5)"}, 0,
+                              60000, "milliseconds"),
+    };
+    return options;
+}
+
+void printSimulatorUsage(std::ostream& out)
+{
+    out << "Usage: panelsim [OPTION]...\n"
+           "Runs a simulated GSM alarm panel on a pseudo-terminal and prints the terminal's device path.\n\n";
+    for (const platform::OptionSpec& o : simulatorOptions()) {
+        std::string head = "  --" + o.name + (o.valueName.empty() ? "" : " " + o.valueName);
+        head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
+        out << head << o.description << "\n";
+    }
+    out << "  --help                shows this text\n";
+}
+
+}  // namespace sim

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "programs/run_program.h"
+#include "support/work_folder.h"
+
+namespace {
+
+// A port that cannot be opened: a program that reached it would end with
+// its port status (3), not the usage status.
+const std::string NoPort = "/nonexistent/ttyPANEL";
+
+std::vector<std::string> folderContents()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        names.push_back(entry.path().filename().string());
+    return names;
+}
+
+TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
+{
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--bogus"}, 1, "unknown option --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--read-to"}, 1, "--read-to needs a value"},
+        {PANELSETUP, {"--port", NoPort, "--write-from", "body.bin", "--verify=yes"}, 1, "--verify takes no value"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--bogus"}, 1, "unknown option --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, 1, "--log needs a value"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, 1, "unknown option --bogus"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait needs a value"},
+        {FWFLASHER, {"--connect", "--port"}, 1, "--port needs a value"},
+        {PANELSIM, {"--bogus"}, 2, "unknown option --bogus"},
+        {PANELSIM, {"--chunk", "0"}, 2, "--chunk needs whole bytes from 1 to 100000"},
+        {VYQTOOL, {"pack", "body.bin", "--bogus"}, 1, "unknown option --bogus"},
+        {VYQTOOL, {"pack", "--family", "body.bin", "out.vyq"}, 1, "--family needs RZ or RJ"},
+        {VYQTOOL, {"info", "--bogus"}, 1, "unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        support::WorkFolder folder;
+        std::ofstream("body.bin", std::ios::binary) << std::string(260, '\x5A');
+        const programs::ProgramRun run = programs::runProgram(c.program, c.args);
+        const std::string shown = c.args.back();
+        EXPECT_EQ(run.status, c.status) << c.program << " ... " << shown << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " ... " << shown << ": " << run.output;
+        EXPECT_NE(run.output.find("--help"), std::string::npos) << "points to --help: " << run.output;
+        EXPECT_EQ(folderContents(), std::vector<std::string>{"body.bin"}) << c.program << " ... " << shown;
+    }
+}
+
+}  // namespace
