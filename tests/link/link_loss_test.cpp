@@ -187,9 +187,10 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
         s.panel.silent = true;
         EXPECT_EQ(s.w.label("Label_port_state").caption(), "");
         s.connect();
-        if (!c.csd)
+        if (!c.csd) {
             EXPECT_EQ(s.w.label("Label_port_state").caption(),
                       devlink::PortStatusLine::waitingText(c.device ? c.device : "COM1", 0));
+        }
         s.loop.runFor(7000);
         EXPECT_EQ(s.w.label("Label_port_state").caption(), c.waiting);
 
