@@ -10,7 +10,7 @@
 // picture of the window after the given time, prints its path and ends the
 // program.
 //
-//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER] [--log FILE]
+//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER] [--log FILE]
 //
 // Scripted upload without a window: one line per stage and per block on
 // standard output, exit code 0 when the upload reached the file's total
@@ -53,6 +53,8 @@ namespace {
 
 const char* const kProgram = "fwflasher";
 const char* const kVersion = PANEL_VERSION;
+// The loader's own logo, installed beside the configurator's.
+const char* const kLogo = "fwflasher-logo.jpg";
 
 void nameTheProgram()
 {
@@ -127,7 +129,7 @@ int main(int argc, char** argv)
         QApplication::installTranslator(&toolkitTexts);
 
     if (options.has("user-folder")) {
-        QString problem = qt::enterUserFolder(kProgram);
+        QString problem = qt::enterUserFolder(kProgram, kLogo);
         if (!problem.isEmpty())
             std::fprintf(stderr, "fwflasher: %s; working in the current folder\n", qPrintable(problem));
     }

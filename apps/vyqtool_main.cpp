@@ -3,10 +3,10 @@
 //   vyqtool pack [--family RZ|RJ] BODY.bin OUT.vyq
 //   vyqtool info FILE.vyq
 //
-// Exit codes: 0 the file is sound (info: its upload completes for both
-// families), 1 usage, 2 a file cannot be read or written or the body is
-// refused, 3 (info) the upload completes for one family only, 4 (info) it
-// completes for neither.
+// Exit codes: 0 the file is sound (info: its whole blocks agree with its
+// header for both families, so fwflasher sends it without asking), 1 usage,
+// 2 a file cannot be read or written or the body is refused, 3 (info) they
+// agree for one family only, 4 (info) for neither.
 
 #include <cstdio>
 #include <fstream>
@@ -108,15 +108,17 @@ int info(const std::vector<std::string>& args)
               << "header: " << hex(header->h0) << " " << hex(header->h1) << " " << hex(header->h2) << " "
               << hex(header->h3) << "\n"
               << "total: " << total << " units of 130 bytes\n";
-    int completing = 0;
+    int agreeing = 0;
     for (loader::Family family : {loader::Family::RZ, loader::Family::RJ}) {
         const loader::UploadPlan plan = loader::planUpload(file.size(), *header, family);
+        const loader::FileFit fit = loader::fileFit(file.size(), *header, family);
         std::cout << loader::familyName(family) << ": " << plan.blocks << " blocks of " << loader::blockBytes(family)
                   << " bytes (" << plan.units << " units), " << plan.restBytes << " bytes not sent, "
-                  << (plan.completes ? "completes" : "does not complete") << "\n";
-        completing += plan.completes ? 1 : 0;
+                  << (plan.completes ? "completes" : "does not complete") << "; the file holds " << fit.fileUnits
+                  << " units, " << (fit.agrees ? "as its header says" : "not what its header says") << "\n";
+        agreeing += fit.agrees ? 1 : 0;
     }
-    return completing == 2 ? Sound : completing == 1 ? OneFamilyOnly : NoFamily;
+    return agreeing == 2 ? Sound : agreeing == 1 ? OneFamilyOnly : NoFamily;
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ if(NOT HELP2MAN)
   message(WARNING "help2man not found: no manual pages (tools/setup-deps installs it)")
 endif()
 
-install(FILES ${PROJECT_SOURCE_DIR}/logo.jpg DESTINATION ${PANEL_SHARED_DATA})
+install(FILES ${PROJECT_SOURCE_DIR}/logo.jpg ${PANEL_DATA_DIR}/fwflasher-logo.jpg DESTINATION ${PANEL_SHARED_DATA})
+# The same place in the build folder, so that a program run from there with
+# --user-folder finds the logo beside it, as an installed one does.
+configure_file(${PANEL_DATA_DIR}/fwflasher-logo.jpg ${PROJECT_BINARY_DIR}/${PANEL_SHARED_DATA}/fwflasher-logo.jpg COPYONLY)
 
 function(panel_install_program name)
   cmake_parse_arguments(ARG "WINDOW" "SUMMARY" "" ${ARGN})

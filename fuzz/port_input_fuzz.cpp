@@ -14,30 +14,10 @@
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
-#include "platform/unconnected_port.h"
 #include "platform/virtual_event_loop.h"
+#include "fed_port.h"
 
 namespace {
-
-// A port that is always open, sends everything at once and receives what
-// the fuzzer gives it.
-class FedPort : public platform::UnconnectedPort {
-public:
-    bool isOpen() const override { return true; }
-    platform::Bytes readAll() override
-    {
-        platform::Bytes all;
-        all.swap(pending);
-        return all;
-    }
-    void deliver(const std::uint8_t* data, std::size_t size)
-    {
-        pending.assign(data, data + size);
-        if (onEvent)
-            onEvent(platform::PortEvent::Receive);
-    }
-    platform::Bytes pending;
-};
 
 struct ConnectedWindow {
     ConnectedWindow()
@@ -48,7 +28,7 @@ struct ConnectedWindow {
         w.button("Cmd(0)").userClick();
     }
     platform::VirtualEventLoop loop;
-    FedPort port;
+    fuzz::FedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;

@@ -14,7 +14,7 @@ public:
     platform::MessageAnswer messageBox(const std::string&, const std::string&, platform::MessageIcon,
                                        platform::MessageButtons buttons) override
     {
-        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No : platform::MessageAnswer::Ok;
+        return platform::asksYesOrNo(buttons) ? platform::MessageAnswer::No : platform::MessageAnswer::Ok;
     }
     std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return std::nullopt; }
     void openUrl(const std::string&) override {}

@@ -48,7 +48,8 @@ void PortLine::pause(int milliseconds)
     pauseTimer_.setInterval(milliseconds);
     loop_.processEvents();
     pause_end = false;
-    loop_.waitUntil([this] { return pause_end; });
+    // A pause run to its end in the event pass above stopped the timer.
+    loop_.waitUntil([this] { return pause_end || pauseTimer_.interval() == 0; });
 }
 
 Line PortLine::line()

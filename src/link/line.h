@@ -50,7 +50,9 @@ public:
     void sendPaced(const std::string& bytes);
     void sendWhole(const std::string& bytes);
     // Starts the pause timer, lets pending events run once, then keeps
-    // processing events until the timer's tick has set `pause_end`.
+    // processing events until the timer's tick has set `pause_end`. A
+    // pause started by a handler meanwhile takes over the one timer: this
+    // wait then ends with it, never on a timer that no longer runs.
     void pause(int milliseconds);
 
     // The three operations bound to this object.

@@ -6,6 +6,17 @@ namespace loader {
 
 using namespace ui::rows;
 
+namespace {
+
+// The maker's web page, opened by a click on its picture or its link. The
+// build sets it (cmake -DFWFLASHER_MAKER_URL=...); without one both are hidden.
+#ifndef FWFLASHER_MAKER_URL
+#define FWFLASHER_MAKER_URL ""
+#endif
+constexpr const char* MakerUrl = FWFLASHER_MAKER_URL;
+
+}  // namespace
+
 ui::WindowTable form1Table()
 {
     ui::WindowTable w;
@@ -37,26 +48,33 @@ ui::WindowTable form1Table()
     out.push_back(disabled(button("Command_send_sms", t, {3960, 1530, 2000, 375}, "Отослать СМС -->")));
     out.push_back(label("Label_modem_problem_", t, {120, 1980, 8940, 255}, ""));
 
-    // Upload: the button, what the last upload sent, the counters.
+    // Upload: the button with its progress bar, how the last upload ended,
+    // the counters.
     ui::ControlRow upload = disabled(button("Command_open_file_", t, {120, 2340, 4400, 495}, ""));
     upload.bold = true;
     out.push_back(upload);
-    out.push_back(wrapped(label("Label_sent", t, {4680, 2340, 4380, 495}, "")));
-    out.push_back(hidden(label("Label6", t, {120, 2970, 2100, 255}, "Ошибки соединения: ")));
-    out.push_back(label("Label_data_cable_error", t, {2220, 2970, 900, 255}, ""));
-    out.push_back(hidden(label("Label5", t, {4680, 2970, 2500, 255}, "Ошибки записи в память: ")));
-    out.push_back(label("Label_flash_error", t, {7200, 2970, 900, 255}, ""));
+    out.push_back(hidden(progressBar("ProgressBar_upload", t, {4680, 2400, 4380, 375})));
+    out.push_back(wrapped(label("Label_result", t, {120, 2940, 8940, 495}, "")));
+    out.push_back(hidden(label("Label6", t, {120, 3510, 2100, 255}, "Ошибки соединения: ")));
+    out.push_back(label("Label_data_cable_error", t, {2220, 3510, 900, 255}, ""));
+    out.push_back(hidden(label("Label5", t, {4680, 3510, 2500, 255}, "Ошибки записи в память: ")));
+    out.push_back(label("Label_flash_error", t, {7200, 3510, 900, 255}, ""));
 
-    // Everything received from the port.
-    ui::ControlRow received = text("txt_buffer", t, {120, 3330, 8940, 2880});
+    // Everything received from the port, down to the maker's link or, when
+    // there is none, to where it would be.
+    const bool maker = *MakerUrl != '\0';
+    ui::ControlRow received = text("txt_buffer", t, {120, 3870, 8940, maker ? 2340 : 2880});
     received.multiLine = true;
     received.noWrap = true;
     received.fixedPitch = true;
     out.push_back(received);
 
     // The maker.
-    out.push_back(picture("Picture1", t, {120, 6330, 720, 480}, "maker_mark"));
+    ui::ControlRow mark = picture("Picture1", t, {120, 6330, 720, 480}, "maker_mark");
+    mark.visible = maker;
+    out.push_back(mark);
     ui::ControlRow url = label("Label_my_url", t, {960, 6450, 5000, 255}, MakerUrl);
+    url.visible = maker;
     out.push_back(url);
 
     out.push_back(timer("Timer_pause", 0));

@@ -32,6 +32,9 @@ const std::vector<platform::OptionSpec>& loaderOptions()
                                "Seconds the scripted upload waits for the boot loader to announce itself (default "
                                "60)."},
                               1, 86400, "seconds"),
+        {"force", "",
+         "The scripted upload sends a file whose whole blocks disagree with the total its header announces (a "
+         "file that does not look like firmware), instead of refusing it."},
     };
     return options;
 }
@@ -44,8 +47,8 @@ std::string loaderDescription()
            "found there.\n\n"
            "A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 "
            "when the file's total was sent, 1 for wrong arguments, 2 when the file ended before its total, 3 "
-           "when the port cannot be opened or fails, 4 when the file cannot be read or cannot complete its "
-           "upload, 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 "
+           "when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree "
+           "with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 "
            "when the call was lost.";
 }
 

@@ -50,6 +50,9 @@ public:
     ui::Button& button(const std::string& name) const { return form1.button(name); }
     ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
     ui::Button& uploadButton() const { return form1.button("Command_open_file_"); }
+    ui::ProgressBar& progressBar() const { return form1.progressBar("ProgressBar_upload"); }
+    // How the last upload ended.
+    ui::Label& resultLine() const { return form1.label("Label_result"); }
 };
 
 }  // namespace loader

@@ -53,6 +53,7 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     request.dial = line.value("dial");
     request.csd = line.has("csd");
     request.logFile = line.value("log");
+    request.force = line.has("force");
     if (line.has("wait"))
         request.waitSeconds = std::stoi(line.value("wait"));
     if (request.port.empty())
@@ -107,19 +108,25 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     UploadLimits limits;
     limits.announcementMs = request.waitSeconds * 1000;
     limits.answerMs = BlockAnswerMs;
+    tellMessages(host, err);
     int code;
     try {
-        UploadReport report = upload.run(request.file, limits);
-        tellMessages(host, err);
+        UploadReport report =
+            upload.run(request.file, limits, request.force ? WrongFilePolicy::Send : WrongFilePolicy::Refuse);
+        // The result line says all that the upload's message boxes said.
+        host.messages.clear();
         code = exitCodeOf(report.end);
-        if (report.total > 0)
-            out << w.label("Label_sent").caption() << std::endl;
-        switch (report.end) {
-        case UploadEnd::NoAnnouncement:
-            err << "no boot loader announced itself within " << request.waitSeconds << " s\n";
-            break;
-        case UploadEnd::NoAnswer: err << "the boot loader did not answer within 10 s\n"; break;
-        default: break;
+        if (report.wrongFile && request.force)
+            out << "Файл отправлен по --force, хотя его целые блоки не сходятся с заголовком (единиц по 130 байт в "
+                   "файле "
+                << report.wrongFile->fit.fileUnits << ", по заголовку " << report.wrongFile->fit.total << ")"
+                << std::endl;
+        if (report.end == UploadEnd::Completed) {
+            out << report.result << std::endl;
+        } else {
+            err << report.result << "\n";
+            if (report.end == UploadEnd::Refused && report.wrongFile)
+                err << "Чтобы отправить его всё же, добавьте --force.\n";
         }
     } catch (const platform::Error& e) {
         err << "Error#" << e.number() << ": " << e.description() << "\n";

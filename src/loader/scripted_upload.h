@@ -11,12 +11,13 @@
 // runs unseen and the steps a user would click are taken in order, one line
 // per stage and one progress line per block on standard output.
 //
-//   --port PATH --upload FILE.vyq [--wait SECONDS] [--csd --dial NUMBER] [--log FILE]
+//   --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER] [--log FILE]
 //
 // The boot loader must announce itself within --wait seconds (default 60)
-// and answer each block within 10 s. With --csd the port opens at the
-// modem's speed, --dial calls the panel first, and the call is hung up at
-// the end.
+// and answer each block within 10 s. A file whose whole blocks disagree
+// with its header's total is refused unless --force is given. With --csd
+// the port opens at the modem's speed, --dial calls the panel first, and
+// the call is hung up at the end.
 namespace loader {
 
 struct ScriptedUpload {
@@ -26,6 +27,7 @@ struct ScriptedUpload {
     bool csd = false;
     std::string dial;
     std::string logFile;  // --log: kept by the program around its port
+    bool force = false;  // send a file whose blocks disagree with its header
 };
 
 // What the arguments ask for: no scripted upload (the window starts), an
@@ -45,7 +47,7 @@ constexpr int Uploaded = 0;        // the units sent reached the header's total 
 constexpr int Usage = 1;
 constexpr int FileEnded = 2;       // the file ended before the total
 constexpr int PortProblem = 3;     // the port could not be opened, or failed
-constexpr int FileProblem = 4;     // the file cannot be read, or cannot complete its upload
+constexpr int FileProblem = 4;     // the file cannot be read, or its blocks disagree with its header
 constexpr int NoAnnouncement = 5;  // no boot loader announced itself within --wait
 constexpr int NoAnswer = 6;        // a block (or the greeting, or a header half) went unanswered for 10 s
 constexpr int ConnectionLost = 7;  // the modem reported the call lost

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
+#include "loader/upload_texts.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
 
@@ -57,6 +59,7 @@ struct Upload::Run {
     Upload& upload;
     LoaderWindow& w;
     const UploadLimits& limits;
+    const WrongFilePolicy wrongFile;
     UploadReport report;
     platform::Bytes file;
     // Whether the running time limit has run out. Each limit has its own
@@ -79,11 +82,13 @@ struct Upload::Run {
         if (milliseconds > 0)
             w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
     }
+    // The call was hung up, or the modem reported it dropped.
+    bool lost() { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; }
+
     // Waits until the condition holds; ends the run when the connection is
     // lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
-        auto lost = [&] { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; };
         auto portGone = [&] { return !w.services.port.isOpen(); };
         w.services.loop.waitUntil([&] { return condition() || lost() || portGone() || *timedOut; });
         if (condition())
@@ -119,8 +124,9 @@ struct Upload::Run {
         return *found;
     }
 
-    // Before anything is sent: a file whose whole blocks cannot bring the
-    // units up to its total would leave the panel with part of a firmware.
+    // Before anything is sent: the format has no signature, so a file whose
+    // whole blocks disagree with the total its header announces is the only
+    // sign of a file that is no firmware at all.
     void checkFile(const std::string& path, Family family)
     {
         try {
@@ -129,26 +135,36 @@ struct Upload::Run {
             report.message = e.description();
             throw Stopped{UploadEnd::FileError};
         }
+        const std::string name = std::filesystem::path(path).filename().string();
         auto header = headerOf(file);
         if (!header) {
-            report.message = "Файл короче заголовка прошивки (" + std::to_string(file.size()) +
+            report.message = "Файл «" + name + "» короче заголовка прошивки (" + std::to_string(file.size()) +
                              " из 4 байт). Ничего не отправлено.";
             throw Stopped{UploadEnd::Refused};
         }
-        UploadPlan plan = planUpload(file.size(), *header, family);
-        if (!plan.completes) {
-            report.total = plan.total;
-            report.message = "Файл не загрузится полностью: его целые блоки " + std::string(familyName(family)) +
-                             " дают " + std::to_string(plan.units) + " из " + std::to_string(plan.total) +
-                             " единиц по 130 байт. Ничего не отправлено.";
+        const FileFit fit = fileFit(file.size(), *header, family);
+        if (fit.agrees)
+            return;
+        report.wrongFile = WrongFile{name, file.size(), family, fit, planUpload(file.size(), *header, family)};
+        if (wrongFile == WrongFilePolicy::Send)
+            return;
+        if (wrongFile == WrongFilePolicy::Refuse ||
+            w.services.host.messageBox(wrongFileQuestion(*report.wrongFile), w.form1.caption(),
+                                       platform::MessageIcon::Question,
+                                       platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
             throw Stopped{UploadEnd::Refused};
-        }
+        if (lost())
+            throw Stopped{UploadEnd::ConnectionLost};
+        // The boot loader went on announcing itself while the user read.
+        w.received.clearBuffer();
+        events();
     }
 
     void showProgress()
     {
         std::string caption = progressCaption(w.texts.upload[3], report.units, report.total);
         w.uploadButton().setCaption(caption);
+        w.progressBar().setProgress(report.units, report.total);
         w.label("Label5").setVisible(true);
         w.label("Label6").setVisible(true);
         w.label("Label_flash_error").setCaption(std::to_string(report.writeErrors));
@@ -188,9 +204,22 @@ struct Upload::Run {
         }
     }
 
+    // What the previous upload left on show goes.
+    void clearResult()
+    {
+        w.resultLine().setCaption("");
+        for (const char* counter : {"Label5", "Label6"})
+            w.label(counter).setVisible(false);
+        for (const char* count : {"Label_flash_error", "Label_data_cable_error"})
+            w.label(count).setCaption("");
+        w.progressBar().setBusy();
+        w.progressBar().setVisible(true);
+    }
+
     void run(const std::string& path)
     {
         w.uploadButton().setEnabled(false);
+        clearResult();
         events();
         stage(w.texts.upload[1]);
         w.received.clearBuffer();
@@ -222,6 +251,7 @@ struct Upload::Run {
         w.received.clearBuffer();
         events();
         report.total = totalUnits(*headerOf(file));
+        w.progressBar().setProgress(0, report.total);
 
         const std::size_t size = static_cast<std::size_t>(blockBytes(family));
         for (std::size_t at = HeaderBytes; at + size <= file.size(); at += size) {
@@ -235,9 +265,7 @@ struct Upload::Run {
     }
 };
 
-const char* const Upload::PortGoneText =
-    "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?). Загрузка прервана — "
-    "откройте порт и отправьте файл снова.";
+const char* const Upload::PortGoneText = "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?).";
 
 Upload::Upload(LoaderWindow& window, const devlink::Line& line) : w_(window), line_(line) {}
 
@@ -246,12 +274,12 @@ std::string Upload::progressCaption(const std::string& prefix, int units, int to
     return prefix + percentText(units, total) + " %";
 }
 
-UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
+UploadReport Upload::run(const std::string& path, const UploadLimits& limits, WrongFilePolicy wrongFile)
 {
     running_ = true;
     lost_ = false;
     line_.remark("upload of " + path);
-    Run run{*this, w_, limits, {}, {}};
+    Run run{*this, w_, limits, wrongFile, {}, {}};
     try {
         run.run(path);
     } catch (const Stopped& stopped) {
@@ -272,12 +300,14 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits)
     line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
+    report.result = resultLine(report, limits);
+    w_.resultLine().setCaption(report.result);
+    // A bar still busy stood for a wait that is over: nothing was sent.
+    if (w_.progressBar().maximum() == 0)
+        w_.progressBar().setVisible(false);
     if (!report.message.empty())
         w_.services.host.messageBox(report.message, w_.form1.design().caption, platform::MessageIcon::None,
                                     platform::MessageButtons::Ok);
-    if (report.total > 0)
-        w_.label("Label_sent").setCaption("Отправлено " + std::to_string(report.units) + " из " +
-                                          std::to_string(report.total) + " единиц по 130 байт");
     w_.uploadButton().setCaption(w_.texts.upload[0]);
     // A port that closed under the upload has nothing to upload to.
     w_.uploadButton().setEnabled(w_.services.port.isOpen());

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "link/line.h"
@@ -7,11 +9,12 @@
 #include "loader/upload_plan.h"
 
 // `Loading_soft`: a firmware file to the boot loader. Wait for the boot
-// loader to announce its family, check that the file can complete its
-// upload, greet, send the header in two halves, then the body in blocks,
-// each answered "KO" (taken), "RE" (send it again) or "FA" (a memory write
-// failed; keep waiting). The upload button shows where it stands, the
-// counters what went wrong.
+// loader to announce its family, check that the file's blocks agree with
+// its header (asking before a file that does not), greet, send the header
+// in two halves, then the body in blocks, each answered "KO" (taken), "RE"
+// (send it again) or "FA" (a memory write failed; keep waiting). The
+// upload button and the progress bar show where it stands, the counters
+// what went wrong, and the result line how it ended.
 namespace loader {
 
 // Time limits of a scripted upload; 0 waits without limit, as the window does.
@@ -20,10 +23,17 @@ struct UploadLimits {
     int answerMs = 0;  // for each block's answer
 };
 
+// What to do with a file whose whole blocks disagree with its header.
+enum class WrongFilePolicy {
+    Ask,     // the window asks the user
+    Refuse,  // a scripted upload without --force
+    Send,    // a scripted upload with --force
+};
+
 enum class UploadEnd {
     Completed,       // the units reached the total (or the 248-unit end)
     FileEnded,       // the file ran out of whole blocks before
-    Refused,         // the file cannot complete its upload: nothing was sent
+    Refused,         // the file is no firmware for this boot loader: nothing was sent
     FileError,       // the file could not be read
     PortError,       // the port failed
     ConnectionLost,  // hang-up or "NO CARRIER" during the upload
@@ -31,11 +41,22 @@ enum class UploadEnd {
     NoAnswer,        // a block was not answered in time
 };
 
+// The facts about a file whose whole blocks disagree with its header.
+struct WrongFile {
+    std::string name;  // without its folder
+    std::size_t bytes = 0;
+    Family family = Family::RZ;
+    FileFit fit;
+    UploadPlan plan;  // what an upload of it sends
+};
+
 struct UploadReport {
     UploadEnd end = UploadEnd::Completed;
     int units = 0, total = 0;
     int connectionErrors = 0, writeErrors = 0;
-    std::string message;  // what the user was told, if anything
+    std::string message;  // what the user was told in a message box, if anything
+    std::optional<WrongFile> wrongFile;
+    std::string result;   // the result line
 };
 
 // The modem's word for a call that has dropped.
@@ -47,7 +68,8 @@ public:
 
     // Runs the whole upload of the file inside the caller, every wait
     // keeping the window's events running.
-    UploadReport run(const std::string& path, const UploadLimits& limits = {});
+    UploadReport run(const std::string& path, const UploadLimits& limits = {},
+                     WrongFilePolicy wrongFile = WrongFilePolicy::Ask);
     bool running() const { return running_; }
     // The call has been hung up: a running upload ends at its next look.
     void connectionLost() { lost_ = true; }

@@ -1,5 +1,6 @@
 #include "loader/upload_plan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace loader {
@@ -34,6 +35,21 @@ UploadPlan planUpload(std::size_t fileBytes, const FirmwareHeader& header, Famil
     plan.restBytes = body - static_cast<std::size_t>(plan.blocks) * static_cast<std::size_t>(blockBytes(family));
     plan.completes = plan.units >= plan.total || plan.units >= LastUnit;
     return plan;
+}
+
+FileFit fileFit(std::size_t fileBytes, const FirmwareHeader& header, Family family)
+{
+    const int perBlock = unitsPerBlock(family);
+    const std::size_t body = fileBytes > HeaderBytes ? fileBytes - HeaderBytes : 0;
+    FileFit fit;
+    fit.total = totalUnits(header);
+    // Capped far beyond any total, so that the count fits an int.
+    const std::size_t blocks = std::min<std::size_t>(body / static_cast<std::size_t>(blockBytes(family)), 1 << 20);
+    fit.fileUnits = static_cast<int>(blocks) * perBlock;
+    const int announced = (fit.total + perBlock - 1) / perBlock * perBlock;
+    fit.agrees = fit.fileUnits == announced ||
+                 (announced > LastUnit && fit.fileUnits >= LastUnit && fit.fileUnits <= announced);
+    return fit;
 }
 
 std::string percentText(int units, int total)

@@ -40,6 +40,19 @@ struct UploadPlan {
 // The plan for a file of `fileBytes` bytes with this header.
 UploadPlan planUpload(std::size_t fileBytes, const FirmwareHeader& header, Family family);
 
+// How a file's whole blocks compare with the total its header announces.
+// The format has no signature, so this is the only sign of a file that is
+// no firmware at all.
+struct FileFit {
+    int fileUnits = 0;  // units in the file's whole blocks of the family
+    int total = 0;      // units the header announces
+    // A firmware file holds its total rounded up to whole blocks of the
+    // family. A large one whose total passes the 248-unit end may hold
+    // anything from that end up to its total: the upload stops there.
+    bool agrees = false;
+};
+FileFit fileFit(std::size_t fileBytes, const FirmwareHeader& header, Family family);
+
 // The whole number of percent for units of total, rounded, without leading
 // zeros ("25" for 50 of 200).
 std::string percentText(int units, int total);

@@ -5,7 +5,9 @@
 namespace platform {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
-enum class MessageButtons { Ok, YesNo };
+// YesNoDefaultNo asks before a step that is hard to undo: Enter answers No.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo };
+inline bool asksYesOrNo(MessageButtons buttons) { return buttons != MessageButtons::Ok; }
 enum class MessageAnswer { Ok, Yes, No };
 
 struct FileDialogRequest {

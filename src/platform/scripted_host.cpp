@@ -6,12 +6,14 @@ MessageAnswer ScriptedHost::messageBox(const std::string& text, const std::strin
                                        MessageIcon icon, MessageButtons buttons)
 {
     messages.push_back({text, title, icon, buttons});
+    if (whileShown)
+        whileShown(messages.back());
     if (!answers.empty()) {
         MessageAnswer a = answers.front();
         answers.pop_front();
         return a;
     }
-    return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return asksYesOrNo(buttons) ? MessageAnswer::Yes : MessageAnswer::Ok;
 }
 
 std::optional<std::string> ScriptedHost::fileDialog(const FileDialogRequest& request)

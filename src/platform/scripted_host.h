@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
 
     // Answers used in order; Ok (or Yes for Yes/No) once the script is empty.
     std::deque<MessageAnswer> answers;
+    // Runs while a message box is open, before it is answered: what
+    // happens meanwhile (bytes that arrive under a modal box).
+    std::function<void(const Message&)> whileShown;
     // Paths used in order; an empty optional cancels. Cancel once empty.
     std::deque<std::optional<std::string>> files;
 

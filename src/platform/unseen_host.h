@@ -16,7 +16,7 @@ public:
                              MessageButtons buttons) override
     {
         messages.push_back(title.empty() ? text : title + ": " + text);
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return asksYesOrNo(buttons) ? MessageAnswer::No : MessageAnswer::Ok;
     }
     std::optional<std::string> fileDialog(const FileDialogRequest&) override
     {

@@ -29,15 +29,15 @@ platform::MessageAnswer QtHost::messageBox(const std::string& text, const std::s
 {
     QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
-    if (buttons == platform::MessageButtons::YesNo) {
+    if (platform::asksYesOrNo(buttons)) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == platform::MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     int answer = box.exec();
-    if (buttons == platform::MessageButtons::YesNo)
+    if (platform::asksYesOrNo(buttons))
         return answer == QMessageBox::Yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
     return platform::MessageAnswer::Ok;
 }

@@ -9,7 +9,7 @@
 namespace qt {
 
 namespace {
-const char* const kLogo = "logo.jpg";
+const char* const kLogo = "logo.jpg";           // the name a program looks for in its folder
 const char* const kDataFolder = "panelsuite";  // where the installation keeps shared files
 }  // namespace
 
@@ -18,23 +18,23 @@ QString userFolderOf(const QString& program)
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + program;
 }
 
-QString installedLogo()
+QString installedLogo(const QString& name)
 {
     // Beside the program's own installation first (any prefix), then the
     // system's data folders.
-    QString besideProgram = QCoreApplication::applicationDirPath() + "/../share/" + kDataFolder + "/" + kLogo;
+    QString besideProgram = QCoreApplication::applicationDirPath() + "/../share/" + kDataFolder + "/" + name;
     if (QFileInfo::exists(besideProgram))
         return QFileInfo(besideProgram).canonicalFilePath();
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString(kDataFolder) + "/" + kLogo);
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString(kDataFolder) + "/" + name);
 }
 
-QString enterUserFolder(const QString& program)
+QString enterUserFolder(const QString& program, const QString& installedLogoName)
 {
     QString folder = userFolderOf(program);
     if (!QDir().mkpath(folder))
         return "cannot make the folder " + folder;
     if (!QFileInfo::exists(folder + "/" + kLogo)) {
-        QString logo = installedLogo();
+        QString logo = installedLogo(installedLogoName);
         if (!logo.isEmpty())
             QFile::copy(logo, folder + "/" + kLogo);
     }

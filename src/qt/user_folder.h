@@ -9,11 +9,13 @@ namespace qt {
 QString userFolderOf(const QString& program);
 
 // Makes the program's user folder the current folder, creating it and
-// giving it the installed logo on first use (a logo already there is the
-// user's and stays). Returns an empty text, or what went wrong.
-QString enterUserFolder(const QString& program);
+// giving it the program's installed logo as logo.jpg on first use (a logo
+// already there is the user's and stays). Returns an empty text, or what
+// went wrong.
+QString enterUserFolder(const QString& program, const QString& installedLogoName = "logo.jpg");
 
-// The logo installed with the programs, or an empty text when none is.
-QString installedLogo();
+// The installed logo of this name ("logo.jpg" the configurator's,
+// "fwflasher-logo.jpg" the loader's), or an empty text when none is.
+QString installedLogo(const QString& name = "logo.jpg");
 
 }  // namespace qt

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -437,6 +438,7 @@ public:
         case ui::Kind::Picture: return picture(static_cast<ui::Picture&>(control), parent);
         case ui::Kind::Image: return image(static_cast<ui::Picture&>(control), parent);
         case ui::Kind::Line: return line(control, parent);
+        case ui::Kind::ProgressBar: return progressBar(static_cast<ui::ProgressBar&>(control), parent);
         case ui::Kind::Timer: return nullptr;
         }
         return nullptr;
@@ -777,6 +779,22 @@ private:
             QPixmap pixmap(qs(model.file()));
             w->setPixmap(pixmap.isNull() ? QPixmap()
                                          : pixmap.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        });
+        return w;
+    }
+
+    QWidget* progressBar(ui::ProgressBar& model, QWidget* parent)
+    {
+        auto* w = new QProgressBar(parent);
+        w->setAlignment(Qt::AlignCenter);
+        // The amount itself: a percentage beside it may round otherwise.
+        w->setFormat(QStringLiteral("%v из %m"));
+        w->setFocusPolicy(Qt::NoFocus);
+        follow(model, w, [&model, w] {
+            // A range of 0 to 0 is Qt's busy bar.
+            w->setRange(0, model.maximum());
+            w->setValue(model.value());
+            w->setTextVisible(model.maximum() > 0);
         });
         return w;
     }

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-enum class Kind { TabControl, TextField, CheckBox, List, Label, Button, Grid, Picture, Image, Line, Timer };
+enum class Kind { TabControl, TextField, CheckBox, List, Label, Button, Grid, Picture, Image, Line, Timer, ProgressBar };
 
 // Place and size in 1/1440 inch (twips): left, top, width x height.
 struct Rect {

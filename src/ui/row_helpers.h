@@ -45,6 +45,10 @@ inline ui::ControlRow grid(std::string name, int tab, ui::Rect place, int rows, 
     s.fixedCols = fixedCols;
     return s;
 }
+inline ui::ControlRow progressBar(std::string name, int tab, ui::Rect place)
+{
+    return make(ui::Kind::ProgressBar, std::move(name), tab, place);
+}
 inline ui::ControlRow timer(std::string name, int interval)
 {
     ui::ControlRow s = make(ui::Kind::Timer, std::move(name), -1, {});

@@ -17,6 +17,7 @@ std::unique_ptr<Control> build(const ControlRow& design, platform::EventLoop& lo
     case Kind::Image: return std::make_unique<Picture>(design);
     case Kind::Line: return std::make_unique<Line>(design);
     case Kind::Timer: return std::make_unique<Timer>(design, loop);
+    case Kind::ProgressBar: return std::make_unique<ProgressBar>(design);
     }
     throw std::logic_error("unknown control kind");
 }

@@ -12,6 +12,7 @@
 #include "ui/line.h"
 #include "ui/list.h"
 #include "ui/picture.h"
+#include "ui/progress_bar.h"
 #include "ui/tab_control.h"
 #include "ui/text_field.h"
 #include "ui/timer.h"
@@ -54,6 +55,7 @@ public:
     Picture& picture(const std::string& name) const;
     TabControl& tabs(const std::string& name) const { return get<TabControl>(name, Kind::TabControl); }
     Timer& timer(const std::string& name) const { return get<Timer>(name, Kind::Timer); }
+    ProgressBar& progressBar(const std::string& name) const { return get<ProgressBar>(name, Kind::ProgressBar); }
 
     // The view subscribes to window-level changes (caption, shown).
     void observe(std::function<void()> observer) { observers_.push_back(std::move(observer)); }

@@ -122,6 +122,45 @@ TEST(FirmwarePack, HeaderCountsStartedUnitsAndBodyIsPaddedToWholeBlocks)
         EXPECT_TRUE(std::equal(body.begin(), body.end(), file.begin() + 4));
         EXPECT_TRUE(std::all_of(file.begin() + 4 + static_cast<long>(c.body), file.end(), [](auto b) { return b == 0xFF; }));
         EXPECT_TRUE(planUpload(file.size(), *headerOf(file), c.family).completes) << c.body;
+        EXPECT_TRUE(fileFit(file.size(), *headerOf(file), c.family).agrees) << c.body;  // no question for our own
+    }
+}
+
+TEST(FileFit, WholeBlocksAgainstTheHeadersTotal)
+{
+    struct Case {
+        const char* what;
+        Family family;
+        int total;
+        int wholeBlocks;
+        int rest;  // bytes after the whole blocks
+        bool agrees;
+    };
+    const Case cases[] = {
+        {"RZ exactly", Family::RZ, 68, 68, 0, true},
+        {"RZ with a rest shorter than a block", Family::RZ, 68, 68, 129, true},
+        {"RZ one block short", Family::RZ, 68, 67, 129, false},
+        {"RZ one block more", Family::RZ, 68, 69, 0, false},
+        {"no blocks at all", Family::RZ, 1, 0, 5, false},
+        {"RJ rounds 20 up to 24", Family::RJ, 20, 3, 0, true},
+        {"RJ a block short", Family::RJ, 20, 2, 1039, false},
+        {"RJ a block more", Family::RJ, 20, 4, 0, false},
+        {"total 261 held whole", Family::RZ, 261, 261, 0, true},
+        {"total 261 held to the 248-unit end", Family::RZ, 261, 248, 0, true},
+        {"total 261 held short of the end", Family::RZ, 261, 247, 0, false},
+        {"total 261 with more blocks", Family::RZ, 261, 262, 0, false},
+        {"total 248 exactly", Family::RZ, 248, 248, 0, true},
+        {"total 248 with more blocks", Family::RZ, 248, 250, 0, false},
+        {"RJ total 300 held to the end", Family::RJ, 300, 31, 0, true},
+        {"RJ total 300 held whole", Family::RJ, 300, 38, 0, true},
+        {"RJ total 300 short of the end", Family::RJ, 300, 30, 0, false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t bytes = 4 + static_cast<std::size_t>(c.wholeBlocks * blockBytes(c.family) + c.rest);
+        const FileFit fit = fileFit(bytes, headerFor(c.total, 0x77, 0x88), c.family);
+        EXPECT_EQ(fit.agrees, c.agrees) << c.what;
+        EXPECT_EQ(fit.fileUnits, c.wholeBlocks * unitsPerBlock(c.family)) << c.what;
+        EXPECT_EQ(fit.total, c.total) << c.what;
     }
 }
 

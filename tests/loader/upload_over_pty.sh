@@ -2,8 +2,9 @@
 # The programs together over a pseudo-terminal: vyqtool packs a body,
 # fwflasher uploads it to panelsim's boot loader, and the flash memory the
 # boot loader saves equals the packed, padded body; for both families. A
-# file cut short is refused with its exit code and sends nothing. The
-# session log of --log tells the opening and the upload.
+# file cut short is refused with its exit code and sends nothing, unless
+# --force sends what it holds. The session log of --log tells the opening
+# and the upload.
 # Usage: upload_over_pty.sh VYQTOOL FWFLASHER PANELSIM
 set -u
 vyqtool=$1 fwflasher=$2 panelsim=$3
@@ -12,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failed=0
 
-# run_upload FAMILY FILE EXPECTED_EXIT: runs one upload, leaves flash.bin.
+# run_upload FAMILY FILE EXPECTED_EXIT [OPTION]: runs one upload, leaves flash.bin.
 run_upload() {
     rm -f flash.bin sim.out upload.log
     "$panelsim" --bootloader "$1" --flash-out flash.bin > sim.out 2>&1 &
@@ -22,7 +23,7 @@ run_upload() {
         sleep 0.2
     done
     pty=$(head -n 1 sim.out)
-    "$fwflasher" --port "$pty" --upload "$2" --wait 20 --log upload.log > upload.out 2>&1
+    "$fwflasher" --port "$pty" --upload "$2" --wait 20 --log upload.log ${4:-} > upload.out 2>&1
     code=$?
     kill "$sim"
     wait "$sim"
@@ -53,6 +54,11 @@ for family in RZ RJ; do
     run_upload "$family" short.vyq 4
     if [ -s flash.bin ]; then
         echo "family $family: a refused file reached the flash memory"
+        failed=1
+    fi
+    run_upload "$family" short.vyq 2 --force
+    if ! [ -s flash.bin ]; then
+        echo "family $family: --force sent nothing"
         failed=1
     fi
 done

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -38,6 +39,7 @@ ui::WindowTable smallWindow()
     w.controls.push_back(editor::layout::make(ui::Kind::CheckBox, "Check_a", 0, {150, 750, 1500, 300}, "флажок"));
     w.controls.push_back(editor::layout::make(ui::Kind::List, "Combo_a", 1, {150, 300, 1500, 315}, "выбор"));
     w.controls.push_back(editor::layout::make(ui::Kind::Button, "Command_a", -1, {1800, 150, 1500, 450}, "Кнопка"));
+    w.controls.push_back(editor::layout::make(ui::Kind::ProgressBar, "Progress_a", -1, {3450, 150, 1500, 300}));
     ui::ControlRow grid = editor::layout::make(ui::Kind::Grid, "Grid_a", 1, {150, 900, 3000, 1200});
     grid.rows = 3;
     grid.cols = 3;
@@ -121,6 +123,18 @@ TEST_F(WindowViewTest, WidgetsFollowTheModel)
     model.list("Combo_a").clear();
     EXPECT_EQ(widget<QComboBox>("Combo_a")->count(), 0);
     EXPECT_EQ(widget<QComboBox>("Combo_a")->currentIndex(), -1);
+
+    auto* bar = widget<QProgressBar>("Progress_a");
+    model.progressBar("Progress_a").setBusy();
+    EXPECT_EQ(bar->maximum(), 0);  // Qt's busy bar
+    EXPECT_FALSE(bar->isTextVisible());
+    model.progressBar("Progress_a").setProgress(50, 200);
+    EXPECT_EQ(bar->maximum(), 200);
+    EXPECT_EQ(bar->value(), 50);
+    EXPECT_TRUE(bar->isTextVisible());
+    EXPECT_EQ(bar->text(), QString("50 из 200"));
+    model.progressBar("Progress_a").setProgress(24, 20);  // a last block beyond the total shows full
+    EXPECT_EQ(bar->value(), 20);
 }
 
 TEST_F(WindowViewTest, UserActionsReachTheModelOnce)

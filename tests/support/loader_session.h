@@ -42,6 +42,19 @@ struct LoaderSession {
         return bytes;
     }
 
+    // 20 KB that are no firmware: a header that happens to announce 68
+    // units, then bytes of no meaning (157 whole RZ blocks and 66 bytes).
+    static platform::Bytes notFirmware()
+    {
+        platform::Bytes bytes = firmware(68, loader::Family::RZ, 0);
+        std::uint32_t x = 12345;
+        while (bytes.size() < 20480) {
+            x = x * 1103515245u + 12345u;
+            bytes.push_back(static_cast<std::uint8_t>(x >> 16));
+        }
+        return bytes;
+    }
+
     // Chooses the file in the upload button's dialog; returns when the upload has ended.
     void upload(const std::string& path)
     {
