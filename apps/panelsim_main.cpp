@@ -32,10 +32,30 @@ namespace {
 
 int stopPipe[2] = {-1, -1};
 
+// How long a call stands with --modem-fault drop.
+constexpr int DroppedCallMs = 30000;
+
 extern "C" void onStopSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] ssize_t n = ::write(stopPipe[1], &byte, 1);
+}
+
+// Gives the modem the fault of that name, one that the option table allows.
+void withFault(sim::Modem& modem, const std::string& fault)
+{
+    if (fault == "busy")
+        modem.dialOutcome = "BUSY";
+    else if (fault == "no-answer")
+        modem.dialOutcome = "NO ANSWER";
+    else if (fault == "silent")
+        modem.silent = true;
+    else if (fault == "no-prompt")
+        modem.noSmsPrompt = true;
+    else if (fault == "no-final-ok")
+        modem.noSmsFinalOk = true;
+    else if (fault == "drop")
+        modem.dropCallAfterMs = DroppedCallMs;
 }
 
 }  // namespace
@@ -45,6 +65,7 @@ int main(int argc, char** argv)
     sim::PollEventLoop loop;
     sim::Panel panel(loop);
     sim::Modem modem(loop, panel);
+    std::vector<std::string> faults;  // the modem before the boot loader gets them too
     bool throughModem = false;
     std::unique_ptr<sim::BootLoader> bootLoader;
     std::string flashOut;
@@ -73,16 +94,8 @@ int main(int argc, char** argv)
         } else if (name == "modem") {
             throughModem = true;
         } else if (name == "modem-fault") {
-            if (value == "busy")
-                modem.dialOutcome = "BUSY";
-            else if (value == "no-answer")
-                modem.dialOutcome = "NO ANSWER";
-            else if (value == "silent")
-                modem.silent = true;
-            else if (value == "no-prompt")
-                modem.noSmsPrompt = true;
-            else if (value == "no-final-ok")
-                modem.noSmsFinalOk = true;
+            withFault(modem, value);
+            faults.push_back(value);
         } else if (name == "bootloader") {
             bootLoader = std::make_unique<sim::BootLoader>(
                 loop, value == "RZ" ? sim::BootLoader::Family::RZ : sim::BootLoader::Family::RJ);
@@ -112,6 +125,8 @@ int main(int argc, char** argv)
             bootLoader->thinkTimeMs = thinkMs;
         if (throughModem) {
             bootModem = std::make_unique<sim::Modem>(loop, *bootLoader);
+            for (const std::string& fault : faults)
+                withFault(*bootModem, fault);
             device = bootModem.get();
         } else {
             device = bootLoader.get();

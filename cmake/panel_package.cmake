@@ -6,16 +6,16 @@ set(CPACK_PACKAGE_VENDOR "panelsuite developers")
 set(CPACK_PACKAGE_CONTACT "panelsuite developers <developers@panelsuite.example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configurator and firmware loader of a GSM security alarm panel")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Desktop programs for installers and owners of a GSM security alarm panel.\n"
-    "panelsetup reads the panel's configuration over a serial cable or a CSD\n"
-    "modem call, edits its settings on seven tabs, writes them back, saves and\n"
-    "loads configuration files and sends SMS commands through the modem.\n"
-    "fwflasher uploads a firmware file (*.vyq) to the panel's boot loader;\n"
-    "vyqtool makes and checks firmware files.\n"
-    "panelsim runs a simulated panel on a pseudo-terminal for trying the\n"
-    "programs without hardware.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Arguments of string(CONCAT) are never split at ";" as a list would be.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Desktop programs for installers and owners of a GSM security alarm panel.\n"
+       "panelsetup, the configurator, reads the panel's configuration over a\n"
+       "serial cable or a CSD modem call, edits its settings on seven tabs,\n"
+       "writes them back, saves and loads configuration files and sends SMS\n"
+       "commands through the modem. fwflasher, the firmware loader, uploads a\n"
+       "firmware file (*.vyq) to the panel's boot loader. vyqtool makes and\n"
+       "checks firmware files, and panelsim runs a simulated panel on a\n"
+       "pseudo-terminal for trying the programs without hardware.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
@@ -28,6 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 # What every Debian package carries in its documentation folder.
 set(PANEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/data/debian/copyright DESTINATION ${PANEL_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/data/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME ${CPACK_PACKAGE_NAME})
 set(PANEL_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(
   OUTPUT ${PANEL_CHANGELOG}

@@ -7,10 +7,11 @@ build=${FUZZ_BUILD_DIR:-$here/../build-fuzz}
 seconds=${1:-180}
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target fuzz_cfq_reader fuzz_caption_reader fuzz_port_input port_input_seeds \
-    fuzz_loader_receive loader_receive_seeds -j2
+    fuzz_loader_receive loader_receive_seeds fuzz_modem_answers modem_answers_seeds -j2
 "$build/port_input_seeds" "$build/corpus_port_input"
 "$build/loader_receive_seeds" "$build/corpus_loader_receive"
-for target in cfq_reader caption_reader port_input loader_receive; do
+"$build/modem_answers_seeds" "$build/corpus_modem_answers"
+for target in cfq_reader caption_reader port_input loader_receive modem_answers; do
     corpus="$build/corpus_$target"
     mkdir -p "$corpus"
     cp "$here/../tests/fixtures/"*.cfq "$corpus/" 2>/dev/null || true

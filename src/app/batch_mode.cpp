@@ -543,7 +543,7 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     request.noBackup = line.has("no-backup");
     request.verify = line.has("verify");
     request.strict = line.has("strict");
-    if (actions == 0)
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict))
         return result;
     if (actions > 1)
         result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info";

@@ -17,16 +17,17 @@ namespace app {
 
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
-        : port(w), display(w), cycle(w, port, display), outputs(w), csd(w, port.line()),
+        : port(w), csd(w, port.line()), display(w), cycle(w, csd.panelLine(), display, port.status()), outputs(w),
           net(w, BackupFolder(std::move(backupFolder)))
     {
     }
 
     devlink::PortLink port;
+    // What goes to the panel passes the CSD tab, which stops it once a call is down.
+    modem::CsdTab csd;
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
-    modem::CsdTab csd;
     SafetyNet net;
 };
 
@@ -41,7 +42,7 @@ Configurator::Configurator(editor::Services services, std::filesystem::path back
     editor::wireCheckBoxes(w);
     // The link hooks its own controls, the output column of the status grid among them.
     parts_ = std::make_unique<Parts>(w, std::move(backupFolder));
-    image::wire(w, parts_->port.line());
+    image::wire(w, parts_->csd.panelLine());
     files::wire(w);
     modem::wireTerminalView(w);
     parts_->net.wire();

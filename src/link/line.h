@@ -29,11 +29,18 @@ struct Line {
     }
 };
 
-// Raised by a send whose port closed while it waited (the device went
-// away, or the program closed the port): nothing more can go out.
-class PortClosed : public platform::Error {
+// Raised by a send when the link to the panel is down, so that nothing
+// more goes out; whoever noticed the loss has told the user.
+class LinkLost : public platform::Error {
 public:
-    PortClosed() : platform::Error(platform::errc::PortNotOpen, "Порт закрыт: устройство отключено") {}
+    using platform::Error::Error;
+};
+
+// Raised by a send whose port closed while it waited (the device went
+// away, or the program closed the port).
+class PortClosed : public LinkLost {
+public:
+    PortClosed() : LinkLost(platform::errc::PortNotOpen, "Порт закрыт: устройство отключено") {}
 };
 
 // The paced and whole sending and the timed wait of one program: one port,

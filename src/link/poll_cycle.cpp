@@ -5,7 +5,7 @@
 #include "link/commands.h"
 #include "link/frames.h"
 #include "link/hex_text.h"
-#include "link/link_loss.h"
+#include "link/link_down.h"
 #include "link/port_buttons.h"
 #include "platform/error.h"
 
@@ -52,8 +52,8 @@ const char* const PollCycle::IncompleteConfiguration =
     "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
     "или нажмите \"Сброс в заводские настройки\", затем запишите.";
 
-PollCycle::PollCycle(editor::MainWindow& window, PortLink& port, StatusDisplay& display)
-    : w_(window), port_(port), line_(port.line()), display_(display)
+PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status)
+    : w_(window), line_(line), display_(display), status_(status)
 {
     w_.timer("Timer_period").onTick = [this] { view_buffer(); };
     w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
@@ -85,12 +85,9 @@ void PollCycle::view_buffer()
             runCycle();
     } catch (const platform::Deadlock&) {
         throw;  // a test's wait that can never end is not the panel's fault
-    } catch (const PortClosed&) {
-        // The port went away under a send; whoever closed it has said so.
-        w_.awaiting = editor::MainWindow::Request::None;
-        w_.link_up = false;
-        w_.unlockWithoutLink();
-        w_.Buffer.clear();
+    } catch (const LinkLost&) {
+        // The link went away under a send; whoever noticed it has said so.
+        showLinkDown(w_);
     } catch (const platform::Error& e) {
         recover(e.description());
     } catch (const std::exception& e) {
@@ -107,9 +104,10 @@ bool PollCycle::fellSilent()
     if (silent < std::chrono::milliseconds(SilentLinkMs))
         return false;
     const std::string port = shownPortName(w_.form1, w_.services.port);
-    const std::string dropped = dropRequestsOfLostLink(w_);
-    w_.Buffer.clear();
-    port_.status().show("Нет связи: прибор не отвечает на " + port);
+    const std::string dropped = unansweredRequestText(w_);
+    showLinkDown(w_);
+    unlockPortControls(w_.form1);
+    status_.show("Нет связи: прибор не отвечает на " + port);
     w_.services.host.messageBox(
         "Прибор не отвечает на " + port + " уже " +
             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
@@ -216,7 +214,7 @@ void PollCycle::answerStatusFrame()
     display_.showStatus(readStatusFields(w_.Buffer, status->p));
     if (!w_.link_up) {  // a status frame that reads: the panel answers
         w_.link_up = true;
-        port_.status().answered(shownPortName(w_.form1, w_.services.port));
+        status_.answered(shownPortName(w_.form1, w_.services.port));
     }
     w_.label("Label_link").setVisible(true);
     keepFrom(w_.Buffer, status->keepFrom());

@@ -2,7 +2,7 @@
 #include "editor/main_window.h"
 #include "link/hex_text.h"
 #include "link/line.h"
-#include "link/port_link.h"
+#include "link/port_status.h"
 #include "link/status_display.h"
 
 namespace devlink {
@@ -21,7 +21,8 @@ class PollCycle {
 public:
     // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
     // the help window's close button.
-    PollCycle(editor::MainWindow& window, PortLink& port, StatusDisplay& display);
+    // `status` is the status line under the tabs.
+    PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status);
 
     // The panel announces itself every few seconds and answers every
     // command: a line silent this long means the panel is gone.
@@ -58,9 +59,9 @@ private:
     void recover(const std::string& description);
 
     editor::MainWindow& w_;
-    PortLink& port_;
     Line line_;
     StatusDisplay& display_;
+    PortStatusLine& status_;
     bool running_ = false;
 };
 

@@ -1,9 +1,9 @@
 #include "link/port_link.h"
 
 #include "link/hex_text.h"
-#include "link/link_loss.h"
+#include "link/link_down.h"
 #include "link/port_buttons.h"
-#include "ui/cp1251.h"
+#include "link/terminal_text.h"
 
 namespace devlink {
 
@@ -55,12 +55,13 @@ void PortLink::gone()
 {
     editor::MainWindow& w = w_;
     const std::string port = shownPortName(w.form1, w.services.port);
-    const std::string dropped = dropRequestsOfLostLink(w);
+    const std::string unanswered = unansweredRequestText(w);
+    showLinkDown(w);
     w.autoload_done = false;  // another panel may be behind the next connect
-    w.Buffer.clear();
     w.timer("Timer_help").setInterval(0);
+    unlockPortControls(w.form1);
     status_.show("Нет связи: порт " + port + " закрыт");
-    w.services.host.messageBox(portGoneText(w.form1, w.services.port, dropped), w.form1.design().caption,
+    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered), w.form1.design().caption,
                                platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 
@@ -74,8 +75,11 @@ void PortLink::received(const platform::Bytes& arrived)
     w_.line_active_at = w_.services.loop.now();
     receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
-    terminal.setText(terminal.text() + ui::cp1251::toUtf8(platform::textOf(bytes)));
+    terminal.setText(terminal.text() + terminalText(bytes));
     terminal.moveCaretToEnd();
+    // The terminal shows the modem's answer before anything is said about it.
+    if (w_.modem_heard)
+        w_.modem_heard(arrived);
     w_.services.loop.processEvents();
 }
 

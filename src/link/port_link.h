@@ -26,9 +26,9 @@ public:
     // Asks about saving and ends the program.
     void exit();
     // The port reports that its device is gone: says so naming the port
-    // and what was asked and will not be done, drops what was pending and
-    // unlocks the window without a link, the port controls included, so
-    // that the user can connect again.
+    // and what was asked and will not be done, and shows the link down
+    // (showLinkDown); the port controls are unlocked, so that the user can
+    // connect again.
     void gone();
     // Receives the bytes of one data-received event.
     void received(const platform::Bytes& bytes);

@@ -18,7 +18,10 @@ Flasher::Flasher(Services services)
       upload_(std::make_unique<Upload>(*window_, line_))
 {
     LoaderWindow& w = *window_;
-    portLine_.onReceive([&w](const platform::Bytes& bytes) { w.received.append(bytes); });
+    portLine_.onReceive([this, &w](const platform::Bytes& bytes) {
+        w.received.append(bytes);
+        heard(bytes);
+    });
     portLine_.onGone([this] { portGone(); });
 
     devlink::PortButtonSteps steps;
@@ -76,10 +79,15 @@ void Flasher::wireModem()
         w.button("Command_send_sms").setEnabled(false);
         w.text("Text_sms").setEnabled(false);
         w.label("Label_modem_problem_").setCaption("");
-        modem::dial(line_, w.text("Text_vyr_phone").text());
+        dialled_ = w.text("Text_vyr_phone").text();
+        dialFailure_.clear();
+        call_.dialled();
+        modem::dial(line_, dialled_);
     };
 
     w.button("Cmd_ath").onClick = [this, &w] {
+        // What the modem says from now on ends no call of the user's.
+        call_.hungUp();
         // A running upload ends first; it gives the upload button back itself.
         if (upload_->running())
             upload_->connectionLost();
@@ -135,6 +143,39 @@ void Flasher::portGone()
     if (!upload_->running())
         w.services.host.messageBox(devlink::portGoneText(w.form1, w.services.port), w.form1.caption(),
                                    platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+}
+
+void Flasher::heard(const platform::Bytes& bytes)
+{
+    for (const modem::HeardAnswer& answer : answers_.read(bytes)) {
+        if (std::optional<modem::CallNews> news = call_.heard(answer))
+            callChanged(*news);
+        else if (answer.answer == modem::Answer::NoCarrier && call_.state() == modem::CallState::Idle &&
+                 upload_->running())
+            upload_->connectionLost();  // a call made before the loader dialled anything
+    }
+}
+
+void Flasher::callChanged(const modem::CallNews& news)
+{
+    LoaderWindow& w = *window_;
+    if (news.now != modem::CallState::Failed && news.now != modem::CallState::Lost)
+        return;
+    w.button("Cmd_atd").setEnabled(true);
+    w.button("Command_send_sms").setEnabled(true);
+    w.text("Text_sms").setEnabled(true);
+    const std::string sentence = modem::callSentence(news, dialled_, w.button("Cmd_atd").caption());
+    if (news.now == modem::CallState::Failed)
+        dialFailure_ = sentence;
+    if (upload_->running()) {
+        // The upload ends and says why.
+        if (news.now == modem::CallState::Failed)
+            upload_->callFailed(sentence);
+        else
+            upload_->connectionLost();
+        return;
+    }
+    w.resultLine().setCaption(sentence);
 }
 
 bool Flasher::refused(const std::optional<std::string>& problem)

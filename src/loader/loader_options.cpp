@@ -48,8 +48,9 @@ std::string loaderDescription()
            "A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 "
            "when the file's total was sent, 1 for wrong arguments, 2 when the file ended before its total, 3 "
            "when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree "
-           "with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 "
-           "when the call was lost.";
+           "with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced "
+           "itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the "
+           "modem's call did not connect (busy, no answer, no carrier).";
 }
 
 }  // namespace loader

@@ -6,6 +6,7 @@
 #include "loader/captions.h"
 #include "loader/flasher.h"
 #include "loader/loader_options.h"
+#include "modem/dial_input.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
 #include "platform/unseen_host.h"
@@ -21,6 +22,7 @@ int exitCodeOf(UploadEnd end)
     case UploadEnd::Refused:
     case UploadEnd::FileError: return upload_exit::FileProblem;
     case UploadEnd::ConnectionLost: return upload_exit::ConnectionLost;
+    case UploadEnd::CallFailed: return upload_exit::CallFailed;
     case UploadEnd::PortError: return upload_exit::PortProblem;
     case UploadEnd::NoAnnouncement: return upload_exit::NoAnnouncement;
     case UploadEnd::NoAnswer: return upload_exit::NoAnswer;
@@ -45,8 +47,12 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
         parsed.error = line.error;
         return parsed;
     }
-    if (!line.has("upload"))
+    if (!line.has("upload")) {
+        // The window has no use for them: a forgotten --upload is said.
+        if (line.has("wait") || line.has("force"))
+            parsed.error = "--wait and --force go with --upload";
         return parsed;
+    }
     ScriptedUpload request;
     request.file = line.value("upload");
     request.port = line.value("port");
@@ -56,10 +62,14 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     request.force = line.has("force");
     if (line.has("wait"))
         request.waitSeconds = std::stoi(line.value("wait"));
+    const std::optional<std::string> dialProblem =
+        request.dial.empty() ? std::nullopt : modem::dialNumberProblem(request.dial);
     if (request.port.empty())
         parsed.error = "--upload needs --port PATH";
     else if (!request.dial.empty() && !request.csd)
         parsed.error = "--dial needs --csd";
+    else if (dialProblem)
+        parsed.error = "--dial: " + *dialProblem;  // the number itself is not repeated: it may hold anything
     else
         parsed.request = request;
     return parsed;
@@ -97,9 +107,16 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         return upload_exit::PortProblem;
     }
     if (!request.dial.empty()) {
+        // Nobody presses the dial button of a scripted run: what the modem
+        // says of the call then ends in "call again", not in a button.
+        w.button("Cmd_atd").setCaption("");
         out << "Звоню " << request.dial << std::endl;
         w.text("Text_vyr_phone").setText(request.dial);
         w.button("Cmd_atd").userClick();
+    }
+    if (!flasher.dialFailure().empty()) {
+        err << flasher.dialFailure() << "\n";
+        return upload_exit::CallFailed;
     }
 
     Upload& upload = flasher.upload();
@@ -132,7 +149,8 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         err << "Error#" << e.number() << ": " << e.description() << "\n";
         return upload_exit::PortProblem;
     }
-    if (request.csd && !request.dial.empty()) {
+    // A call that the modem said did not connect, or has dropped, needs no hang-up.
+    if (request.csd && !request.dial.empty() && !flasher.callDown()) {
         out << "Кладу трубку" << std::endl;
         w.button("Cmd_ath").userClick();
     }

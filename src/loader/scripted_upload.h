@@ -16,8 +16,10 @@
 // The boot loader must announce itself within --wait seconds (default 60)
 // and answer each block within 10 s. A file whose whole blocks disagree
 // with its header's total is refused unless --force is given. With --csd
-// the port opens at the modem's speed, --dial calls the panel first, and
-// the call is hung up at the end.
+// the port opens at the modem's speed, --dial calls the panel first (a
+// number that is not one is refused before the port is opened), and the
+// call is hung up at the end. A call that does not connect ends the run at
+// once with the modem's answer, and nothing is hung up.
 namespace loader {
 
 struct ScriptedUpload {
@@ -51,6 +53,7 @@ constexpr int FileProblem = 4;     // the file cannot be read, or its blocks dis
 constexpr int NoAnnouncement = 5;  // no boot loader announced itself within --wait
 constexpr int NoAnswer = 6;        // a block (or the greeting, or a header half) went unanswered for 10 s
 constexpr int ConnectionLost = 7;  // the modem reported the call lost
+constexpr int CallFailed = 8;      // the call did not connect: busy, no answer, no carrier, no dial tone, error
 }  // namespace upload_exit
 
 inline constexpr int BlockAnswerMs = 10000;

@@ -39,6 +39,7 @@ const char* endName(UploadEnd end)
     case UploadEnd::FileError: return "the file could not be read";
     case UploadEnd::PortError: return "the port failed";
     case UploadEnd::ConnectionLost: return "the connection was lost";
+    case UploadEnd::CallFailed: return "the call did not connect";
     case UploadEnd::NoAnnouncement: return "no boot loader announced itself";
     case UploadEnd::NoAnswer: return "a block went unanswered";
     }
@@ -83,16 +84,20 @@ struct Upload::Run {
             w.services.loop.callLater(milliseconds, [flag = timedOut] { *flag = true; });
     }
     // The call was hung up, or the modem reported it dropped.
-    bool lost() { return upload.lost_ || buffer().find(NoCarrier) != std::string::npos; }
+    bool lost() const { return upload.lost_; }
+    // The call dialled for the upload did not connect.
+    bool callFailed() const { return !upload.callFailure_.empty(); }
 
-    // Waits until the condition holds; ends the run when the connection is
-    // lost or the time limit runs out.
+    // Waits until the condition holds; ends the run when the call failed,
+    // the connection is lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
         auto portGone = [&] { return !w.services.port.isOpen(); };
-        w.services.loop.waitUntil([&] { return condition() || lost() || portGone() || *timedOut; });
+        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || portGone() || *timedOut; });
         if (condition())
             return;
+        if (callFailed())
+            throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
         if (portGone())
@@ -153,6 +158,8 @@ struct Upload::Run {
                                        platform::MessageIcon::Question,
                                        platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
             throw Stopped{UploadEnd::Refused};
+        if (callFailed())
+            throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
         // The boot loader went on announcing itself while the user read.
@@ -279,6 +286,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
     running_ = true;
     lost_ = false;
     line_.remark("upload of " + path);
+    callFailure_.clear();
     Run run{*this, w_, limits, wrongFile, {}, {}};
     try {
         run.run(path);
@@ -300,6 +308,8 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
     line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
+    if (report.end == UploadEnd::CallFailed)
+        report.message = callFailure_;
     report.result = resultLine(report, limits);
     w_.resultLine().setCaption(report.result);
     // A bar still busy stood for a wait that is over: nothing was sent.

@@ -37,6 +37,7 @@ enum class UploadEnd {
     FileError,       // the file could not be read
     PortError,       // the port failed
     ConnectionLost,  // hang-up or "NO CARRIER" during the upload
+    CallFailed,      // the modem's call to the panel did not connect
     NoAnnouncement,  // no boot loader announced itself in time
     NoAnswer,        // a block was not answered in time
 };
@@ -59,9 +60,6 @@ struct UploadReport {
     std::string result;   // the result line
 };
 
-// The modem's word for a call that has dropped.
-inline constexpr const char* NoCarrier = "NO CARRIER";
-
 class Upload {
 public:
     Upload(LoaderWindow& window, const devlink::Line& line);
@@ -71,8 +69,12 @@ public:
     UploadReport run(const std::string& path, const UploadLimits& limits = {},
                      WrongFilePolicy wrongFile = WrongFilePolicy::Ask);
     bool running() const { return running_; }
-    // The call has been hung up: a running upload ends at its next look.
+    // The call has been hung up, or the modem said it dropped: a running
+    // upload ends at its next look.
     void connectionLost() { lost_ = true; }
+    // The call dialled for the upload did not connect: a running upload ends
+    // at its next look and tells the sentence.
+    void callFailed(std::string sentence) { callFailure_ = std::move(sentence); }
 
     // For a scripted run: each stage as it begins, and each block's
     // progress line (the button's caption and the counters).
@@ -91,6 +93,7 @@ private:
     devlink::Line line_;
     bool running_ = false;
     bool lost_ = false;
+    std::string callFailure_;
 };
 
 }  // namespace loader

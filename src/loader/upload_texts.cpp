@@ -74,6 +74,8 @@ std::string resultLine(const UploadReport& r, const UploadLimits& limits)
         return sentence(r.message) + " Выберите другой файл.";
     case UploadEnd::PortError:
         return "Загрузка прервана ошибкой порта. " + sentence(r.message) + " Проверьте кабель и порт" + again;
+    case UploadEnd::CallFailed:
+        return sentence(r.message);
     case UploadEnd::ConnectionLost:
         return "Связь с устройством потеряна" + (r.total > 0 ? ", отправлено " + sentOf(r) : std::string()) +
                ". Проверьте кабель или вызов" + again;

@@ -114,4 +114,18 @@ void sendSms(const devlink::Line& line, const Answers& answers, const SmsTiming&
     line.pause(timing.finalPauseMs);
 }
 
+std::string smsSendingSentence(const std::string& number, const std::string& text)
+{
+    return "Отправляю СМС «" + text + "» на номер " + number + "…";
+}
+
+std::string smsOutcomeSentence(bool confirmed, const std::string& number, const std::string& modemSaid)
+{
+    const std::string said = modemSaid.empty() ? std::string() : " (модем: " + modemSaid + ")";
+    if (confirmed)
+        return "СМС отправлено на номер " + number + said + ".";
+    return "Отправка СМС не подтверждена модемом" + said +
+           ". Проверьте номер, SIM-карту модема и её баланс и, если СМС не дошло, отправьте его снова.";
+}
+
 }  // namespace modem

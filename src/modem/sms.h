@@ -59,4 +59,10 @@ std::string numberType(const std::string& number);
 void sendSms(const devlink::Line& line, const Answers& answers, const SmsTiming& timing, const std::string& number,
              const std::string& text, const std::function<void(int failure)>& failed);
 
+// What the user is told of an SMS: while it is being sent, and after.
+// `confirmed` is whether the modem confirmed the sending; `modemSaid` is its
+// line about the message, if one came ("+CMGS: 1", "+CMS ERROR: 500").
+std::string smsSendingSentence(const std::string& number, const std::string& text);
+std::string smsOutcomeSentence(bool confirmed, const std::string& number, const std::string& modemSaid);
+
 }  // namespace modem

@@ -692,6 +692,21 @@ private:
         return w;
     }
 
+    // A cell shows its text clipped at its border; a text cut so is whole
+    // in the cell's tooltip.
+    static QString cellTip(const CellGrid* grid, const ui::Grid& model, const QString& text, int width, int height)
+    {
+        if (text.isEmpty())
+            return {};
+        // The item's text margins and the cell's padding and line.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        const QSize room(width - 2 * margin - 3, height - 1);
+        if (fitsWhole(text, grid->font(), room, grid->wordWrap()))
+            return {};
+        const QString tip = qs(model.toolTip());
+        return tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
+    }
+
     QWidget* grid(ui::Grid& model, QWidget* parent)
     {
         auto* w = new CellGrid(parent);
@@ -725,18 +740,26 @@ private:
             if (w->columnCount() != model.cols())
                 w->setColumnCount(model.cols());
             QColor fixed = w->palette().color(QPalette::Button);
+            bool resized = false;  // every cell's room is to be looked at again
             for (int c = 0; c < model.cols(); ++c)
-                if (w->columnWidth(c) != units.px(model.colWidth(c)))
+                if (w->columnWidth(c) != units.px(model.colWidth(c))) {
                     w->setColumnWidth(c, units.px(model.colWidth(c)));
+                    resized = true;
+                }
             // Only grids with rows tall enough for two lines wrap their texts.
             bool tallRows = false;
             for (int r = 0; r < model.rows(); ++r)
                 tallRows = tallRows || model.rowHeight(r) >= 480;
-            if (w->wordWrap() != tallRows)
+            if (w->wordWrap() != tallRows) {
                 w->setWordWrap(tallRows);
+                resized = true;
+            }
             for (int r = 0; r < model.rows(); ++r) {
-                if (w->rowHeight(r) != units.px(model.rowHeight(r)))
+                bool rowResized = resized;
+                if (w->rowHeight(r) != units.px(model.rowHeight(r))) {
                     w->setRowHeight(r, units.px(model.rowHeight(r)));
+                    rowResized = true;
+                }
                 for (int c = 0; c < model.cols(); ++c) {
                     QTableWidgetItem* item = w->item(r, c);
                     if (!item) {
@@ -747,12 +770,15 @@ private:
                         w->setItem(r, c, item);
                     }
                     QString text = qs(model.cell(r, c));
-                    if (item->text() != text) {
+                    const bool changed = item->text() != text;
+                    if (changed) {
                         item->setText(text);
                         // Marks and short values sit in the middle of their cells.
                         item->setTextAlignment(text.size() <= 3 ? Qt::AlignCenter
                                                                 : Qt::AlignVCenter | Qt::AlignLeft);
                     }
+                    if (changed || rowResized)
+                        item->setToolTip(cellTip(w, model, text, w->columnWidth(c), w->rowHeight(r)));
                 }
             }
         });

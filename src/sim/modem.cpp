@@ -209,11 +209,17 @@ struct Modem::Impl {
         callee.attach(modem);
         if (modem.dropCallAfterMs > 0)
             loop.callLater(modem.dropCallAfterMs, [this, alive = alive, generation] {
-                if (!*alive || generation != callGeneration || !callUp)
-                    return;
-                endCall();
-                result("NO CARRIER", 0);
+                if (*alive && generation == callGeneration)
+                    drop();
             });
+    }
+
+    void drop()
+    {
+        if (!callUp)
+            return;
+        endCall();
+        result("NO CARRIER", 0);
     }
 
     void endCall()
@@ -264,6 +270,10 @@ struct Modem::Impl {
         }
         if (byte == CtrlZ) {
             mode = Mode::Command;
+            if (!modem.smsRefusal.empty()) {
+                result(modem.smsRefusal, modem.smsSendMs);
+                return;
+            }
             sent.push_back({smsNumber, smsText});
             const int number = static_cast<int>(sent.size());
             if (sameSubscriber(smsNumber, modem.calleeNumber)) {
@@ -304,6 +314,8 @@ void Modem::sendToComputer(const platform::Bytes& bytes)
     if (impl_->mode == Impl::Mode::Data && impl_->computer)
         impl_->computer->sendToComputer(bytes);
 }
+
+void Modem::dropCall() { impl_->drop(); }
 
 bool Modem::inCall() const { return impl_->callUp; }
 bool Modem::inDataMode() const { return impl_->mode == Impl::Mode::Data; }

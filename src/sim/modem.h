@@ -49,10 +49,14 @@ public:
     std::string errorTo;             // a command that starts so is answered "ERROR" ("AT+CMGF")
     bool noSmsPrompt = false;        // AT+CMGS gets no prompt (and no answer)
     bool noSmsFinalOk = false;       // the SMS is sent without "+CMGS" and "OK"
+    std::string smsRefusal;          // "+CMS ERROR: 500": the network refuses the SMS so
     int dropCallAfterMs = 0;         // >0: the call drops this long after it connected
     bool unsolicited = false;        // "RING" and "+CMTI" lines before every answer
     int deliveryChunk = 0;           // >0: answers leave in pieces of this many bytes
     int chunkGapMs = 20;             // between such pieces
+
+    // The call drops now, as the network ends it: "NO CARRIER".
+    void dropCall();
 
     // State, for tests.
     bool inCall() const;

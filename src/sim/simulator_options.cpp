@@ -24,8 +24,9 @@ const std::vector<platform::OptionSpec>& simulatorOptions()
          "Ptolfi0b open it for calls"},
         platform::oneOf({"modem-fault", "NAME",
                          "busy, no-answer (the call fails so), silent (no answer at all), no-prompt (no SMS "
-                         "prompt), no-final-ok (no OK after an SMS)"},
-                        {"busy", "no-answer", "silent", "no-prompt", "no-final-ok"}),
+                         "prompt), no-final-ok (no OK after an SMS), drop (every call drops 30 s after it "
+                         "connected)"},
+                        {"busy", "no-answer", "silent", "no-prompt", "no-final-ok", "drop"}),
         platform::oneOf({"bootloader", "FAMILY", "the panel's boot loader of family RZ or RJ instead of its firmware"},
                         {"RZ", "RJ"}),
         {"flash-out", "FILE", "saves the boot loader's flash memory to FILE at the end (with --bootloader)"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "link/hex_text.h"
+#include "link/terminal_text.h"
 #include "platform/error.h"
 #include "support/panel_session.h"
 #include "ui/utf8.h"
@@ -111,7 +112,8 @@ TEST(Receive, BytesGoToTheBufferAsHexTextAndToTheTerminalAsTextLineErrorsAreIgno
     s.loop.runFor(3500);  // the panel's first status frame, not yet taken by a cycle
     EXPECT_EQ(s.w.Buffer, devlink::hexText(s.panel.statusFrame()));
     const std::string terminal = s.w.text("Text_at").text();
-    EXPECT_NE(terminal.find("LI\x07" "ERZ4.5"), std::string::npos);
+    // The frame's control byte shows as a placeholder.
+    EXPECT_NE(terminal.find(std::string("LI") + devlink::NoTextByte + "ERZ4.5"), std::string::npos);
     EXPECT_EQ(s.w.text("Text_at").caret(), static_cast<int>(ui::utf8::length(terminal)));
 }
 

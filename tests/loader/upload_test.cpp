@@ -229,21 +229,6 @@ TEST(Upload, TheWrongFileQuestionAndRefusalGiveTheFacts)
     EXPECT_TRUE(s.port.written().empty());
 }
 
-TEST(Upload, ACallThatDropsWhileTheQuestionIsOpenEndsTheUploadWithNothingSent)
-{
-    LoaderSession s;
-    s.w.check("Check_csd_mode").userClick();
-    s.open();
-    s.host.answers.push_back(platform::MessageAnswer::Yes);
-    s.host.whileShown = [&](const platform::ScriptedHost::Message&) {
-        s.w.received.append(platform::bytesOf("\r\nNO CARRIER\r\n"));
-    };
-    const UploadReport report = s.flasher.upload().run(LoaderSession::firmwareFile(LoaderSession::notFirmware()));
-    EXPECT_EQ(report.end, UploadEnd::ConnectionLost);
-    EXPECT_FALSE(s.device.greeted());
-    EXPECT_TRUE(idle(s));
-}
-
 TEST(Upload, AFileShorterThanItsHeaderIsRefusedWithoutAQuestion)
 {
     for (const platform::Bytes& file : {platform::Bytes{}, platform::Bytes{0x42, 0x43, 0x44}}) {

@@ -50,6 +50,31 @@ struct CsdSession : support::PanelSession {
         return text;
     }
     std::string problem() const { return w.label("Label_modem_problem").caption(); }
+    std::string state() const { return w.label("Label_modem_state").caption(); }
+    bool stateSays(const std::string& words) const { return state().find(words) != std::string::npos; }
+    // The live states and output requests of the status grid, all empty.
+    bool statusGridEmpty() const
+    {
+        const ui::Grid& g = w.grid("MSFlexGrid_csd_input");
+        for (int row = 1; row < g.rows(); ++row)
+            for (int col : {2, 3})
+                if (!g.cell(row, col).empty())
+                    return false;
+        return true;
+    }
+    // Without a link: reading, writing and setting the clock wait for the
+    // next call, everything else is usable.
+    void expectNoLink() const
+    {
+        for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
+            EXPECT_FALSE(enabled(name)) << name;
+        for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file", "SSTab1", "Cmd_atd",
+                                 "Cmd_ath", "Command_send_sms"})
+            EXPECT_TRUE(enabled(name)) << name;
+        EXPECT_FALSE(w.receive_command || w.send_command || w.set_time || w.set_output_command);
+        EXPECT_TRUE(statusGridEmpty());
+        EXPECT_FALSE(w.label("Label_link").visible());
+    }
 };
 
 // Where "+++" lies among the writes, and the silence on either side of it.
@@ -117,6 +142,31 @@ TEST(ModemStartUp, ResetsTheModemOneSecondApartAndEnablesTheModemControls)
         EXPECT_TRUE(s.enabled(name)) << name;
     EXPECT_FALSE(s.enabled("Check_csd_mode"));
     EXPECT_NE(s.w.text("Text_at").text().find("OK"), std::string::npos);
+    EXPECT_TRUE(s.stateSays("Модем отвечает")) << s.state();
+    EXPECT_TRUE(s.stateSays("«Позвонить»")) << s.state();
+    EXPECT_FALSE(s.enabled("Cmd(0)"));
+}
+
+// A modem that answers nothing is most likely on another port: the user is
+// told and may choose another one and connect again.
+TEST(ModemStartUp, ASilentModemIsToldAndAnotherPortCanBeTried)
+{
+    CsdSession s;
+    s.modem.silent = true;
+    s.connect();
+    EXPECT_TRUE(s.stateSays("Модем не отвечает")) << s.state();
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+        EXPECT_TRUE(s.enabled(name)) << name;
+    EXPECT_TRUE(s.host.messages.empty());
+
+    s.modem.silent = false;
+    s.w.list("cmbPort").setListIndex(1);
+    s.connect();
+    EXPECT_EQ(s.port.portNumber(), 2);
+    EXPECT_TRUE(s.stateSays("Модем отвечает")) << s.state();
+    EXPECT_FALSE(s.enabled("Cmd(0)"));
+    s.dial();
+    EXPECT_TRUE(s.runUntil([&] { return s.readDone(); }, 30000));
 }
 
 TEST(CsdCall, ReadsWritesAndHangsUpOverTheCall)
@@ -142,8 +192,9 @@ TEST(CsdCall, ReadsWritesAndHangsUpOverTheCall)
     ASSERT_TRUE(e.found);
     EXPECT_GE(e.silenceAfter, 1000ms);
     EXPECT_FALSE(s.modem.inCall());
-    EXPECT_TRUE(s.enabled("Cmd_atd"));
-    EXPECT_TRUE(s.enabled("Command_send_sms"));
+    EXPECT_TRUE(s.stateSays("Звонок завершён")) << s.state();
+    s.expectNoLink();
+    EXPECT_TRUE(s.host.messages.empty());
 }
 
 TEST(CsdCall, AClickOnHangUpWhileTheHangUpRunsIsIgnored)
@@ -181,40 +232,128 @@ TEST(CsdCall, TheHangUpKeepsTheEscapeSilentAtEveryPhaseOfThePollTimer)
     }
 }
 
-TEST(CsdCall, ADroppedCallLeavesTheProgramUsableAndANewCallWorks)
+TEST(CsdCall, ALostCallIsToldTheWindowUnlocksAndDiallingAgainWorks)
 {
     CsdSession s;
     s.modem.dropCallAfterMs = 20000;
     s.callAndRead();
-    ASSERT_TRUE(s.runUntil([&] { return !s.modem.inCall(); }, 30000));
-    s.loop.runFor(500);
-    EXPECT_NE(s.w.text("Text_at").text().find("NO CARRIER"), std::string::npos);
-    EXPECT_TRUE(s.host.messages.empty());
+    ASSERT_FALSE(s.statusGridEmpty());
+    ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 30000));
+    EXPECT_FALSE(s.modem.inCall());
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_EQ(s.host.messages[0].text, s.state());
+    EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Exclamation);
+    EXPECT_TRUE(s.stateSays("Связь с прибором потеряна")) << s.state();
+    EXPECT_TRUE(s.stateSays("NO CARRIER")) << s.state();
+    s.expectNoLink();
+    // Nothing goes to the modem, which would take it for commands.
+    const std::size_t written = s.port.writes().size();
+    s.loop.runFor(10000);
+    EXPECT_EQ(s.port.writes().size(), written);
+    EXPECT_EQ(s.host.messages.size(), 1u);
 
+    // Dialling again needs no hang-up first; the settings in the window stay
+    // and can be written over the new call.
     s.modem.dropCallAfterMs = 0;
-    s.hangUp();
-    ASSERT_TRUE(s.enabled("Cmd_atd"));
-    const std::size_t heard = s.panel.heard().size();
+    s.w.text("phone(2)").setText("+380501112233");
     s.dial();
-    ASSERT_TRUE(s.runUntil([&] { return s.panel.heard().size() > heard + 1; }, 20000));
-    EXPECT_TRUE(s.modem.inCall());
-    EXPECT_TRUE(s.runUntil([&] { return s.w.button("Command_receiv").enabled(); }, 10000));
+    ASSERT_TRUE(s.runUntil([&] { return s.w.button("Command_send").enabled(); }, 20000));
+    EXPECT_TRUE(s.stateSays("Соединение с прибором установлено")) << s.state();
+    EXPECT_EQ(s.w.text("phone(2)").text(), "+380501112233");
+    s.w.button("Command_send").userClick();
+    ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; }));
+    EXPECT_EQ(s.panel.writesStored(), 1);
 }
 
-TEST(CsdCall, FailedCallsShowOnlyInTheTerminal)
+// A call that drops while the configuration is being written: not another
+// byte of the image goes to the modem, which would read it as commands.
+TEST(CsdCall, ACallLostDuringAWriteEndsTheWriteAtOnce)
 {
-    for (const char* outcome : {"BUSY", "NO ANSWER"}) {
-        SCOPED_TRACE(outcome);
+    CsdSession s;
+    s.callAndRead();
+    // The write starts at the next poll and takes 16 blocks of half a second.
+    std::string progressAtDrop;
+    std::size_t commands = 0;
+    milliseconds dropped{0};
+    s.loop.callLater(5000, [&] {
+        progressAtDrop = s.w.label("Label_ok").caption();
+        commands = s.modem.commands().size();
+        dropped = s.loop.now();
+        s.modem.dropCall();
+    });
+    s.w.button("Command_send").userClick();
+    s.loop.runFor(25000);
+    ASSERT_TRUE(progressAtDrop.size() >= 2 && progressAtDrop.back() == '%' && progressAtDrop != "100%")
+        << progressAtDrop;
+    for (const auto& write : s.port.writes())
+        EXPECT_LT(write.at, dropped + 100ms) << platform::textOf(write.bytes);
+    EXPECT_EQ(s.modem.commands().size(), commands);
+    EXPECT_EQ(s.panel.writesStored(), 0);
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_EQ(s.host.messages[0].text, s.state());
+    EXPECT_EQ(s.w.label("Label_ok").caption(), "");
+    s.expectNoLink();
+}
+
+// Each way a dial can fail is told in a sentence with the modem's word;
+// nothing is hung up, as no call stands, and dialling is possible at once.
+TEST(CsdCall, EachFailedDialIsToldAndDiallingAgainWorks)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CsdSession&)> fault;
+        std::string number;
+        std::string says, modemWord;
+    } cases[] = {
+        {"busy", [](CsdSession& s) { s.modem.dialOutcome = "BUSY"; }, PanelNumber, "занят", "BUSY"},
+        {"no answer", [](CsdSession& s) { s.modem.dialOutcome = "NO ANSWER"; }, PanelNumber, "не ответил",
+         "NO ANSWER"},
+        {"another number", [](CsdSession&) {}, "+380991112233", "не принял звонок", "NO CARRIER"},
+        {"calls forbidden in the panel", [](CsdSession& s) { s.panel.forbidCsdCalls(); }, PanelNumber,
+         "не принял звонок", "NO CARRIER"},
+        {"no network", [](CsdSession& s) { s.modem.dialOutcome = "NO DIALTONE"; }, PanelNumber, "не в сети GSM",
+         "NO DIALTONE"},
+        {"dialling refused", [](CsdSession& s) { s.modem.errorTo = "ATD"; }, PanelNumber, "отказался", "ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CsdSession s;
-        s.modem.dialOutcome = outcome;
         s.connect();
-        s.dial();
+        c.fault(s);
+        const std::size_t before = s.port.writes().size();
+        s.dial(c.number);
+        EXPECT_TRUE(s.stateSays("Звоню на номер " + c.number)) << s.state();
         s.loop.runFor(s.modem.ringMs + 500);
-        EXPECT_NE(s.w.text("Text_at").text().find(outcome), std::string::npos);
+        EXPECT_TRUE(s.stateSays(c.says)) << s.state();
+        EXPECT_TRUE(s.stateSays(c.modemWord)) << s.state();
         EXPECT_TRUE(s.host.messages.empty());
-        EXPECT_EQ(s.problem(), "");
+        s.expectNoLink();
+        EXPECT_EQ(s.writtenFrom(before), "ATD" + c.number + "\r");
         EXPECT_TRUE(s.panel.heard().empty());
+
+        s.modem.dialOutcome.clear();
+        s.modem.errorTo.clear();
+        s.panel.csdAllowed = true;
+        s.panel.registeredModems = {sim::DefaultModemNumber};
+        s.dial();
+        EXPECT_TRUE(s.runUntil([&] { return s.readDone(); }, 30000));
     }
+}
+
+TEST(CsdCall, ADialWithoutAnyOutcomeIsToldAfterAWhile)
+{
+    CsdSession s;
+    s.connect();
+    s.modem.silent = true;
+    s.modem.dialOutcome = "NO ANSWER";  // not said, as the modem is silent
+    s.dial();
+    s.loop.runFor(modem::CsdTab::DialOutcomeMs - 1000);
+    EXPECT_TRUE(s.stateSays("Звоню")) << s.state();
+    s.loop.runFor(2000);
+    EXPECT_TRUE(s.stateSays("не сообщил")) << s.state();
+    EXPECT_TRUE(s.stateSays("«Отбой»")) << s.state();
+    s.hangUp();
+    EXPECT_TRUE(s.enabled("Cmd_atd"));
 }
 
 TEST(CsdInput, NumbersAndTextsThatWouldBreakTheCommandsAreRefusedAndNothingIsSent)
@@ -279,6 +418,7 @@ TEST(CsdSms, SendsThePresetToThePanelWithTheNumbersType)
         EXPECT_GE(s.loop.now() - start, 11000ms);
         EXPECT_EQ(s.writtenFrom(before), "AT+CMGF=1\rAT+CMGS=\"" + c.number + "\"" + c.type + "\rMkweay1b\x1A\r");
         EXPECT_EQ(s.problem(), "");
+        EXPECT_EQ(s.state(), "СМС отправлено на номер " + c.number + " (модем: +CMGS: 1).");
         EXPECT_TRUE(s.enabled("Command_send_sms"));
         ASSERT_EQ(s.panel.smsReceived().size(), 1u);
         EXPECT_EQ(s.panel.smsReceived()[0].text, "Mkweay1b");
@@ -292,18 +432,24 @@ TEST(CsdSms, ModemFailuresShowTheirTexts)
         const char* what;
         std::function<void(sim::Modem&)> fault;
         int failure;  // the last failure shown, 0 for none
+        std::string outcome;  // the start of the sentence told after it
     } cases[] = {
-        {"no answer at all", [](sim::Modem& m) { m.silent = true; }, 3},
-        {"text mode refused", [](sim::Modem& m) { m.errorTo = "AT+CMGF"; }, 1},
-        {"no prompt, so no OK either", [](sim::Modem& m) { m.noSmsPrompt = true; }, 3},
-        {"no final OK", [](sim::Modem& m) { m.noSmsFinalOk = true; }, 3},
-        {"answers after their windows", [](sim::Modem& m) { m.answerDelayMs = 2500; }, 2},
+        {"no answer at all", [](sim::Modem& m) { m.silent = true; }, 3, "Отправка СМС не подтверждена модемом."},
+        {"text mode refused", [](sim::Modem& m) { m.errorTo = "AT+CMGF"; }, 1,
+         "СМС отправлено на номер +380671234567 (модем: +CMGS: 1)."},
+        {"no prompt, so no OK either", [](sim::Modem& m) { m.noSmsPrompt = true; }, 3,
+         "Отправка СМС не подтверждена модемом."},
+        {"no final OK", [](sim::Modem& m) { m.noSmsFinalOk = true; }, 3, "Отправка СМС не подтверждена модемом."},
+        {"refused by the network", [](sim::Modem& m) { m.smsRefusal = "+CMS ERROR: 500"; }, 3,
+         "Отправка СМС не подтверждена модемом (модем: +CMS ERROR: 500)."},
+        {"answers after their windows", [](sim::Modem& m) { m.answerDelayMs = 2500; }, 2,
+         "СМС отправлено на номер +380671234567 (модем: +CMGS: 1)."},
         {"unsolicited lines and answers in pieces",
          [](sim::Modem& m) {
              m.unsolicited = true;
              m.deliveryChunk = 3;
          },
-         0},
+         0, "СМС отправлено на номер +380671234567 (модем: +CMGS: 1)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,6 +458,7 @@ TEST(CsdSms, ModemFailuresShowTheirTexts)
         c.fault(s.modem);
         s.sendSms(PanelNumber, "Shhrtd9f");
         EXPECT_EQ(s.problem(), c.failure ? modem::CsdTab::smsFailureText(c.failure) : "");
+        EXPECT_EQ(s.state().substr(0, c.outcome.size()), c.outcome);
         EXPECT_TRUE(s.enabled("Command_send_sms"));
         EXPECT_TRUE(s.host.messages.empty());
     }
@@ -326,7 +473,7 @@ TEST(CsdSms, TheSmsCommandsOpenAPanelThatRefusedTheCall)
     s.loop.runFor(s.modem.ringMs + 500);
     EXPECT_FALSE(s.modem.inCall());
     EXPECT_NE(s.w.text("Text_at").text().find("NO CARRIER"), std::string::npos);
-    s.hangUp();
+    // The failed dial gave the SMS back: no hang-up is needed.
 
     for (int preset : {0, 1}) {
         s.w.list("Combo_sms").userSelect(preset);

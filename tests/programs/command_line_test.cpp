@@ -119,6 +119,8 @@ TEST(CommandLine, BothProgramsRefuseUnknownOptionsAndMissingValues)
         {{"--tab", "7"}, "--tab needs whole tab number from 0 to 6"},
         {{"--screenshot", "s.png", "--after", "soon"}, "--after needs seconds"},
         {{"backup.cfq"}, "unexpected argument \"backup.cfq\""},
+        {{"--port", "p", "--verify"}, "--no-backup, --verify and --strict go with --write-from"},
+        {{"--port", "p", "--connect", "--strict"}, "--no-backup, --verify and --strict go with --write-from"},
     };
     for (const auto& c : configurator) {
         const app::BatchArguments parsed = app::parseBatchArguments(c.args);
@@ -140,6 +142,8 @@ TEST(CommandLine, BothProgramsRefuseUnknownOptionsAndMissingValues)
         {{"--port", "p", "--upload", "fw.vyq", "--wait", "0"}, "--wait needs whole seconds from 1 to 86400"},
         {{"--port", "p", "--upload", "fw.vyq", "--csd", "--dial"}, "--dial needs a value"},
         {{"--port", "p", "fw.vyq"}, "unexpected argument \"fw.vyq\""},
+        {{"--port", "p", "--connect", "--force"}, "--wait and --force go with --upload"},
+        {{"--port", "p", "--wait", "20"}, "--wait and --force go with --upload"},
     };
     for (const auto& c : loader) {
         const loader::ScriptedArguments parsed = loader::parseScriptedArguments(c.args);

@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include "modem/call_watch.h"
+#include "modem/sms.h"
 #include "qt/window_view.h"
 #include "qt_app.h"
 #include "support/editor_window.h"
@@ -128,6 +130,41 @@ TEST_F(CaptionFit, TransferResultsAndProgressFitTheirLabel)
         ASSERT_NE(label, nullptr);
         expectWhole(e.w.label("Label_ok").design(), label);
         EXPECT_FALSE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
+    }
+}
+
+TEST_F(CaptionFit, TheModemsSentencesFitTheirLabel)
+{
+    support::EditorWindow e;
+    qt::WindowView view(e.w.form1);
+    const std::string number = "+380671234567";
+    std::vector<std::string> sentences = {modem::dialingSentence(number),
+                                          modem::smsSendingSentence(number, "Ptolfi0b"),
+                                          modem::smsOutcomeSentence(true, number, "+CMGS: 255"),
+                                          modem::smsOutcomeSentence(false, number, "+CMS ERROR: 500")};
+    struct News {
+        modem::CallState now;
+        modem::Answer answer;
+        const char* line;
+    } news[] = {
+        {modem::CallState::Standing, modem::Answer::Connect, "CONNECT 9600/RLP"},
+        {modem::CallState::Lost, modem::Answer::NoCarrier, "NO CARRIER"},
+        {modem::CallState::Failed, modem::Answer::Busy, "BUSY"},
+        {modem::CallState::Failed, modem::Answer::NoAnswer, "NO ANSWER"},
+        {modem::CallState::Failed, modem::Answer::NoDialtone, "NO DIALTONE"},
+        {modem::CallState::Failed, modem::Answer::Error, "+CME ERROR: 100"},
+        {modem::CallState::Failed, modem::Answer::NoCarrier, "NO CARRIER"},
+    };
+    for (const News& n : news)
+        sentences.push_back(modem::callSentence({n.now, {n.answer, n.line}}, number, "Позвонить") +
+                            " Настройки в окне сохранены.");
+    auto* label = qobject_cast<QLabel*>(view.widget("Label_modem_state"));
+    ASSERT_NE(label, nullptr);
+    for (const std::string& sentence : sentences) {
+        SCOPED_TRACE(sentence);
+        e.w.label("Label_modem_state").setCaption(sentence);
+        expectWhole(e.w.label("Label_modem_state").design(), label);
+        EXPECT_EQ(label->text(), QString::fromStdString(sentence));  // not shortened
     }
 }
 

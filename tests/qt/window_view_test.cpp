@@ -137,6 +137,36 @@ TEST_F(WindowViewTest, WidgetsFollowTheModel)
     EXPECT_EQ(bar->value(), 20);
 }
 
+// A grid clips its cells at their borders: a text cut so is whole in the
+// cell's tooltip, and only such a text.
+TEST_F(WindowViewTest, ACellWhoseTextIsCutShowsItWholeInItsTooltip)
+{
+    build();
+    ui::Grid& grid = model.grid("Grid_a");
+    grid.setColWidth(2, 600);
+    auto tipOf = [&](int row, int col) { return widget<QTableWidget>("Grid_a")->item(row, col)->toolTip(); };
+    const std::string longText = "Включается звонком хозяина и выключается через время";
+
+    grid.setCell(1, 2, "v");
+    grid.setCell(2, 2, longText);
+    grid.setCell(0, 2, "Описание выходов");  // a fixed cell
+    EXPECT_EQ(tipOf(1, 2), QString());
+    EXPECT_EQ(tipOf(2, 2), QString::fromStdString(longText));
+    EXPECT_EQ(tipOf(0, 2), QString("Описание выходов"));
+
+    // The grid's own tooltip follows the whole text.
+    grid.setToolTip("Состояние выходов");
+    grid.setCell(2, 2, longText + "!");
+    EXPECT_EQ(tipOf(2, 2), QString::fromStdString(longText + "!\nСостояние выходов"));
+
+    // A text that fits again, or a column wide enough, has no tooltip.
+    grid.setCell(2, 2, "выкл");
+    EXPECT_EQ(tipOf(2, 2), QString());
+    grid.setCell(2, 2, longText);
+    grid.setColWidth(2, 12000);
+    EXPECT_EQ(tipOf(2, 2), QString());
+}
+
 TEST_F(WindowViewTest, UserActionsReachTheModelOnce)
 {
     int changes = 0, selections = 0, clicks = 0;

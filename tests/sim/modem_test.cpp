@@ -217,6 +217,7 @@ TEST(SimModem, SmsFaultsAndTextEntry)
     } cases[] = {
         {"no prompt", [](ModemLine& m) { m.modem.noSmsPrompt = true; }, "Shhrtd9f\x1A", "AT+CMGS=\"+380671234567\",145\r", "Shhrtd9f\x1A", 0},
         {"no final OK", [](ModemLine& m) { m.modem.noSmsFinalOk = true; }, "Shhrtd9f\x1A", "AT+CMGS=\"+380671234567\",145\r\r\n> ", "Shhrtd9f", 1},
+        {"refused by the network", [](ModemLine& m) { m.modem.smsRefusal = "+CMS ERROR: 500"; }, "Shhrtd9f\x1A", "AT+CMGS=\"+380671234567\",145\r\r\n> ", "Shhrtd9f\r\n+CMS ERROR: 500\r\n", 0},
         {"escape cancels", nullptr, "Shhr\x1B", "AT+CMGS=\"+380671234567\",145\r\r\n> ", "Shhr\r\nOK\r\n", 0},
         {"a new line in the text", nullptr, "a\rb\x1A", "AT+CMGS=\"+380671234567\",145\r\r\n> ", "a\r\n> b\r\n+CMGS: 1\r\n\r\nOK\r\n", 1},
     };

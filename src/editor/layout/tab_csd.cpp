@@ -26,6 +26,8 @@ void addCsdTab(std::vector<ui::ControlRow>& out)
 
     ui::ControlRow status = grid("MSFlexGrid_csd_input", t, {240, 1560, 7455, 3495}, 14, 4, 1, 0);
     out.push_back(status);
+    // How the modem, the call and the last SMS stand, in a sentence.
+    out.push_back(wrapped(label("Label_modem_state", t, {7860, 1560, 4200, 1800}, "")));
     out.push_back(label("Label_modem_problem", t, {240, 5160, 7455, 255}, ""));
     ui::ControlRow terminal = text("Text_at", t, {240, 5400, 7455, 1095});
     terminal.multiLine = true;

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/bytes.h"
+
+namespace devlink {
+
+// Shown in place of a received byte that is no text (a control byte of the
+// panel's frames, say), so that it is seen as one byte and not as an empty box.
+inline constexpr const char* NoTextByte = "·";
+
+// Received bytes as the terminal view shows them: Windows-1251 text as it
+// is, a line break for LF, nothing for CR (the modem ends its lines with
+// CR LF, and echoes a command with its CR), and NoTextByte for every other
+// byte that is no text.
+std::string terminalText(const platform::Bytes& bytes);
+
+}  // namespace devlink
