@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -77,18 +76,10 @@ public:
     std::optional<std::string> preset;
 };
 
-// The session log in front of the port, when --log asks for one. Ends the
-// program when the log cannot be kept.
+// The session log in front of the port, when --log asks for one.
 std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
 {
-    if (path.empty())
-        return nullptr;
-    try {
-        return std::make_unique<platform::SessionLog>(port, path, kProgram);
-    } catch (const platform::Error& e) {
-        std::fprintf(stderr, "fwflasher: %s\n", e.description().c_str());
-        std::exit(loader::upload_exit::FileProblem);
-    }
+    return qt::sessionLog(port, path, kProgram, loader::upload_exit::FileProblem);
 }
 
 int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted)

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/error.h"
+
 namespace qt {
 
 bool saveGrab(QWidget& window, const QString& file, const char* program)
@@ -21,6 +23,19 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
     std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
     std::fflush(stdout);
     return true;
+}
+
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path,
+                                                 const char* program, int failureStatus)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        return std::make_unique<platform::SessionLog>(port, path, program);
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.description().c_str());
+        std::exit(failureStatus);
+    }
 }
 
 bool asksForHelpOrVersion(int argc, char** argv)

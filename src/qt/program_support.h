@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/command_line.h"
+#include "platform/session_log.h"
 
 class QWidget;
 
@@ -14,6 +17,12 @@ namespace qt {
 // prints the file's path; on failure tells why on standard error, naming
 // the program.
 bool saveGrab(QWidget& window, const QString& file, const char* program);
+
+// The session log in front of the port when --log gave a file, none when
+// it did not. A log that cannot be kept ends the program with
+// `failureStatus`, naming the program.
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path,
+                                                 const char* program, int failureStatus);
 
 // Whether the arguments ask for --help (-h) or --version (-v); both are
 // answered without a display.
