@@ -10,7 +10,7 @@
 // picture of the window after the given time, prints its path and ends the
 // program.
 //
-//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER]
+//   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER] [--log FILE]
 //
 // Scripted upload without a window: one line per stage and per block on
 // standard output, exit code 0 when the upload reached the file's total
@@ -75,6 +75,12 @@ public:
     std::optional<std::string> preset;
 };
 
+// The session log in front of the port, when --log asks for one.
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
+{
+    return qt::sessionLog(port, path, kProgram, loader::upload_exit::FileProblem);
+}
+
 int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted)
 {
     QCoreApplication core(argc, argv);
@@ -84,7 +90,9 @@ int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted
         return loader::upload_exit::Usage;
     }
     qt::QtEventLoop loop;
-    qt::QtSerialPort port;
+    qt::QtSerialPort qtPort;
+    auto log = sessionLog(qtPort, scripted.request->logFile);
+    platform::SerialPort& port = log ? log->port() : qtPort;
     return loader::runScriptedUpload(*scripted.request, loop, port, std::cout, std::cerr);
 }
 
@@ -117,15 +125,7 @@ int main(int argc, char** argv)
 
     qt::QtEventLoop loop;
     qt::QtSerialPort qtPort;
-    std::unique_ptr<platform::SessionLog> log;
-    if (options.has("log")) {
-        try {
-            log = std::make_unique<platform::SessionLog>(qtPort, options.value("log"), kProgram);
-        } catch (const platform::Error& e) {
-            std::fprintf(stderr, "fwflasher: %s\n", e.description().c_str());
-            return loader::upload_exit::Usage;
-        }
-    }
+    auto log = sessionLog(qtPort, options.value("log"));
     platform::SerialPort& port = log ? log->port() : qtPort;
     StartHost host;
     loader::Flasher flasher({loop, port, host});

@@ -112,18 +112,10 @@ Options windowOptions(const std::vector<std::string>& args)
     return o;
 }
 
-// The session log in front of the port, when --log asks for one; the
-// program's port otherwise. Ends the program when the log cannot be kept.
+// The session log in front of the port, when --log asks for one.
 std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
 {
-    if (path.empty())
-        return nullptr;
-    try {
-        return std::make_unique<platform::SessionLog>(port, path, kProgram);
-    } catch (const platform::Error& e) {
-        std::fprintf(stderr, "panelsetup: %s\n", e.description().c_str());
-        std::exit(app::batch_exit::FileProblem);
-    }
+    return qt::sessionLog(port, path, kProgram, app::batch_exit::FileProblem);
 }
 
 bool saveGrab(QWidget& window, const QString& file) { return qt::saveGrab(window, file, kProgram); }

@@ -19,6 +19,7 @@
 #include "files/config_reader.h"
 #include "files/file_io.h"
 #include "image/encoder.h"
+#include "link/frames.h"
 #include "link/poll_cycle.h"
 #include "platform/error.h"
 #include "platform/host.h"
@@ -120,7 +121,8 @@ private:
     }
 
     // Why the last wait ended without its condition: the time ran out, the
-    // port went away, or the program showed a message.
+    // port went away, the panel fell silent or sent a damaged answer, or the
+    // program showed another message.
     int failedWait(const std::string& step, const std::string& timeoutText)
     {
         if (timedOut_)
@@ -128,11 +130,19 @@ private:
         if (!port_.isOpen())
             return host_.messages.empty() ? fail(batch_exit::PortProblem, step + ": the port closed")
                                           : failOnMessage(batch_exit::PortProblem, step);
+        if (devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+            return failOnMessage(batch_exit::BadChecksum, step);
+        if (w_.est_shnur && !w_.link_up)  // the panel fell silent
+            return failOnMessage(batch_exit::NoAnswer, step);
         return failOnMessage(batch_exit::ProgramError, step);
     }
 
     int save()
     {
+        // What happened after the configuration was read (the panel went
+        // away once it had answered) does not keep it from being saved.
+        for (const std::string& m : takeMessages())
+            out_ << "after the read: " << m << "\n";
         host_.paths.push_back(request_.file);
         files::saveConfigurationFile(w_);
         if (!host_.messages.empty())
@@ -196,8 +206,12 @@ private:
             return failedWait("read", "no configuration from the panel within " +
                                           std::to_string(limits_.transferMs / 1000) + " s");
         out_ << "read: " << status.caption() << "\n";
-        if (status.caption() != "L    OK")
+        if (status.caption() != "L    OK") {
+            // A dump that did not even read says so in a message.
+            if (!host_.messages.empty() && devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+                return failOnMessage(batch_exit::BadChecksum, std::string("read") + consequence);
             return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
+        }
         return batch_exit::Ok;
     }
 

@@ -18,7 +18,7 @@ namespace app {
 
 struct Configurator::Parts {
     Parts(editor::MainWindow& w, std::filesystem::path backupFolder)
-        : port(w), csd(w, port.line()), display(w), cycle(w, csd.panelLine(), display), outputs(w),
+        : port(w), csd(w, port.line()), display(w), cycle(w, csd.panelLine(), display, port.status()), outputs(w),
           net(w, BackupFolder(std::move(backupFolder))), check(w)
     {
     }

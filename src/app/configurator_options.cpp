@@ -20,9 +20,11 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
                                 "seconds"),
         {"show-help", "", "Shows the help window as a silent cable link would."},
         {"log", "FILE",
-         "Appends every byte sent and received on the serial port to FILE: one line per delivery with the time "
-         "in milliseconds, the direction (-> sent, <- received), the bytes in hexadecimal and as text. In the "
-         "window and in the batch requests."},
+         "Appends a session log to FILE, in the window and in the batch requests: every byte sent and received "
+         "on the serial port with the time in milliseconds, the direction (-> sent, <- received), the bytes in "
+         "hexadecimal and as text (a command sent byte by byte as one entry, long deliveries in rows of 32 "
+         "bytes with their offsets); what the port did (** open, close, line errors, the device gone) and what "
+         "the user asked for (## read, write, files loaded or saved, dial, SMS)."},
         {"user-folder", "",
          "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), made with the logo and "
          "the caption file on first use, instead of the current folder. The menu entry starts the program so."},

@@ -20,4 +20,14 @@ void MainWindow::enableWorkingControls()
     tabs().setEnabled(true);
 }
 
+void MainWindow::unlockWithoutLink()
+{
+    for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file"})
+        button(name).setEnabled(true);
+    for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
+        button(name).setEnabled(false);
+    button("Command_send").setBackColor(ui::color::ButtonFace);
+    tabs().setEnabled(true);
+}
+
 }  // namespace editor

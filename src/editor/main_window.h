@@ -56,6 +56,17 @@ public:
     // The modem is hanging up: the poll cycle sends nothing until the call
     // is down, so that nothing breaks the silence around the escape.
     bool modem_hanging_up = false;
+    // The panel answers on the open port: set by every status frame,
+    // cleared when the port's device goes away or the panel falls silent.
+    bool link_up = false;
+    // When the line last carried something: a byte heard, or a command
+    // sent (the panel answers every command).
+    platform::EventLoop::Millis line_active_at{0};
+    // The request the window waits to see answered: set by the request
+    // buttons, cleared by the answer (a dump applied or refused, a write
+    // acknowledged or refused, the keep-alive that unlocks the window).
+    enum class Request { None, Read, Write, Clock };
+    Request awaiting = Request::None;
 
     // Work done by other subsystems, reached through the window. Each is
     // set when the subsystem is wired in; an unset one does nothing.
@@ -74,6 +85,10 @@ public:
 
     // The seven working controls, unlocked together.
     void enableWorkingControls();
+    // Without a link: factory reset, the file commands and the tabs
+    // unlocked; reading, writing and setting the clock locked until the
+    // panel answers again.
+    void unlockWithoutLink();
 
     // Shortcuts to the main window's controls.
     ui::TextField& text(const std::string& name) const { return form1.text(name); }

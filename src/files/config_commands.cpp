@@ -68,6 +68,7 @@ bool saveConfigurationFile(editor::MainWindow& w)
             showChosenPath(w, path);
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
             saved = true;
+            w.services.port.note("configuration saved to " + path);
             if (w.configuration_saved)
                 w.configuration_saved();
         }
@@ -94,6 +95,7 @@ void openConfigurationFile(editor::MainWindow& w)
             lines = readConfiguration(w, path);
             showChosenPath(w, path);
             applyConfiguration(w, lines);
+            w.services.port.note("configuration file loaded: " + path);
             if (coverageOf(lines).complete)
                 w.holds_configuration = true;
         }

@@ -7,6 +7,8 @@
 #include "image/codes.h"
 #include "image/dump_text.h"
 #include "image/image_map.h"
+#include "link/frames.h"
+#include "platform/error.h"
 #include "ui/cp1251.h"
 
 namespace image {
@@ -111,11 +113,25 @@ private:
     const DumpText& dump_;
 };
 
+// The dump as received; a dump that does not read (cut short, so that the
+// image, the information block or the checksum is missing) is a damaged
+// answer, like one whose checksum fails.
+DumpText readDump(editor::MainWindow& w)
+{
+    try {
+        return DumpText(w.Receive_EEPROM);
+    } catch (const platform::Error&) {
+        w.label("Label_ok").setCaption("L    :- (");
+        throw devlink::DamagedFrame("настройки пришли неполными или искажёнными и не применены. Считайте их "
+                                    "ещё раз.");
+    }
+}
+
 }  // namespace
 
 void decode_image(editor::MainWindow& w)
 {
-    DumpText dump(w.Receive_EEPROM);
+    const DumpText dump = readDump(w);
     if (!dump.checksumHolds()) {
         w.label("Label_ok").setCaption("L    :- (");
         return;

@@ -8,8 +8,9 @@ namespace image {
 // `Label_ok` reads "L    OK", every setting is assigned in the read order
 // with its control's reaction, the serial number and web password are
 // shown, the derived parts of the window are refreshed and the working
-// controls unlocked. A bad pair of hexadecimal digits or a value a control
-// refuses raises platform::Error and ends the read at that value.
+// controls unlocked. A dump that does not read raises devlink::DamagedFrame
+// with `Label_ok` as for a failed checksum; a value a control refuses
+// raises platform::Error and ends the read at that value.
 void decode_image(editor::MainWindow& w);
 
 }  // namespace image

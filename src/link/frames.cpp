@@ -31,6 +31,19 @@ std::optional<std::size_t> findMarkerFrame(const std::string& buffer, const char
 
 }  // namespace
 
+bool isClockText(const std::string& time)
+{
+    static constexpr std::string_view shape = "00/00/00,00:00:00";
+    if (time.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const bool digit = time[i] >= '0' && time[i] <= '9';
+        if (shape[i] == '0' ? !digit : time[i] != shape[i])
+            return false;
+    }
+    return true;
+}
+
 std::optional<ClockFrame> findClockFrame(const std::string& buffer)
 {
     std::size_t p = search(buffer, marker::Clock);
@@ -42,7 +55,9 @@ std::optional<ClockFrame> findClockFrame(const std::string& buffer)
     std::size_t dump = search(buffer, marker::DumpStart);
     if (dump != 0 && dump < p)
         return std::nullopt;
-    return ClockFrame{frameChars(buffer, p, 6, 22), p + 69};
+    std::string time = frameChars(buffer, p, 6, 22);
+    const bool readable = isClockText(time);
+    return ClockFrame{std::move(time), p + 69, readable};
 }
 
 std::optional<std::string> dumpProgress(const std::string& buffer)
@@ -115,12 +130,17 @@ std::optional<std::string> statusVersion(const std::string& buffer, std::size_t 
 StatusFields readStatusFields(const std::string& buffer, std::size_t p)
 {
     StatusFields f;
-    f.input6Level = frameByte(buffer, p, 9);
-    f.input8Level = frameByte(buffer, p, 10);
-    f.inputs = frameByte(buffer, p, 11);
-    f.temperature = frameByte(buffer, p, 12);
-    f.outputs = frameByte(buffer, p, 13);
-    f.guardByte = frameByte(buffer, p, 14);
+    try {
+        f.input6Level = frameByte(buffer, p, 9);
+        f.input8Level = frameByte(buffer, p, 10);
+        f.inputs = frameByte(buffer, p, 11);
+        f.temperature = frameByte(buffer, p, 12);
+        f.outputs = frameByte(buffer, p, 13);
+        f.guardByte = frameByte(buffer, p, 14);
+    } catch (const platform::Error&) {
+        throw DamagedFrame("кадр состояния пришёл неполным или искажённым (помехи на линии или старая версия ПО "
+                           "прибора). Обмен продолжится со следующего кадра.");
+    }
     return f;
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/error.h"
+
 // Recognisers of the frames the panel sends, working on the receive text in
 // HexText. Each only looks: it returns what it found and where the receive
 // text is to be cut (keep the characters from `keepFrom` on, 1-based), and
@@ -21,17 +23,37 @@ inline constexpr const char* StatusStart = "4C 49 07 45 ";
 inline constexpr const char* StatusEnd = "45 4E 05 09 ";
 }  // namespace marker
 
+// A frame whose markers arrived but whose content does not read: digits
+// missing where a value belongs (a frame cut short), or a clock that is no
+// date and time (line noise that looks like a frame). The description tells
+// the user in a sentence that the panel's answer was damaged, and what of it.
+class DamagedFrame : public platform::Error {
+public:
+    explicit DamagedFrame(const std::string& whatWasDamaged)
+        : platform::Error(platform::errc::TypeMismatch, std::string(Opening) + whatWasDamaged)
+    {
+    }
+    static constexpr const char* Opening = "Ответ прибора повреждён: ";
+    // The message (with or without a title before it) tells of a damaged answer.
+    static bool isDamagedAnswer(const std::string& message) { return message.find(Opening) != std::string::npos; }
+};
+
 // Characters of a whole dump frame in HexText (1069 bytes).
 inline constexpr std::size_t DumpFrameChars = 3207;
 // A dump text longer than this is rebuilt from every second byte.
 inline constexpr std::size_t DumpTextLimit = 6000;
 
 // The panel's clock: the 17 characters of bytes 6 to 22. Found only once a
-// character follows the frame, and not behind the start of a dump.
+// character follows the frame, and not behind the start of a dump. A frame
+// whose time is not of the shape "yy/MM/dd,hh:mm:ss" is no clock: it is
+// found (to be cut) but not readable.
 struct ClockFrame {
     std::string time;  // UTF-8
     std::size_t keepFrom;
+    bool readable = true;
 };
+// The 17 characters are a date and time as the panel reports them.
+bool isClockText(const std::string& time);
 std::optional<ClockFrame> findClockFrame(const std::string& buffer);
 
 // Progress of a dump that has started: "5%", "37%", "100%".
@@ -74,7 +96,7 @@ struct StatusFields {
     bool guard() const { return (guardByte & 0x08) != 0; }
 };
 // Bytes 9 to 14 of the status frame at p; missing or bad digits raise
-// platform::Error (a short frame).
+// DamagedFrame (a short frame).
 StatusFields readStatusFields(const std::string& buffer, std::size_t p);
 
 // Whole degrees of the temperature byte; empty for "no sensor" (0x80).

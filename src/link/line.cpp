@@ -58,6 +58,7 @@ Line PortLine::line()
         [this](const std::string& bytes) { sendPaced(bytes); },
         [this](const std::string& bytes) { sendWhole(bytes); },
         [this](int milliseconds) { pause(milliseconds); },
+        [this](const std::string& text) { port_.note(text); },
     };
 }
 

@@ -19,6 +19,14 @@ struct Line {
     std::function<void(const std::string&)> sendWhole;
     // Waits the given time on the program's pause timer.
     std::function<void(int milliseconds)> pause;
+    // A remark on what the program is doing, kept between the bytes by a
+    // session log (see platform::SerialPort::note); none when unset.
+    std::function<void(const std::string&)> note;
+    void remark(const std::string& text) const
+    {
+        if (note)
+            note(text);
+    }
 };
 
 // Raised by a send when the link to the panel is down, so that nothing

@@ -23,20 +23,32 @@ void clearLiveStates(editor::MainWindow& w)
 void showLinkDown(editor::MainWindow& w)
 {
     w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
+    w.awaiting = editor::MainWindow::Request::None;
     w.link_ok = false;
+    w.link_up = false;
     w.Buffer.clear();
     w.label("Label_link").setVisible(false);
     ui::Label& progress = w.label("Label_ok");
     if (!progress.caption().empty() && progress.caption().back() == '%')
         progress.setCaption("");  // a transfer that will not end
-    ui::Button& send = w.button("Command_send");
-    send.setBackColor(ui::color::ButtonFace);
-    send.setCaption("Записать настройки");
+    w.button("Command_send").setCaption("Записать настройки");
     w.button("Command_receiv").setCaption("Считать настройки");
-    w.enableWorkingControls();
-    for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
-        w.button(name).setEnabled(false);
+    w.unlockWithoutLink();
     clearLiveStates(w);
+}
+
+std::string unansweredRequestText(const editor::MainWindow& w)
+{
+    using Request = editor::MainWindow::Request;
+    if (w.send_command || w.awaiting == Request::Write)
+        return " Настройки в прибор не записаны.";
+    if (w.receive_command || w.awaiting == Request::Read)
+        return " Настройки из прибора не считаны.";
+    if (w.set_time || w.awaiting == Request::Clock)
+        return " Часы прибора не установлены.";
+    if (w.set_output_command)
+        return " Выходы прибора не переключены.";
+    return "";
 }
 
 }  // namespace devlink

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "editor/main_window.h"
 
 namespace devlink {
@@ -11,5 +13,10 @@ namespace devlink {
 // tabs, the factory reset and the file commands are unlocked. What the
 // window holds is kept.
 void showLinkDown(editor::MainWindow& w);
+
+// What the user asked for and will not get now that the link is down, as a
+// sentence to add to the message that tells why ("" when nothing was asked).
+// Read before showLinkDown, which drops the requests.
+std::string unansweredRequestText(const editor::MainWindow& w);
 
 }  // namespace devlink

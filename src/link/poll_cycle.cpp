@@ -6,6 +6,7 @@
 #include "link/frames.h"
 #include "link/hex_text.h"
 #include "link/link_down.h"
+#include "link/port_buttons.h"
 #include "platform/error.h"
 
 namespace devlink {
@@ -51,15 +52,22 @@ const char* const PollCycle::IncompleteConfiguration =
     "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
     "или нажмите \"Сброс в заводские настройки\", затем запишите.";
 
-PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display)
-    : w_(window), line_(line), display_(display)
+PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status)
+    : w_(window), line_(line), display_(display), status_(status)
 {
     w_.timer("Timer_period").onTick = [this] { view_buffer(); };
     w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
     w_.timer("Timer_help").onTick = [this] { helpExpired(); };
-    w_.button("Command_receiv").onClick = [this] { readRequest(); };
-    w_.button("Command_send").onClick = [this] { writeRequest(); };
-    w_.button("Command_set_time").onClick = [this] { setClockRequest(); };
+    // What the user asked for goes into the session log between the bytes.
+    auto pressed = [this](const char* name, void (PollCycle::*request)()) {
+        w_.button(name).onClick = [this, name, request] {
+            line_.remark("user pressed \"" + w_.button(name).caption() + "\"");
+            (this->*request)();
+        };
+    };
+    pressed("Command_receiv", &PollCycle::readRequest);
+    pressed("Command_send", &PollCycle::writeRequest);
+    pressed("Command_set_time", &PollCycle::setClockRequest);
     w_.help.button("Command1").onClick = [this] { w_.help.hide(); };
 }
 
@@ -73,7 +81,8 @@ void PollCycle::view_buffer()
         ~Done() { flag = false; }
     } done{running_};
     try {
-        runCycle();
+        if (!fellSilent())
+            runCycle();
     } catch (const platform::Deadlock&) {
         throw;  // a test's wait that can never end is not the panel's fault
     } catch (const LinkLost&) {
@@ -86,9 +95,41 @@ void PollCycle::view_buffer()
     }
 }
 
+bool PollCycle::fellSilent()
+{
+    // Over a modem the call's own end says when the link is lost.
+    if (!w_.link_up || w_.check("Check_csd_mode").value() == 1)
+        return false;
+    const auto silent = w_.services.loop.now() - w_.line_active_at;
+    if (silent < std::chrono::milliseconds(SilentLinkMs))
+        return false;
+    const std::string port = shownPortName(w_.form1, w_.services.port);
+    const std::string dropped = unansweredRequestText(w_);
+    showLinkDown(w_);
+    unlockPortControls(w_.form1);
+    status_.show("Нет связи: прибор не отвечает на " + port);
+    w_.services.host.messageBox(
+        "Прибор не отвечает на " + port + " уже " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
+            " с (кабель отключён или прибор выключен?)." + dropped +
+            " Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать \"" +
+            w_.button("Cmd(0)").caption() + "\".",
+        w_.form1.design().caption, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+    return true;
+}
+
+void PollCycle::unlock()
+{
+    w_.awaiting = editor::MainWindow::Request::None;
+    if (w_.link_up)
+        w_.enableWorkingControls();
+    else
+        w_.unlockWithoutLink();
+}
+
 void PollCycle::recover(const std::string& description)
 {
-    w_.enableWorkingControls();
+    unlock();
     w_.services.loop.processEvents();
     w_.services.host.messageBox(description, w_.form1.design().caption, platform::MessageIcon::None,
                                 platform::MessageButtons::Ok);
@@ -109,8 +150,10 @@ void PollCycle::findFramesBeforeStatus()
     platform::EventLoop& loop = w.services.loop;
 
     if (auto clock = findClockFrame(w.Buffer)) {
-        display_.showClock(clock->time);
         keepFrom(w.Buffer, clock->keepFrom);
+        if (!clock->readable)
+            throw DamagedFrame("время устройства пришло искажённым и не показано.");
+        display_.showClock(clock->time);
     }
 
     if (auto progress = dumpProgress(w.Buffer)) {
@@ -120,6 +163,7 @@ void PollCycle::findFramesBeforeStatus()
             w.Receive_EEPROM = dump->text;
             keepFrom(w.Buffer, dump->keepFrom);
             loop.processEvents();
+            w.awaiting = editor::MainWindow::Request::None;
             if (w.decode_image)
                 w.decode_image();
             else
@@ -135,6 +179,7 @@ void PollCycle::findFramesBeforeStatus()
     for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
         if (auto keep = a.find(w.Buffer)) {
             keepFrom(w.Buffer, *keep);
+            w.awaiting = editor::MainWindow::Request::None;
             w.label("Label_ok").setCaption(a.text);
             w.enableWorkingControls();
             if (a.accepted && w.write_acknowledged)
@@ -152,6 +197,7 @@ void PollCycle::answerStatusFrame()
     if (!w_.autoload_done) {
         w_.autoload_done = true;
         if (!w_.before_automatic_read || w_.before_automatic_read()) {
+            line_.remark("automatic read after the panel's first answer");
             readRequest();
             w_.services.loop.processEvents();
             // The events may have changed the receive text; look again.
@@ -166,10 +212,16 @@ void PollCycle::answerStatusFrame()
     if (!w_.work_with_file)
         display_.checkVersion(w_.Buffer, status->p);
     display_.showStatus(readStatusFields(w_.Buffer, status->p));
+    if (!w_.link_up) {  // a status frame that reads: the panel answers
+        w_.link_up = true;
+        status_.answered(shownPortName(w_.form1, w_.services.port));
+    }
     w_.label("Label_link").setVisible(true);
     keepFrom(w_.Buffer, status->keepFrom());
-    if (!w_.modem_hanging_up)
+    if (!w_.modem_hanging_up) {
         dispatch();
+        w_.line_active_at = w_.services.loop.now();  // the panel answers what went out
+    }
 }
 
 void PollCycle::dispatch()
@@ -196,6 +248,7 @@ void PollCycle::dispatch()
 void PollCycle::keepAlive()
 {
     line_.sendWhole(pollCommand());
+    w_.awaiting = editor::MainWindow::Request::None;
     ui::Label& indicator = w_.label("Label_link");
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);
@@ -241,6 +294,7 @@ void PollCycle::readRequest()
         w.text("Text_f_" + std::to_string(i)).setText("0");
     w.services.loop.processEvents();
     w.receive_command = true;
+    w.awaiting = editor::MainWindow::Request::Read;
 }
 
 void PollCycle::writeRequest()
@@ -263,6 +317,7 @@ void PollCycle::writeRequest()
     w.label("Label_clock").setCaption("");
     w.services.loop.processEvents();
     w.send_command = true;
+    w.awaiting = editor::MainWindow::Request::Write;
 }
 
 void PollCycle::setClockRequest()
@@ -278,6 +333,7 @@ void PollCycle::setClockRequest()
     w.label("Label_clock").setCaption("");
     w.label("Label_ok").setCaption("");
     w.set_time = true;
+    w.awaiting = editor::MainWindow::Request::Clock;
 }
 
 void PollCycle::timeOutExpired()
@@ -286,7 +342,7 @@ void PollCycle::timeOutExpired()
     w_.services.loop.processEvents();
     if (w_.link_ok)
         return;
-    w_.enableWorkingControls();
+    unlock();
     w_.services.loop.processEvents();
 }
 
@@ -297,8 +353,7 @@ void PollCycle::helpExpired()
     if (w_.check("Check_csd_mode").value() == 0 && !w_.est_shnur) {
         // No panel behind this port (the wrong port is the commonest
         // mistake): the user may choose another and connect again.
-        for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
-            w_.form1.find(name)->setEnabled(true);
+        unlockPortControls(w_.form1);
         w_.help.show();
         w_.services.loop.processEvents();
     }

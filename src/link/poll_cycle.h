@@ -2,6 +2,7 @@
 #include "editor/main_window.h"
 #include "link/hex_text.h"
 #include "link/line.h"
+#include "link/port_status.h"
 #include "link/status_display.h"
 
 namespace devlink {
@@ -14,12 +15,18 @@ void clampLowBatteryBeforeWrite(editor::MainWindow& w);
 // sent and, when a whole status frame is there, sends exactly one command,
 // the pending one of highest priority or the keep-alive. The request buttons
 // only raise pending flags and lock the working controls; the answers
-// unlock them.
+// unlock them. A panel that falls silent on the cable ends the link: what
+// was asked is dropped with a message that says why.
 class PollCycle {
 public:
     // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
     // the help window's close button.
-    PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display);
+    // `status` is the status line under the tabs.
+    PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status);
+
+    // The panel announces itself every few seconds and answers every
+    // command: a line silent this long means the panel is gone.
+    static constexpr int SilentLinkMs = 10000;
 
     static constexpr std::size_t BufferLimit = ReceiveLimit;
     static constexpr std::size_t BufferKeep = ReceiveKeep;
@@ -39,16 +46,22 @@ public:
     void helpExpired();
 
 private:
+    // True when the panel has fallen silent; the link is then ended.
+    bool fellSilent();
     void runCycle();
     void findFramesBeforeStatus();
     void answerStatusFrame();
     void dispatch();
     void keepAlive();
+    // The request has ended without its answer: the working controls are
+    // unlocked, those that need the panel only while it answers.
+    void unlock();
     void recover(const std::string& description);
 
     editor::MainWindow& w_;
     Line line_;
     StatusDisplay& display_;
+    PortStatusLine& status_;
     bool running_ = false;
 };
 

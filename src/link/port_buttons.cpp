@@ -54,6 +54,31 @@ void openChosenPort(ui::Window& form, platform::SerialPort& port)
     form.list("Combo_com").setEnabled(false);
 }
 
+void unlockPortControls(ui::Window& form)
+{
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+        form.find(name)->setEnabled(true);
+}
+
+std::string shownPortName(const ui::Window& form, const platform::SerialPort& port)
+{
+    std::string device = port.deviceName();
+    if (!device.empty())
+        return device;
+    // The entry's name: "COM1: — /dev/ttyS0" is the port COM1.
+    std::string entry = form.list("cmbPort").fieldText();
+    if (entry.ends_with(':'))
+        entry.pop_back();
+    return entry;
+}
+
+std::string portGoneText(const ui::Window& form, const platform::SerialPort& port, const std::string& unanswered)
+{
+    return "Связь с прибором потеряна: порт " + shownPortName(form, port) + " закрыт (кабель или адаптер отключён?)." +
+           unanswered + " Подключите прибор и нажмите \"" + form.button("Cmd(0)").caption() +
+           "\" — на этом или на другом порту.";
+}
+
 void fillPortLists(ui::Window& form)
 {
     ui::List& ports = form.list("cmbPort");

@@ -41,6 +41,19 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
 // open leaves them usable for another try.
 void openChosenPort(ui::Window& form, platform::SerialPort& port);
 
+// Cmd(0), `cmbPort` and `Combo_com` usable again, for another opening.
+void unlockPortControls(ui::Window& form);
+
+// The port as the user is told about it: the device the port opens, or the
+// chosen entry of `cmbPort` when the port cannot name its device.
+std::string shownPortName(const ui::Window& form, const platform::SerialPort& port);
+
+// What the user is told when the port's device has gone: which port, what
+// probably happened, what was asked and will not be done (`unanswered`, a
+// sentence or ""), and how to go on (the connect button by its caption).
+std::string portGoneText(const ui::Window& form, const platform::SerialPort& port,
+                         const std::string& unanswered = {});
+
 // "COM1:" to "COM16:" and the four flow-control modes, first entries selected.
 void fillPortLists(ui::Window& form);
 

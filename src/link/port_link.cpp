@@ -8,16 +8,25 @@
 namespace devlink {
 
 PortLink::PortLink(editor::MainWindow& window)
-    : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause"))
+    : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });
     wirePortButtons(w_.form1, w_.services.port, w_.services.host,
                     {[this] { everyClick(); }, [this] { return mayLeave(); }, [this] { w_.services.host.quit(); },
-                     [this] {
-                         if (w_.check("Check_csd_mode").value() == 1 && w_.modem_start)
-                             w_.modem_start();
-                     }});
+                     [this] { opened(); }});
+}
+
+void PortLink::opened()
+{
+    w_.link_up = false;
+    if (w_.check("Check_csd_mode").value() == 1) {
+        status_.show("");
+        if (w_.modem_start)
+            w_.modem_start();
+        return;
+    }
+    status_.waiting(shownPortName(w_.form1, w_.services.port));
 }
 
 void PortLink::everyClick()
@@ -35,6 +44,7 @@ void PortLink::everyClick()
 
 bool PortLink::mayLeave()
 {
+    w_.services.port.note("user pressed \"" + w_.button("Cmd(1)").caption() + "\"");
     auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
                                               platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
     switch (answer) {
@@ -47,22 +57,15 @@ bool PortLink::mayLeave()
 void PortLink::gone()
 {
     editor::MainWindow& w = w_;
-    ui::List& ports = w.list("cmbPort");
-    const std::string port = ports.listIndex() >= 0 ? ports.item(ports.listIndex()) : std::string();
+    const std::string port = shownPortName(w.form1, w.services.port);
+    const std::string unanswered = unansweredRequestText(w);
     showLinkDown(w);
     w.autoload_done = false;  // another panel may be behind the next connect
     w.timer("Timer_help").setInterval(0);
-    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
-        w.form1.find(name)->setEnabled(true);
-    w.services.host.messageBox(portGoneText(port), w.form1.design().caption, platform::MessageIcon::Critical,
-                               platform::MessageButtons::Ok);
-}
-
-std::string PortLink::portGoneText(const std::string& port)
-{
-    return "Связь с прибором потеряна: порт " + port +
-           " закрыт (кабель или адаптер отключён?). Подключите прибор и нажмите \"Соединиться\" — "
-           "на этом или на другом порту.";
+    unlockPortControls(w.form1);
+    status_.show("Нет связи: порт " + port + " закрыт");
+    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered), w.form1.design().caption,
+                               platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 
 void PortLink::received(const platform::Bytes& arrived)
@@ -72,6 +75,7 @@ void PortLink::received(const platform::Bytes& arrived)
     platform::Bytes bytes = arrived;
     if (bytes.size() > ReceiveKeep / 3)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    w_.line_active_at = w_.services.loop.now();
     receiveHexText(w_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + terminalText(bytes));

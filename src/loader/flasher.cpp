@@ -22,6 +22,7 @@ Flasher::Flasher(Services services)
         w.received.append(bytes);
         heard(bytes);
     });
+    portLine_.onGone([this] { portGone(); });
 
     devlink::PortButtonSteps steps;
     steps.everyClick = [&w] {
@@ -127,6 +128,21 @@ void Flasher::wireModem()
             devlink::errorBox(w.services.host, e);
         }
     };
+}
+
+void Flasher::portGone()
+{
+    LoaderWindow& w = *window_;
+    for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
+        w.button(name).setEnabled(false);
+    w.text("Text_vyr_phone").setEnabled(false);
+    w.text("Text_sms").setEnabled(false);
+    w.uploadButton().setEnabled(false);
+    devlink::unlockPortControls(w.form1);
+    // A running upload ends at its next look and tells the user itself.
+    if (!upload_->running())
+        w.services.host.messageBox(devlink::portGoneText(w.form1, w.services.port), w.form1.caption(),
+                                   platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 
 void Flasher::heard(const platform::Bytes& bytes)

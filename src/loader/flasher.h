@@ -39,6 +39,9 @@ public:
 private:
     void wireModem();
     void uploadClick();
+    // The port's device went away: the port controls come back for
+    // another opening.
+    void portGone();
     // Follows the modem's answers: a dial that fails or a call that is lost
     // gives dialling back and is told in the result line, through a running
     // upload if there is one.

@@ -17,7 +17,11 @@ const std::vector<platform::OptionSpec>& loaderOptions()
         {"screenshot", "FILE", "Saves a picture of the window as FILE and ends."},
         platform::decimalNumber({"after", "SECONDS", "Seconds before the picture is taken (default 5)."}, 0, 3600,
                                 "seconds"),
-        {"log", "FILE", "Keeps a session log of every byte sent and received in FILE."},
+        {"log", "FILE",
+         "Appends a session log to FILE, in the window and with --upload: every byte sent and received with the "
+         "time in milliseconds (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes "
+         "with their offsets), what the port did (** open, close, line errors, the device gone) and what was "
+         "asked for (## upload, dial, SMS)."},
         {"user-folder", "",
          "Works in the folder ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), made with the logo on first "
          "use, instead of the current folder. The menu entry starts the program so."},

@@ -58,6 +58,7 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     request.port = line.value("port");
     request.dial = line.value("dial");
     request.csd = line.has("csd");
+    request.logFile = line.value("log");
     request.force = line.has("force");
     if (line.has("wait"))
         request.waitSeconds = std::stoi(line.value("wait"));

@@ -11,7 +11,7 @@
 // runs unseen and the steps a user would click are taken in order, one line
 // per stage and one progress line per block on standard output.
 //
-//   --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER]
+//   --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER] [--log FILE]
 //
 // The boot loader must announce itself within --wait seconds (default 60)
 // and answer each block within 10 s. A file whose whole blocks disagree
@@ -28,6 +28,7 @@ struct ScriptedUpload {
     int waitSeconds = 60;
     bool csd = false;
     std::string dial;
+    std::string logFile;  // --log: kept by the program around its port
     bool force = false;  // send a file whose blocks disagree with its header
 };
 

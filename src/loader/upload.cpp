@@ -29,6 +29,30 @@ struct Stopped {
     UploadEnd end;
 };
 
+// How an upload ended, for the session log.
+const char* endName(UploadEnd end)
+{
+    switch (end) {
+    case UploadEnd::Completed: return "completed";
+    case UploadEnd::FileEnded: return "the file ended before its total";
+    case UploadEnd::Refused: return "the file was refused";
+    case UploadEnd::FileError: return "the file could not be read";
+    case UploadEnd::PortError: return "the port failed";
+    case UploadEnd::ConnectionLost: return "the connection was lost";
+    case UploadEnd::CallFailed: return "the call did not connect";
+    case UploadEnd::NoAnnouncement: return "no boot loader announced itself";
+    case UploadEnd::NoAnswer: return "a block went unanswered";
+    }
+    return "unknown end";
+}
+
+std::string summaryOf(const UploadReport& r)
+{
+    return std::string(endName(r.end)) + ", " + std::to_string(r.units) + " of " + std::to_string(r.total) +
+           " units, connection errors " + std::to_string(r.connectionErrors) + ", memory write errors " +
+           std::to_string(r.writeErrors);
+}
+
 }  // namespace
 
 // One upload from its first wait to its end.
@@ -68,13 +92,16 @@ struct Upload::Run {
     // the connection is lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
-        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || *timedOut; });
+        auto portGone = [&] { return !w.services.port.isOpen(); };
+        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || portGone() || *timedOut; });
         if (condition())
             return;
         if (callFailed())
             throw Stopped{UploadEnd::CallFailed};
         if (lost())
             throw Stopped{UploadEnd::ConnectionLost};
+        if (portGone())
+            throw devlink::PortClosed();
         throw Stopped{onTimeOut};
     }
     void waitForExactly(const char* answer)
@@ -245,6 +272,8 @@ struct Upload::Run {
     }
 };
 
+const char* const Upload::PortGoneText = "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?).";
+
 Upload::Upload(LoaderWindow& window, const devlink::Line& line) : w_(window), line_(line) {}
 
 std::string Upload::progressCaption(const std::string& prefix, int units, int total)
@@ -256,12 +285,16 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
 {
     running_ = true;
     lost_ = false;
+    line_.remark("upload of " + path);
     callFailure_.clear();
     Run run{*this, w_, limits, wrongFile, {}, {}};
     try {
         run.run(path);
     } catch (const Stopped& stopped) {
         run.report.end = stopped.end;
+    } catch (const devlink::PortClosed&) {
+        run.report.end = UploadEnd::PortError;
+        run.report.message = PortGoneText;
     } catch (const platform::Error& e) {
         run.report.end = UploadEnd::PortError;
         run.report.message = e.description();
@@ -272,6 +305,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
     running_ = false;
 
     UploadReport& report = run.report;
+    line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
         report.message = "Связь с устройством потеряна: загрузка прервана.";
     if (report.end == UploadEnd::CallFailed)
@@ -285,7 +319,8 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
         w_.services.host.messageBox(report.message, w_.form1.design().caption, platform::MessageIcon::None,
                                     platform::MessageButtons::Ok);
     w_.uploadButton().setCaption(w_.texts.upload[0]);
-    w_.uploadButton().setEnabled(true);
+    // A port that closed under the upload has nothing to upload to.
+    w_.uploadButton().setEnabled(w_.services.port.isOpen());
     w_.services.loop.processEvents();
     return report;
 }

@@ -81,6 +81,9 @@ public:
     std::function<void(const std::string&)> onStage;
     std::function<void(const std::string&)> onProgress;
 
+    // What the user is told when the port closes under a running upload.
+    static const char* const PortGoneText;
+
     // "Загружено: 25 %" for units of total, with the held prefix.
     static std::string progressCaption(const std::string& prefix, int units, int total);
 

@@ -12,10 +12,15 @@ void resetModem(const devlink::Line& line)
     line.pause(ResetStepPauseMs);
 }
 
-void dial(const devlink::Line& line, const std::string& number) { line.sendPaced("ATD" + number + CommandEnd); }
+void dial(const devlink::Line& line, const std::string& number)
+{
+    line.remark("dial " + number);
+    line.sendPaced("ATD" + number + CommandEnd);
+}
 
 void hangUp(const devlink::Line& line, const HangUpTiming& timing)
 {
+    line.remark("hang up");
     line.pause(timing.beforeEscapeMs);
     line.sendPaced("+++");
     line.pause(timing.afterEscapeMs);

@@ -65,6 +65,7 @@ devlink::Line CsdTab::panelLine()
             line_.sendWhole(bytes);
         },
         [this](int milliseconds) { line_.pause(milliseconds); },
+        line_.note,
     };
 }
 

@@ -89,6 +89,7 @@ std::string numberType(const std::string& number) { return !number.empty() && nu
 void sendSms(const devlink::Line& line, const Answers& answers, const SmsTiming& timing, const std::string& number,
              const std::string& text, const std::function<void(int failure)>& failed)
 {
+    line.remark("SMS to " + number);
     auto report = [&failed](SmsFailure failure) {
         if (failed)
             failed(failure);

@@ -22,11 +22,13 @@ public:
     void setSettings(const std::string& settings) override { inner_.setSettings(settings); }
     void setHandshaking(int mode) override { inner_.setHandshaking(mode); }
     void open() override { inner_.open(); }
+    std::string deviceName() const override { return inner_.deviceName(); }
     void close() override { inner_.close(); }
     bool isOpen() const override { return inner_.isOpen(); }
     int outBufferCount() const override { return inner_.outBufferCount(); }
     void write(const Bytes& bytes) override { inner_.write(bytes); }
     Bytes readAll() override { return inner_.readAll(); }
+    void note(const std::string& text) override { inner_.note(text); }
 
 protected:
     // An event of the inner port, on its way to this port's handler.

@@ -11,17 +11,22 @@ const char* eventName(PortEvent e)
 {
     switch (e) {
     case PortEvent::Receive: return "receive";
-    case PortEvent::Break: return "line break or device gone";
+    case PortEvent::Break: return "line break";
     case PortEvent::Framing: return "framing error";
     case PortEvent::Overrun: return "overrun";
     case PortEvent::ReceiveOverflow: return "receive buffer overflow";
     case PortEvent::Parity: return "parity error";
     case PortEvent::TransmitOverflow: return "transmit buffer overflow";
+    case PortEvent::ReadFailed: return "read failed";
+    case PortEvent::Gone: return "device gone, the port closed itself";
     }
     return "unknown event";
 }
 
 std::string errorText(const Error& e) { return "Error#" + std::to_string(e.number()) + " " + e.description(); }
+
+// "HH:MM:SS.mmm -> ": the width every row's bytes start at.
+constexpr std::size_t PrefixWidth = 16;
 
 }  // namespace
 
@@ -57,10 +62,36 @@ std::string printableColumn(const Bytes& bytes)
     return text;
 }
 
+std::string bytesEntryText(std::chrono::milliseconds at, const std::string& direction, const Bytes& bytes)
+{
+    // The text column starts at the same place on every row, so that
+    // frames read as a table.
+    const std::size_t hexWidth = LoggedSerialPort::RowBytes * 3;
+    std::string text;
+    for (std::size_t from = 0; from < bytes.size() || from == 0; from += LoggedSerialPort::RowBytes) {
+        const Bytes row(bytes.begin() + static_cast<long>(from),
+                        bytes.begin() + static_cast<long>(std::min(bytes.size(), from + LoggedSerialPort::RowBytes)));
+        std::string prefix = from == 0 ? timeOfDayText(at) + ' ' + direction + ' ' : '+' + std::to_string(from) + ' ';
+        if (prefix.size() < PrefixWidth)
+            prefix.insert(0, PrefixWidth - prefix.size(), ' ');
+        std::string hex = hexColumn(row);
+        hex.resize(hexWidth, ' ');
+        text += prefix + hex + '|' + printableColumn(row) + '|';
+        if (from == 0 && bytes.size() > LoggedSerialPort::RowBytes)
+            text += "  " + std::to_string(bytes.size()) + " bytes";
+        text += '\n';
+        if (bytes.empty())
+            break;
+    }
+    return text;
+}
+
 LoggedSerialPort::LoggedSerialPort(SerialPort& inner, std::ostream& log, TimeOfDay timeOfDay)
     : ForwardingSerialPort(inner), log_(log), timeOfDay_(std::move(timeOfDay))
 {
 }
+
+LoggedSerialPort::~LoggedSerialPort() { settle(); }
 
 void LoggedSerialPort::setPortNumber(int number)
 {
@@ -98,6 +129,14 @@ void LoggedSerialPort::open()
     line("**", what);
 }
 
+void LoggedSerialPort::close()
+{
+    const bool wasOpen = isOpen();
+    ForwardingSerialPort::close();
+    if (wasOpen)
+        line("**", "close");
+}
+
 void LoggedSerialPort::write(const Bytes& bytes)
 {
     try {
@@ -106,42 +145,81 @@ void LoggedSerialPort::write(const Bytes& bytes)
         line("**", "write of " + std::to_string(bytes.size()) + " bytes failed: " + errorText(e));
         throw;
     }
-    if (!bytes.empty())
-        bytesLine("->", bytes);
+    if (bytes.size() == 1) {
+        gather("->", bytes);  // one byte after another: a paced command
+    } else if (!bytes.empty()) {
+        settle();
+        put(bytesEntryText(timeOfDay_(), "->", bytes));
+    }
 }
 
 Bytes LoggedSerialPort::readAll()
 {
     Bytes bytes = ForwardingSerialPort::readAll();
     if (!bytes.empty())
-        bytesLine("<-", bytes);
+        gather("<-", bytes);
     return bytes;
+}
+
+void LoggedSerialPort::gather(const std::string& direction, const Bytes& bytes)
+{
+    const std::chrono::milliseconds now = timeOfDay_();
+    if (gathering_ != direction || now - gatheredLast_ > GatherGap) {
+        settle();
+        gathering_ = direction;
+        gatheredFrom_ = now;
+    }
+    gathered_.insert(gathered_.end(), bytes.begin(), bytes.end());
+    gatheredLast_ = now;
+}
+
+void LoggedSerialPort::note(const std::string& text)
+{
+    line("##", text);
+    ForwardingSerialPort::note(text);
 }
 
 void LoggedSerialPort::deliver(PortEvent e)
 {
-    if (e != PortEvent::Receive)
-        line("**", eventName(e));
+    if (e != PortEvent::Receive) {
+        const std::string name = eventName(e);
+        if (name == lastEvent_ && gathering_.empty()) {
+            ++repeats_;  // counted, written once something else comes
+        } else {
+            line("**", name);
+            lastEvent_ = name;
+        }
+    }
     ForwardingSerialPort::deliver(e);
+}
+
+void LoggedSerialPort::settle()
+{
+    if (!gathering_.empty()) {
+        Bytes bytes;
+        bytes.swap(gathered_);
+        std::string direction;
+        direction.swap(gathering_);
+        put(bytesEntryText(gatheredFrom_, direction, bytes));
+    }
+    if (repeats_ > 0) {
+        const int repeats = repeats_;
+        repeats_ = 0;
+        put(timeOfDayText(timeOfDay_()) + " ** " + lastEvent_ + ": " + std::to_string(repeats) + " more time(s)\n");
+    }
+    lastEvent_.clear();
 }
 
 void LoggedSerialPort::line(const std::string& direction, const std::string& text)
 {
-    log_ << timeOfDayText(timeOfDay_()) << ' ' << direction << ' ' << text << '\n';
-    log_.flush();
+    settle();
+    put(timeOfDayText(timeOfDay_()) + ' ' + direction + ' ' + text + '\n');
 }
 
-void LoggedSerialPort::bytesLine(const std::string& direction, const Bytes& bytes)
+void LoggedSerialPort::put(const std::string& text)
 {
-    // The text column starts at the same place on every line of up to
-    // sixteen bytes, so that short frames read as a table.
-    const std::size_t textColumn = 16 * 3 + 1;
-    std::string hex = hexColumn(bytes);
-    if (hex.size() < textColumn)
-        hex.resize(textColumn, ' ');
-    else
-        hex += "  ";
-    line(direction, hex + '|' + printableColumn(bytes) + '|');
+    log_ << text;
+    log_.flush();
 }
 
 }  // namespace platform

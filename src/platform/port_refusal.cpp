@@ -1,5 +1,7 @@
 #include "platform/port_refusal.h"
 
+#include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -12,6 +14,7 @@ DeviceAccess probeDeviceAccess(const std::string& path)
     DeviceAccess access;
     struct stat info {};
     access.exists = ::stat(path.c_str(), &info) == 0;
+    access.missing = access.exists ? 0 : errno;
     access.readWrite = access.exists && ::access(path.c_str(), R_OK | W_OK) == 0;
     if (access.exists) {
         if (const struct group* g = ::getgrgid(info.st_gid))
@@ -20,6 +23,27 @@ DeviceAccess probeDeviceAccess(const std::string& path)
     if (const struct passwd* p = ::getpwuid(::geteuid()))
         access.user = p->pw_name;
     return access;
+}
+
+Error missingDeviceError(const std::string& path, const DeviceAccess& access)
+{
+    switch (access.missing) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return Error(errc::InvalidPortNumber,
+                     "Устройство " + path + " не существует: такого порта сейчас нет в системе. Проверьте, "
+                     "подключён ли кабель или адаптер, и выберите порт из списка.");
+    case ELOOP:
+        return Error(errc::PortOpenFailed,
+                     "Путь " + path + " не ведёт к устройству: символические ссылки в нём указывают друг на "
+                     "друга по кругу. Укажите сам порт (например, /dev/ttyUSB0).");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return Error(errc::InvalidPortNumber, "Путь " + path + " не может быть портом: такого пути нет в системе.");
+    default:
+        return Error(errc::PortOpenFailed, "Не удается открыть порт " + path + ": " + std::strerror(access.missing));
+    }
 }
 
 PortRefusal refusalOf(const DeviceAccess& access)

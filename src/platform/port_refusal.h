@@ -11,8 +11,14 @@ struct DeviceAccess {
     bool readWrite = false;  // this user may open it for reading and writing
     std::string group;       // the group that owns the device ("dialout")
     std::string user;        // this user's login name
+    int missing = 0;         // why it does not exist: the errno of looking it up (ENOENT, ELOOP, ...)
 };
 DeviceAccess probeDeviceAccess(const std::string& path);
+
+// The error for a port path that names no device: one that is not there
+// (a USB adapter not plugged in, a mistyped path), a symbolic link that
+// leads in a circle, or a path the system cannot follow otherwise.
+Error missingDeviceError(const std::string& path, const DeviceAccess& access);
 
 // Why an opening failed when the system named no other cause: a device this
 // user may not open is denied, one that it may open is held by another

@@ -7,9 +7,10 @@
 namespace platform {
 
 // What a port event reports: data arrived, or one of the line errors.
-// Gone: the device went away (a USB adapter pulled, the far end of a
-// pseudo-terminal closed); the port has closed itself.
-enum class PortEvent { Receive, Break, Framing, Overrun, ReceiveOverflow, Parity, TransmitOverflow, Gone };
+// ReadFailed: a read from the device failed once. Gone: the device went
+// away (a USB adapter pulled, the far end of a pseudo-terminal closed, a
+// port that kept failing); the port has closed itself and reports no more.
+enum class PortEvent { Receive, Break, Framing, Overrun, ReceiveOverflow, Parity, TransmitOverflow, ReadFailed, Gone };
 
 // Flow control, in the order of the flow-control list: 0 none,
 // 1 XON/XOFF, 2 RTS/CTS, 3 both.
@@ -29,6 +30,9 @@ public:
     // 0 to 3; refuses any other mode.
     virtual void setHandshaking(int mode) = 0;
     virtual void open() = 0;
+    // The device the port opens, as the system names it ("/dev/ttyS0" for
+    // port number 1 on Linux); empty when the port cannot tell.
+    virtual std::string deviceName() const { return {}; }
     // Closes an open port; nothing happens to a closed one.
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
@@ -38,6 +42,11 @@ public:
     virtual void write(const Bytes& bytes) = 0;
     // Everything received and not yet read.
     virtual Bytes readAll() = 0;
+
+    // A remark on what the program is doing (a read asked for, a file
+    // loaded), for whoever watches the port; a session log keeps it
+    // between the bytes. A plain port ignores it.
+    virtual void note(const std::string& /*text*/) {}
 
     // Called on the window thread for every arrival and line error.
     std::function<void(PortEvent)> onEvent;

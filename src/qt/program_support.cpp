@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/error.h"
+
 namespace qt {
 
 bool saveGrab(QWidget& window, const QString& file, const char* program)
@@ -33,6 +35,19 @@ QIcon programIcon(const char* program)
             icon.addFile(file);
     }
     return icon;
+}
+
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path,
+                                                 const char* program, int failureStatus)
+{
+    if (path.empty())
+        return nullptr;
+    try {
+        return std::make_unique<platform::SessionLog>(port, path, program);
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.description().c_str());
+        std::exit(failureStatus);
+    }
 }
 
 bool asksForHelpOrVersion(int argc, char** argv)

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "platform/command_line.h"
+#include "platform/session_log.h"
 
 class QWidget;
 
@@ -19,6 +22,12 @@ bool saveGrab(QWidget& window, const QString& file, const char* program);
 // The program's icon at every size its menu entry has, built into the
 // program; empty when the program has none.
 QIcon programIcon(const char* program);
+
+// The session log in front of the port when --log gave a file, none when
+// it did not. A log that cannot be kept ends the program with
+// `failureStatus`, naming the program.
+std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path,
+                                                 const char* program, int failureStatus);
 
 // Whether the arguments ask for --help (-h) or --version (-v); both are
 // answered without a display.

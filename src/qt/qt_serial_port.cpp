@@ -1,6 +1,11 @@
 #include "qt/qt_serial_port.h"
 
 #include <QFileInfo>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <poll.h>
+#endif
 
 #include "platform/error.h"
 #include "platform/port_refusal.h"
@@ -46,6 +51,9 @@ QSerialPort::FlowControl flowOf(int handshaking)
 QtSerialPort::QtSerialPort()
 {
     QObject::connect(&port_, &QSerialPort::readyRead, [this] {
+        if (closing_)
+            return;
+        lastError_ = QSerialPort::NoError;
         if (onEvent)
             onEvent(platform::PortEvent::Receive);
     });
@@ -93,47 +101,52 @@ void QtSerialPort::open()
     port_.setStopBits(stopBitsOf(settings_.stopBits));
     port_.setFlowControl(flowOf(handshaking_));
     port_.clearError();
+    closing_ = false;
+    lastError_ = QSerialPort::NoError;
+    ++opening_;
     if (port_.open(QIODevice::ReadWrite))
         return;
 
     QSerialPort::SerialPortError error = port_.error();
     std::string detail = path_ + ": " + port_.errorString().toStdString();
     port_.clearError();
-    // The toolkit's own explanation is English; the path tells the user enough
-    // (a refused opening keeps it as a detail for whoever helps the user).
-    auto failed = [this](int number, const std::string& description) {
-        return platform::Error(number, description + " (" + path_ + ")");
-    };
+    // The toolkit's own explanation is English: the user is told in words
+    // of the device itself, and a refused opening keeps the toolkit's
+    // words as a detail for whoever helps the user.
+    platform::DeviceAccess access = platform::probeDeviceAccess(path_);
+    if (!access.exists)
+        throw platform::missingDeviceError(path_, access);
     switch (error) {
-    case QSerialPort::DeviceNotFoundError:
-        throw failed(platform::errc::InvalidPortNumber, platform::describe(platform::errc::InvalidPortNumber));
     case QSerialPort::PermissionError:
-    case QSerialPort::OpenError: {
+    case QSerialPort::OpenError:
         // The system says the same for a device this user may not open and
         // for one another program holds; the device's permissions tell
         // which it is, and so what the user has to do.
-        platform::DeviceAccess access = platform::probeDeviceAccess(path_);
         throw platform::portRefusedError(platform::refusalOf(access), path_, access, detail);
-    }
     default:
-        throw failed(platform::errc::PortOpenFailed, platform::describe(platform::errc::PortOpenFailed));
+        throw platform::Error(platform::errc::PortOpenFailed,
+                              platform::describe(platform::errc::PortOpenFailed) + " (" + path_ + ")");
     }
 }
 
 void QtSerialPort::close()
 {
+    // What the closing itself reports (a device that is gone refuses to
+    // take its settings back) is no news.
+    closing_ = true;
     if (port_.isOpen())
         port_.close();
+    port_.clearError();
 }
 
 int QtSerialPort::outBufferCount() const { return static_cast<int>(port_.bytesToWrite()); }
 
 void QtSerialPort::write(const platform::Bytes& bytes)
 {
-    if (!port_.isOpen())
+    if (!isOpen())
         throw platform::Error(platform::errc::PortNotOpen);
-    if (bytes.empty())
-        return;
+    if (bytes.empty() || closing_)
+        return;  // a device that is gone takes nothing; its port closes at once
     if (port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size())) < 0)
         throw platform::Error(platform::errc::DeviceIo, platform::describe(platform::errc::DeviceIo) + " (" + path_ + ")");
 }
@@ -147,23 +160,53 @@ platform::Bytes QtSerialPort::readAll()
 void QtSerialPort::onError(QSerialPort::SerialPortError error)
 {
     // Errors of open() are reported by open() itself.
-    if (error == QSerialPort::NoError || !port_.isOpen())
+    if (error == QSerialPort::NoError || !port_.isOpen() || closing_)
         return;
+    port_.clearError();
+    // A read that finds the end of the file (the far end of a
+    // pseudo-terminal closed, a serial server's peer dropped) or a device
+    // that has gone leaves the port unusable, and the toolkit would report
+    // it again on every pass of the event loop: the port closes.
+    const bool repeated = error == lastError_;
+    if (error == QSerialPort::ResourceError || repeated || hungUp()) {
+        goneForGood();
+        return;
+    }
+    lastError_ = error;
     platform::PortEvent event;
     switch (error) {
-    case QSerialPort::ReadError: event = platform::PortEvent::Overrun; break;
+    case QSerialPort::ReadError: event = platform::PortEvent::ReadFailed; break;
     case QSerialPort::WriteError: event = platform::PortEvent::TransmitOverflow; break;
-    case QSerialPort::ResourceError:
-        // The device went away (unplugged, or the far end of a
-        // pseudo-terminal closed): close it so it stops reporting.
-        event = platform::PortEvent::Gone;
-        port_.close();
-        break;
     default: return;
     }
-    port_.clearError();
     if (onEvent)
         onEvent(event);
+}
+
+void QtSerialPort::goneForGood()
+{
+    closing_ = true;
+    // Closing from inside the toolkit's notification would delete the
+    // notifier that is calling; a queued call closes right after it.
+    QTimer::singleShot(0, &port_, [this, opening = opening_] {
+        if (opening != opening_)
+            return;  // the program has opened the port again meanwhile
+        close();
+        if (onEvent)
+            onEvent(platform::PortEvent::Gone);
+    });
+}
+
+bool QtSerialPort::hungUp() const
+{
+#ifdef Q_OS_UNIX
+    pollfd watched{static_cast<int>(port_.handle()), POLLIN, 0};
+    if (watched.fd < 0)
+        return true;
+    return ::poll(&watched, 1, 0) == 1 && (watched.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    return false;
+#endif
 }
 
 }  // namespace qt

@@ -18,6 +18,8 @@ public:
     void setSettings(const std::string& settings) override;
     void setHandshaking(int mode) override;
     void open() override;
+    // The device the next open() uses.
+    std::string deviceName() const override { return path_; }
     void close() override;
     bool isOpen() const override { return port_.isOpen(); }
 
@@ -25,14 +27,26 @@ public:
     void write(const platform::Bytes& bytes) override;
     platform::Bytes readAll() override;
 
-    // The device the next open() uses.
-    const std::string& devicePath() const { return path_; }
     static std::string pathOfPortNumber(int number);
 
 private:
     void onError(QSerialPort::SerialPortError error);
+    // The device will not come back on this opening: the port closes and
+    // reports Gone once the toolkit has left its notification.
+    void goneForGood();
+    // The far end has hung up or the device has gone (checked on the open
+    // descriptor: a hang-up, an error or no descriptor at all).
+    bool hungUp() const;
 
     QSerialPort port_;
+    // The port is closing, or about to close for its device is gone: what
+    // it reports meanwhile is no news.
+    bool closing_ = false;
+    int opening_ = 0;  // counts the openings, so that a late close spares a new one
+    // The last error reported since data last arrived: the same error again
+    // means the port keeps failing, and it is closed rather than reported
+    // over and over.
+    QSerialPort::SerialPortError lastError_ = QSerialPort::NoError;
     std::string path_;
     platform::PortSettings settings_;
     int handshaking_ = 0;

@@ -133,6 +133,12 @@ struct BootLoader::Impl {
     {
         ++blocksHeard;
         const int number = static_cast<int>(flash.size()) / device.blockBytes() + 1;
+        if (device.vanishAfterBlock > 0 && number >= device.vanishAfterBlock) {
+            stage = Stage::Silent;
+            if (line)
+                line->vanish();
+            return;
+        }
         if (device.silentAfterBlock > 0 && number >= device.silentAfterBlock) {
             flash.insert(flash.end(), pending.begin(), pending.end());
             pending.clear();

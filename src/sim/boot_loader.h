@@ -34,6 +34,7 @@ public:
     std::map<int, int> repeatBlock;      // answer "RE" this many times before taking the block
     std::map<int, int> failWriteBlock;   // answer "FA" this many times, then "KO"
     int silentAfterBlock = 0;            // >0: nothing more is sent after this block arrives
+    int vanishAfterBlock = 0;            // >0: goes away (the line closes) when this block arrives
     bool noiseBeforeAnnouncement = false;  // line noise before the first announcement
     int deliveryChunk = 0;               // >0: answers leave in pieces of this many bytes
 

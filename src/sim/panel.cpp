@@ -131,8 +131,14 @@ struct Panel::Impl {
                 vanishAfterSending();
                 return;
             }
-            if (!panel.ignoresRead)
+            if (panel.dumpCutAfter >= 0) {
+                Bytes dump = panel.dumpFrame();
+                const long tail = static_cast<long>(dump.size() - DumpEnd.size());
+                dump.erase(dump.begin() + std::min<long>(panel.dumpCutAfter, tail), dump.begin() + tail);
+                send(dump, think);
+            } else if (!panel.ignoresRead) {
                 send(panel.dumpFrame(), think);
+            }
             break;
         case Command::Kind::Write: {
             Bytes image = command.writeImage();

@@ -69,6 +69,7 @@ public:
     bool ignoresRead = false;           // a read gets no dump, only the next status frame
     int vanishInDumpAfter = -1;         // >= 0: goes away after sending this many bytes of its dump
     int vanishInWriteAfter = -1;        // >= 0: goes away after hearing this many bytes of a write
+    int dumpCutAfter = -1;              // >= 0: the dump breaks off after this many bytes; its end marker follows
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
     bool reportsClock = false;          // its clock frame goes ahead of every status frame
 

@@ -55,13 +55,28 @@ PseudoTerminal::PseudoTerminal()
 
 PseudoTerminal::~PseudoTerminal()
 {
+    if (!vanished()) {
+        ::close(slave_);
+        ::close(master_);
+    }
+}
+
+void PseudoTerminal::vanish()
+{
+    if (vanished())
+        return;
     ::close(slave_);
     ::close(master_);
+    slave_ = master_ = -1;
+    if (onVanished)
+        onVanished();
 }
 
 platform::Bytes PseudoTerminal::readFromComputer()
 {
     platform::Bytes bytes;
+    if (vanished())
+        return bytes;
     std::uint8_t chunk[4096];
     for (;;) {
         ssize_t n = ::read(master_, chunk, sizeof chunk);
@@ -77,6 +92,8 @@ platform::Bytes PseudoTerminal::readFromComputer()
 
 void PseudoTerminal::sendToComputer(const platform::Bytes& bytes)
 {
+    if (vanished())
+        return;
     auto now = std::chrono::steady_clock::now();
     int unread = 0;
     if (now - lastSend_ > StaleAfter && ::ioctl(slave_, FIONREAD, &unread) == 0 && unread > 0)

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "platform/bytes.h"
@@ -27,6 +28,12 @@ public:
     // (nobody has the port open) are discarded first, so a program that
     // opens the port late does not receive a backlog of stale frames.
     void sendToComputer(const platform::Bytes& bytes) override;
+    // The device goes away: both ends close, so that the program's port
+    // sees the hang-up of a far end that closed. Called after the device
+    // end is closed, to stop watching it.
+    void vanish() override;
+    std::function<void()> onVanished;
+    bool vanished() const { return master_ < 0; }
 
 private:
     int master_ = -1;

@@ -25,7 +25,11 @@ SimulatedPort::SimulatedPort(platform::EventLoop& loop, Device& device)
 
 SimulatedPort::~SimulatedPort() { *alive_ = false; }
 
-void SimulatedPort::setPortNumber(int number) { portNumber_ = number; }
+void SimulatedPort::setPortNumber(int number)
+{
+    portNumber_ = number;
+    devicePath_.clear();
+}
 
 void SimulatedPort::setDevicePath(const std::string& path) { devicePath_ = path; }
 

@@ -28,6 +28,8 @@ public:
     void setSettings(const std::string& settings) override;
     void setHandshaking(int mode) override;
     void open() override;
+    // The device path when one was set; a port chosen by number has none.
+    std::string deviceName() const override { return devicePath_; }
     void close() override;
     bool isOpen() const override { return open_; }
     int outBufferCount() const override;

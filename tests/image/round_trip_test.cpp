@@ -119,7 +119,8 @@ TEST(RoundTrip, RefusedWriteShowsTheRefusal)
             bool done = false;
             s.loop.callLater(ms, [&] { done = true; });
             s.loop.waitUntil([&] { return done; });
-        }};
+        },
+        {}};
     s.w.send_all_parameters = [&] { image::send_all_parameters(s.w, spoiling); };
     image::Image stored = s.panel.image;
     s.w.button("Command_send").userClick();

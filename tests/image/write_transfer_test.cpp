@@ -25,7 +25,8 @@ struct RecordingLine {
     {
         return {[this](const std::string& b) { steps.push_back({"paced", b, 0, caption()}); },
                 [this](const std::string& b) { steps.push_back({"whole", b, 0, caption()}); },
-                [this](int ms) { steps.push_back({"pause", "", ms, caption()}); }};
+                [this](int ms) { steps.push_back({"pause", "", ms, caption()}); },
+                {}};
     }
     std::string caption() const { return w.label("Label_ok").caption(); }
 

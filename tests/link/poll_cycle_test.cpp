@@ -97,7 +97,9 @@ TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
     editor::MainWindow& w = s.w;
     for (const char* name : {"Label_ok", "Label_clock", "Label_version"})
         w.label(name).setCaption("x");
-    w.link_ok = true;
+    // Linked in CSD mode, where the button is offered.
+    w.link_ok = w.link_up = true;
+    w.check("Check_csd_mode").setValue(1);
     w.button("Command_set_time").onClick();
     s.loop.runFor(30000);
     w.button("Command_set_time").onClick();  // restarted: counts 40 s from here
@@ -175,7 +177,7 @@ TEST(PollCycle, NothingIsSentWithoutACompleteStatusFrame)
     s.port.clearWritten();
     s.w.Buffer = devlink::hexText({0x4C, 0x49, 0x07, 0x45, 'R', 'Z'});  // a frame still arriving
     s.w.receive_command = s.w.set_time = true;
-    s.loop.runFor(10000);
+    s.loop.runFor(6000);  // short of the silence that ends the link
     EXPECT_TRUE(s.port.written().empty());
     EXPECT_TRUE(s.w.receive_command && s.w.set_time);
 }
@@ -217,7 +219,8 @@ TEST(PollCycle, ASetClockWithoutAnswerUnlocksTheControlsAfterFortySeconds)
     s.linkUp();
     s.panel.silent = true;
     s.loop.runFor(3000);
-    s.w.button("Command_set_time").setVisible(true);
+    // The button is offered in CSD mode, where the call's end tells that the link is lost.
+    s.w.check("Check_csd_mode").setValue(1);
     s.w.button("Command_set_time").userClick();
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
         EXPECT_FALSE(s.enabled(name)) << name;
@@ -237,13 +240,18 @@ TEST(PollCycle, AShortStatusFrameEndsTheCycleWithTheRecoveryAndTheProgramGoesOn)
     s.connect();
     s.loop.runUntil([&] { return !s.host.messages.empty(); }, std::chrono::seconds(10));
     ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_TRUE(s.host.messages[0].text.starts_with("Ответ прибора повреждён: кадр состояния"))
+        << s.host.messages[0].text;
     EXPECT_EQ(s.host.messages[0].title, Title);
     EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::None);
     EXPECT_EQ(s.host.messages[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(s.w.Buffer, "");
     EXPECT_TRUE(s.w.receive_command);  // the automatic read stays pending
-    for (const char* name : {"Command_receiv", "Command_send", "Command_flat", "SSTab1"})
+    // No status frame has been read: no link yet, so nothing that needs one.
+    for (const char* name : {"Command_flat", "Command_open_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
+    for (const char* name : {"Command_receiv", "Command_send"})
+        EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_TRUE(s.port.written().empty());
 
     s.panel.version = "RZ4.5";

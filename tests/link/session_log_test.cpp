@@ -19,6 +19,7 @@
 namespace {
 
 using platform::Bytes;
+using platform::bytesOf;
 
 // The panel behind a recorder of everything it sends.
 class RecordedDevice : public sim::Device, private sim::LineEnd {
@@ -42,12 +43,15 @@ private:
     sim::LineEnd* line_ = nullptr;
 };
 
+// One entry of the log: a line with time and direction, and for bytes the
+// rows that continue it.
 struct LogLine {
     long long ms;
     std::string direction;
     std::string rest;
-    Bytes bytes;  // sent or received lines
+    Bytes bytes;  // sent or received entries, all rows
     std::string printable;
+    int rows = 0;
 };
 
 Bytes bytesOfHex(const std::string& hex)
@@ -62,13 +66,26 @@ Bytes bytesOfHex(const std::string& hex)
 
 std::vector<LogLine> parse(const std::string& log)
 {
-    static const std::regex shape(R"((\d\d):(\d\d):(\d\d)\.(\d\d\d) (->|<-|\*\*) (.*))");
-    static const std::regex data(R"(((?:[0-9A-F]{2} )*[0-9A-F]{2}) +\|(.*)\|)");
+    static const std::regex shape(R"((\d\d):(\d\d):(\d\d)\.(\d\d\d) (->|<-|\*\*|##) (.*))");
+    static const std::regex data(R"(((?:[0-9A-F]{2} )*[0-9A-F]{2}) +\|(.*)\|(  \d+ bytes)?)");
+    static const std::regex row(R"( +\+(\d+) ((?:[0-9A-F]{2} )*[0-9A-F]{2}) +\|(.*)\|)");
     std::vector<LogLine> lines;
     std::istringstream in(log);
     std::string text;
     while (std::getline(in, text)) {
         std::smatch m;
+        if (std::regex_match(text, m, row)) {
+            EXPECT_FALSE(lines.empty()) << text;
+            if (lines.empty())
+                continue;
+            LogLine& l = lines.back();
+            EXPECT_EQ(std::stoul(m[1]), l.bytes.size()) << "the offset of a row is that of its first byte: " << text;
+            Bytes more = bytesOfHex(m[2]);
+            l.bytes.insert(l.bytes.end(), more.begin(), more.end());
+            l.printable += m[3];
+            ++l.rows;
+            continue;
+        }
         EXPECT_TRUE(std::regex_match(text, m, shape)) << text;
         if (m.empty())
             continue;
@@ -76,12 +93,13 @@ std::vector<LogLine> parse(const std::string& log)
         l.ms = ((std::stoll(m[1]) * 60 + std::stoll(m[2])) * 60 + std::stoll(m[3])) * 1000 + std::stoll(m[4]);
         l.direction = m[5];
         l.rest = m[6];
-        if (l.direction != "**") {
+        if (l.direction == "->" || l.direction == "<-") {
             std::smatch d;
             EXPECT_TRUE(std::regex_match(l.rest, d, data)) << text;
             if (!d.empty()) {
                 l.bytes = bytesOfHex(d[1]);
                 l.printable = d[2];
+                l.rows = 1;
             }
         }
         lines.push_back(l);
@@ -128,6 +146,7 @@ TEST(SessionLog, HoldsEveryByteOfASessionInOrderWithTimeAndDirection)
     LoggedSession s;
     s.readOnce();
     ASSERT_EQ(s.w.label("Label_ok").caption(), "L    OK");
+    s.port.settle();
 
     std::vector<LogLine> lines = parse(s.log.str());
     ASSERT_GE(lines.size(), 3u);
@@ -139,16 +158,25 @@ TEST(SessionLog, HoldsEveryByteOfASessionInOrderWithTimeAndDirection)
     EXPECT_EQ(joined(lines, "<-"), s.device.sent);
     EXPECT_GT(s.device.sent.size(), 1069u);
 
-    // One line for each write, at the time it was made.
-    std::vector<LogLine> sent;
-    for (const LogLine& l : lines)
-        if (l.direction == "->")
-            sent.push_back(l);
-    ASSERT_EQ(sent.size(), s.line.writes().size());
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_EQ(sent[i].ms, s.line.writes()[i].at.count()) << i;
-        EXPECT_EQ(sent[i].bytes, s.line.writes()[i].bytes) << i;
-    }
+    // The read command, sent a byte at a time, is one entry at the time of
+    // its first byte, after the note of what asked for it.
+    const Bytes readCommand{0x01, 0x01, 0x01, 0x09, 0x0B, 0x0D};
+    auto read = std::find_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.bytes == readCommand; });
+    ASSERT_NE(read, lines.end());
+    EXPECT_EQ(read->direction, "->");
+    EXPECT_EQ((read - 1)->rest, "automatic read after the panel's first answer");
+    auto firstByte = std::find_if(s.line.writes().begin(), s.line.writes().end(),
+                                  [](const sim::SimulatedPort::Write& w) { return w.bytes == Bytes{0x01}; });
+    ASSERT_NE(firstByte, s.line.writes().end());
+    EXPECT_EQ(read->ms, firstByte->at.count());
+
+    // The dump, a long delivery, in rows of a fixed width.
+    std::size_t widest = 0;
+    std::istringstream text(s.log.str());
+    for (std::string l; std::getline(text, l);)
+        widest = std::max(widest, l.size());
+    EXPECT_LE(widest, 180u);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.rows > 10; }));
 
     long long previous = 0;
     for (const LogLine& l : lines) {
@@ -196,6 +224,160 @@ TEST(SessionLog, ColumnsOfOneLine)
     EXPECT_EQ(platform::timeOfDayText(std::chrono::milliseconds(0)), "00:00:00.000");
     EXPECT_EQ(platform::timeOfDayText(std::chrono::milliseconds(((14 * 60 + 5) * 60 + 33) * 1000 + 7)), "14:05:33.007");
     EXPECT_EQ(platform::timeOfDayText(std::chrono::milliseconds(86'399'999)), "23:59:59.999");
+}
+
+TEST(SessionLog, EntriesOfBytesGoOnInRowsOfAFixedWidthWithTheOffsetOfTheirFirstByte)
+{
+    auto counting = [](std::size_t n) {
+        Bytes bytes(n);
+        for (std::size_t i = 0; i < n; ++i)
+            bytes[i] = static_cast<std::uint8_t>(i);
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::vector<std::string> rowStarts;  // each row's beginning, up to its bytes
+        const char* firstRowEnd;
+    } cases[] = {
+        {"a short frame", bytesOf("CLK:"), {"00:00:01.500 <- 43 4C 4B 3A "}, "|CLK:|"},
+        {"one whole row", counting(32), {"00:00:01.500 <- 00 01 "}, "|"},
+        {"one byte more", counting(33), {"00:00:01.500 <- 00 01 ", "            +32 20 "}, "|  33 bytes"},
+        {"a dump", counting(1069),
+         {"00:00:01.500 <- 00 01 ", "            +32 20 ", "            +64 40 "}, "|  1069 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = platform::bytesEntryText(std::chrono::milliseconds(1500), "<-", c.bytes);
+        std::vector<std::string> rows;
+        std::istringstream in(text);
+        for (std::string row; std::getline(in, row);)
+            rows.push_back(row);
+        ASSERT_EQ(rows.size(), (c.bytes.size() + 31) / 32);
+        for (std::size_t i = 0; i < c.rowStarts.size(); ++i)
+            EXPECT_TRUE(rows[i].starts_with(c.rowStarts[i])) << rows[i];
+        EXPECT_TRUE(rows.front().ends_with(c.firstRowEnd)) << rows.front();
+        // The text column stands at the same place on every row.
+        for (const std::string& row : rows)
+            EXPECT_EQ(row.find('|'), rows.front().find('|')) << row;
+        if (rows.size() > 1) {
+            std::string offset = "+" + std::to_string((rows.size() - 1) * 32) + " ";
+            EXPECT_EQ(rows.back().substr(0, 16), std::string(16 - offset.size(), ' ') + offset);
+        }
+    }
+}
+
+// A device that only says what it is told to.
+struct Talker : sim::Device {
+    void attach(sim::LineEnd& line) override { end = &line; }
+    void receiveFromComputer(const Bytes&) override {}
+    sim::LineEnd* end = nullptr;
+};
+
+struct LoggedLine {
+    platform::VirtualEventLoop loop;
+    Talker device;
+    sim::SimulatedPort line{loop, device};
+    std::ostringstream log;
+    platform::LoggedSerialPort port{line, log, [this] { return loop.now(); }};
+
+    LoggedLine()
+    {
+        port.onEvent = [this](platform::PortEvent e) {
+            if (e == platform::PortEvent::Receive)
+                port.readAll();
+        };
+        line.setSettings("115200,n,8,1");
+        port.open();
+    }
+    // The entries after the opening, as direction and bytes or text.
+    std::vector<std::string> entries()
+    {
+        std::vector<std::string> out;
+        for (const LogLine& l : parse(log.str()))
+            out.push_back(l.direction + " " + (l.bytes.empty() ? l.rest : platform::hexColumn(l.bytes)));
+        out.erase(out.begin());
+        return out;
+    }
+};
+
+TEST(SessionLog, ACommandSentAByteAtATimeIsOneEntryUntilSomethingElseComes)
+{
+    enum class Kind { Byte, Bytes, Wait, Answer, Note };
+    struct Step {
+        Kind kind;
+        std::string text;
+        int ms = 0;
+    };
+    auto paced = [](const std::string& text) {
+        std::vector<Step> steps;
+        for (char c : text) {
+            steps.push_back({Kind::Byte, std::string(1, c)});
+            steps.push_back({Kind::Wait, "", 2});
+        }
+        return steps;
+    };
+    auto then = [](std::vector<Step> a, const std::vector<Step>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"a dial command", paced("ATD+380671234567\r"),
+         {"-> 41 54 44 2B 33 38 30 36 37 31 32 33 34 35 36 37 0D"}},
+        {"two commands a pause apart", then(then(paced("+++"), {{Kind::Wait, "", 2000}}), paced("ATH\r")),
+         {"-> 2B 2B 2B", "-> 41 54 48 0D"}},
+        {"an answer in the middle", then(then(paced("AT"), {{Kind::Answer, "OK"}}), paced("Z")),
+         {"-> 41 54", "<- 4F 4B", "-> 5A"}},
+        {"an answer in pieces", {{Kind::Answer, "O"}, {Kind::Answer, "K"}, {Kind::Wait, "", 300}, {Kind::Answer, "!"}},
+         {"<- 4F 4B", "<- 21"}},
+        {"a note in the middle", then(then(paced("A"), {{Kind::Note, "user pressed \"X\""}}), paced("B")),
+         {"-> 41", "## user pressed \"X\"", "-> 42"}},
+        {"a whole write after single bytes", then(paced("A"), {{Kind::Bytes, "BC"}}), {"-> 41", "-> 42 43"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedLine l;
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+            case Kind::Byte:
+            case Kind::Bytes: l.port.write(bytesOf(step.text)); break;
+            case Kind::Wait: l.loop.runFor(step.ms); break;
+            case Kind::Answer:
+                l.device.end->sendToComputer(bytesOf(step.text));
+                l.loop.runFor(5);
+                break;
+            case Kind::Note: l.port.note(step.text); break;
+            }
+        }
+        l.line.close();  // the port's own doings end the gathering
+        l.port.note("end");
+        std::vector<std::string> expected = c.entries;
+        expected.push_back("## end");
+        EXPECT_EQ(l.entries(), expected);
+    }
+}
+
+TEST(SessionLog, TheDeviceGoneAndTheCloseAreLoggedAndARepeatingEventOnlyCounted)
+{
+    {
+        LoggedLine l;
+        l.loop.runFor(10);
+        l.line.vanishNow();
+        l.port.close();  // closed already: nothing more to log
+        EXPECT_EQ(l.entries(), std::vector<std::string>({"** device gone, the port closed itself"}));
+    }
+    {
+        LoggedLine l;
+        for (int i = 0; i < 1000; ++i)
+            l.line.injectLineError(platform::PortEvent::Framing);
+        l.port.close();
+        EXPECT_EQ(l.entries(), std::vector<std::string>(
+                                   {"** framing error", "** framing error: 999 more time(s)", "** close"}));
+    }
 }
 
 TEST(SessionLog, FileIsAppendedToAndComplete)

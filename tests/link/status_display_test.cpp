@@ -147,7 +147,7 @@ struct LinkedWindow {
     editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpTable()};
     devlink::PortLink link{w};
     devlink::StatusDisplay display{w};
-    devlink::PollCycle cycle{w, link.line(), display};
+    devlink::PollCycle cycle{w, link.line(), display, link.status()};
 };
 
 TEST(StatusDisplay, TheWebLinkOpensTheServerAddressOfTheGprsSettings)

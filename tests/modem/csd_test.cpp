@@ -505,7 +505,7 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
         s.w.text("Text_vyr_phone").setText(PanelNumber);
         devlink::Line failing{
             [](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
-            [](const std::string&) {}, [](int) {}};
+            [](const std::string&) {}, [](int) {}, {}};
         modem::CsdTab tab(s.w, failing);
         s.w.button(c.button).userClick();
         ASSERT_EQ(s.host.messages.size(), 1u);

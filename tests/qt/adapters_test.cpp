@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/error.h"
 #include "qt/qt_event_loop.h"
@@ -11,6 +12,7 @@
 #include "qt/qt_regional.h"
 #include "qt/qt_serial_port.h"
 #include "qt_app.h"
+#include "support/work_folder.h"
 
 namespace {
 
@@ -90,14 +92,6 @@ TEST(QtSerialPortErrors, RefusesWhatCannotBeOpened)
     EXPECT_THROW(port.setPortNumber(0), platform::Error);
     EXPECT_EQ(qt::QtSerialPort::pathOfPortNumber(16), "/dev/ttyS15");
 
-    port.setDevicePath("/dev/no-such-serial-device");
-    try {
-        port.open();
-        FAIL() << "a missing device opened";
-    } catch (const platform::Error& e) {
-        EXPECT_EQ(e.number(), platform::errc::InvalidPortNumber);
-        EXPECT_EQ(e.description(), "Неверный номер порта (/dev/no-such-serial-device)");
-    }
     EXPECT_FALSE(port.isOpen());
     try {
         port.write({1});
@@ -105,6 +99,42 @@ TEST(QtSerialPortErrors, RefusesWhatCannotBeOpened)
     } catch (const platform::Error& e) {
         EXPECT_EQ(e.number(), platform::errc::PortNotOpen);
         EXPECT_EQ(e.description(), "Операция допустима только при открытом порте");
+    }
+}
+
+// A port path that leads to no device says so in words of the device.
+TEST(QtSerialPortErrors, APathWithoutADeviceIsSaidPlainly)
+{
+    qtApp();
+    support::WorkFolder folder;
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::create_symlink(here + "/loop-b", "loop-a");
+    std::filesystem::create_symlink(here + "/loop-a", "loop-b");
+    std::filesystem::create_symlink(here + "/unplugged", "dangling");
+    struct Case {
+        std::string path;
+        int number;
+        std::string says;
+    } cases[] = {
+        {"/dev/no-such-serial-device", platform::errc::InvalidPortNumber,
+         "Устройство /dev/no-such-serial-device не существует: такого порта сейчас нет в системе."},
+        {here + "/dangling", platform::errc::InvalidPortNumber, "Устройство " + here + "/dangling не существует"},
+        {here + "/loop-a", platform::errc::PortOpenFailed,
+         "Путь " + here + "/loop-a не ведёт к устройству: символические ссылки в нём указывают друг на друга по кругу."},
+    };
+    for (const Case& c : cases) {
+        qt::QtSerialPort port;
+        port.setDevicePath(c.path);
+        try {
+            port.open();
+            ADD_FAILURE() << c.path << " opened";
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.path;
+            EXPECT_TRUE(e.description().starts_with(c.says)) << e.description();
+            EXPECT_EQ(e.description().find("errno"), std::string::npos) << e.description();
+            EXPECT_EQ(e.description().find("Неверный номер порта"), std::string::npos) << e.description();
+        }
+        EXPECT_FALSE(port.isOpen());
     }
 }
 

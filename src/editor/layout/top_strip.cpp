@@ -39,6 +39,10 @@ void addTopStrip(std::vector<ui::ControlRow>& out)
     tabs.tabs = {"РЕЖИМ, ТЕЛЕФОНЫ", "ВХОДЫ И ВЫХОДЫ", "ЗВОНОК ХОЗЯИНА", "ВКЛ/ВЫКЛ ОХРАНЫ",
                  "БЛОК-СХЕМА",      "GPRS-НАСТРОЙКИ", "CSD-соединение"};
     out.push_back(tabs);
+
+    // A status line of the link below the tabs, outside the designed area:
+    // the window grows by its height.
+    out.push_back(label("Label_port_state", -1, {120, 8700, 12015, 255}, ""));
 }
 
 void addTimers(std::vector<ui::ControlRow>& out)
@@ -47,6 +51,7 @@ void addTimers(std::vector<ui::ControlRow>& out)
     out.push_back(timer("Timer_help", 0));
     out.push_back(timer("Timer_time_out", 0));
     out.push_back(timer("Timer_pause", 0));
+    out.push_back(timer("Timer_wait", 0));
 }
 
 }  // namespace editor::layout

@@ -1,0 +1,260 @@
+// The real Qt port over a real pseudo-terminal whose far end closes, as
+// when the program at the other end of a virtual serial port, a serial
+// server's peer or a Bluetooth link goes away. A simulated device plays the
+// far end on a thread of its own, in real time; when it vanishes it closes
+// its end of the terminal. Times here are real: the margins are generous.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "app/batch_mode.h"
+#include "app/configurator.h"
+#include "fixtures_dir.h"
+#include "loader/firmware_pack.h"
+#include "loader/scripted_upload.h"
+#include "platform/clock.h"
+#include "platform/logged_serial_port.h"
+#include "platform/regional.h"
+#include "platform/scripted_host.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_serial_port.h"
+#include "qt_app.h"
+#include "sim/boot_loader.h"
+#include "sim/panel.h"
+#include "sim/poll_event_loop.h"
+#include "sim/pseudo_terminal.h"
+#include "support/editor_window.h"
+#include "support/work_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Processor time of the whole process so far.
+std::chrono::microseconds processorTime()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    auto micros = [](const timeval& t) { return std::chrono::seconds(t.tv_sec) + std::chrono::microseconds(t.tv_usec); };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// A simulated device on a pseudo-terminal, run on a thread of its own like
+// panelsim: set the device up, then start(). The thread ends before the
+// device goes.
+template <class Device>
+class FarEnd {
+public:
+    template <class... Args>
+    explicit FarEnd(Args... args) : device(loop, args...)
+    {
+        if (::pipe2(stop_, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw std::runtime_error("pipe");
+    }
+    ~FarEnd()
+    {
+        const char byte = 1;
+        [[maybe_unused]] ssize_t n = ::write(stop_[1], &byte, 1);
+        if (thread_.joinable())
+            thread_.join();
+        ::close(stop_[0]);
+        ::close(stop_[1]);
+    }
+
+    const std::string& path() const { return terminal.devicePath(); }
+
+    void start()
+    {
+        thread_ = std::thread([this] {
+            const int fd = terminal.deviceFd();
+            loop.watch(stop_[0], [this] { loop.stop(); });
+            loop.watch(fd, [this] {
+                platform::Bytes bytes = terminal.readFromComputer();
+                if (!bytes.empty())
+                    device.receiveFromComputer(bytes);
+            });
+            terminal.onVanished = [this, fd] {
+                loop.unwatch(fd);
+                processorAtClose = processorTime();
+                closedAt = Clock::now();
+                closed = true;
+            };
+            device.attach(terminal);
+            loop.run();
+        });
+    }
+
+    sim::PollEventLoop loop;
+    sim::PseudoTerminal terminal;
+    Device device;
+    std::atomic<bool> closed{false};
+    // Set before `closed`; read only once it is.
+    Clock::time_point closedAt;
+    std::chrono::microseconds processorAtClose{0};
+
+private:
+    int stop_[2] = {-1, -1};
+    std::thread thread_;
+};
+
+// The program's side: the Qt port behind a session log, on the Qt loop.
+struct ProgramSide {
+    ProgramSide() { qtApp(); }
+    std::size_t logLines()
+    {
+        logged.settle();
+        std::size_t n = 0;
+        for (char c : log.str())
+            n += c == '\n';
+        return n;
+    }
+    qt::QtEventLoop loop;
+    qt::QtSerialPort qtPort;
+    std::ostringstream log;
+    platform::LoggedSerialPort logged{qtPort, log, [this] { return loop.now(); }};
+};
+
+// What must hold once the far end has closed under a program that then ended.
+template <class Device>
+void expectNoticedAtOnce(FarEnd<Device>& far, ProgramSide& program, Clock::time_point ended,
+                         std::chrono::microseconds processorAtEnd)
+{
+    ASSERT_TRUE(far.closed) << "the device never closed its end";
+    EXPECT_LT(ended - far.closedAt, std::chrono::seconds(2));
+    EXPECT_LT(processorAtEnd - far.processorAtClose, std::chrono::milliseconds(500));
+    EXPECT_LT(program.logLines(), 100u) << program.log.str().substr(0, 4000);
+    EXPECT_NE(program.log.str().find("** device gone"), std::string::npos) << program.log.str().substr(0, 4000);
+}
+
+TEST(FarEndCloses, TheConfiguratorsReadAndWriteEndWithThePortCodeAtOnce)
+{
+    struct Case {
+        const char* name;
+        app::BatchRequest::Action action;
+        int vanishInDumpAfter, vanishInWriteAfter;
+    } cases[] = {
+        {"read", app::BatchRequest::Action::ReadTo, 400, -1},
+        {"write", app::BatchRequest::Action::WriteFrom, -1, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::WorkFolder folder;
+        std::filesystem::copy_file(std::filesystem::path(TEST_FIXTURES_DIR) / "factory.cfq", "in.cfq");
+        FarEnd<sim::Panel> far;
+        sim::Panel& panel = far.device;
+        panel.announcePeriodMs = 300;
+        panel.vanishInDumpAfter = c.vanishInDumpAfter;
+        panel.vanishInWriteAfter = c.vanishInWriteAfter;
+        far.start();
+
+        ProgramSide program;
+        platform::SystemClock clock;
+        platform::FixedRegional regional{"."};
+        std::ostringstream out, err;
+        app::BatchRequest request;
+        request.action = c.action;
+        request.file = c.action == app::BatchRequest::Action::ReadTo ? "out.cfq" : "in.cfq";
+        request.port = far.path();
+        request.noBackup = c.action == app::BatchRequest::Action::WriteFrom;
+        const int code = app::runBatch(request, program.loop, program.logged, clock, regional, out, err);
+        const auto ended = Clock::now();
+        const auto processorAtEnd = processorTime();
+
+        EXPECT_EQ(code, app::batch_exit::PortProblem) << out.str() << err.str();
+        EXPECT_NE(err.str().find("Связь с прибором потеряна"), std::string::npos) << err.str();
+        expectNoticedAtOnce(far, program, ended, processorAtEnd);
+    }
+}
+
+TEST(FarEndCloses, TheLoadersUploadEndsWithThePortCodeAtOnce)
+{
+    support::WorkFolder folder;
+    const loader::FirmwareHeader h = loader::headerFor(20, 0x5A, 0xC3);
+    platform::Bytes firmware{h.h0, h.h1, h.h2, h.h3};
+    firmware.insert(firmware.end(), 20 * 130, 0x42);
+    std::ofstream("fw.vyq", std::ios::binary).write(reinterpret_cast<const char*>(firmware.data()),
+                                                    static_cast<std::streamsize>(firmware.size()));
+
+    FarEnd<sim::BootLoader> far{sim::BootLoader::Family::RZ};
+    far.device.vanishAfterBlock = 5;
+    far.start();
+
+    ProgramSide program;
+    std::ostringstream out, err;
+    loader::ScriptedUpload request;
+    request.port = far.path();
+    request.file = "fw.vyq";
+    request.waitSeconds = 10;
+    const int code = loader::runScriptedUpload(request, program.loop, program.logged, out, err);
+    const auto ended = Clock::now();
+    const auto processorAtEnd = processorTime();
+
+    EXPECT_EQ(code, loader::upload_exit::PortProblem) << out.str() << err.str();
+    EXPECT_NE(err.str().find("Связь с устройством потеряна"), std::string::npos) << err.str();
+    expectNoticedAtOnce(far, program, ended, processorAtEnd);
+}
+
+// The window, on the same real port: the far end closes during the read.
+TEST(FarEndCloses, TheWindowSaysTheLinkIsLostAndConnectsAgain)
+{
+    support::WorkFolder folder{support::readyFolder()};
+    ProgramSide program;
+    platform::ScriptedHost host;
+    platform::SystemClock clock;
+    platform::FixedRegional regional{"."};
+    app::Configurator configurator{{program.loop, program.logged, host, clock, regional}};
+    configurator.start();
+    editor::MainWindow& w = configurator.window();
+    host.messages.clear();
+
+    auto waitFor = [&](const std::function<bool()>& condition, int seconds) {
+        bool late = false;
+        program.loop.callLater(seconds * 1000, [&late] { late = true; });
+        program.loop.waitUntil([&] { return condition() || late; });
+        return condition();
+    };
+
+    FarEnd<sim::Panel> first;
+    first.device.announcePeriodMs = 300;
+    first.device.vanishInDumpAfter = 400;
+    first.start();
+    configurator.addPortChoice(first.path(), true);
+    w.button("Cmd(0)").userClick();
+    ASSERT_TRUE(waitFor([&] { return !host.messages.empty(); }, 15));
+    ASSERT_TRUE(first.closed);
+    EXPECT_LT(Clock::now() - first.closedAt, std::chrono::seconds(2));
+    EXPECT_LT(processorTime() - first.processorAtClose, std::chrono::milliseconds(500));
+    EXPECT_NE(host.messages[0].text.find("Связь с прибором потеряна: порт " + first.path() + " закрыт"),
+              std::string::npos)
+        << host.messages[0].text;
+    for (const char* name : {"Cmd(0)", "cmbPort", "Command_open_file", "Command_save_file", "Command_flat"})
+        EXPECT_TRUE(w.form1.find(name)->enabled()) << name;
+    for (const char* name : {"Command_receiv", "Command_send"})
+        EXPECT_FALSE(w.form1.find(name)->enabled()) << name;
+    EXPECT_FALSE(program.qtPort.isOpen());
+    EXPECT_FALSE(waitFor([&] { return host.messages.size() > 1; }, 1)) << host.messages.back().text;
+
+    // Another panel on another port: the user connects again.
+    FarEnd<sim::Panel> second;
+    second.device.announcePeriodMs = 300;
+    second.start();
+    host.messages.clear();
+    configurator.addPortChoice(second.path(), true);
+    w.button("Cmd(0)").userClick();
+    EXPECT_TRUE(waitFor([&] { return w.label("Label_ok").caption() == "L    OK"; }, 15));
+    for (const auto& m : host.messages)
+        EXPECT_EQ(m.icon, platform::MessageIcon::Information) << m.text;
+}
+
+}  // namespace
