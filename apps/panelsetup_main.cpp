@@ -241,20 +241,18 @@ int main(int argc, char** argv)
 
     if (options.csd)
         qt::guarded([&] { window.check("Check_csd_mode").setValue(1); });
+    platform::Subscription dialAfterModemStart;
     if (!options.dial.isEmpty()) {
         // The dial follows the modem start-up, once its click has returned.
-        auto startModem = window.modem_start;
         const std::string number = options.dial.toStdString();
-        window.modem_start = [&window, &mainView, startModem, number] {
-            if (startModem)
-                startModem();
+        dialAfterModemStart = configurator.events().modemStarted.subscribe([&window, &mainView, number] {
             QTimer::singleShot(0, &mainView, [&window, number] {
                 qt::guarded([&] {
                     window.text("Text_vyr_phone").setText(number);
                     window.button("Cmd_atd").userClick();
                 });
             });
-        };
+        });
     }
     if (options.connect)
         QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window.button("Cmd(0)").userClick(); }); });

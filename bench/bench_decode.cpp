@@ -9,6 +9,8 @@
 
 #include "editor/main_window.h"
 #include "editor/procedures.h"
+#include "editor/start_up.h"
+#include "files/wire.h"
 #include "editor/validation.h"
 #include "image/decoder.h"
 #include "image/encoder.h"
@@ -35,7 +37,9 @@ struct Window {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "logo.jpg", std::ios::binary) << "\xFF\xD8\xFF\xD9";
         std::filesystem::current_path(folder);
-        editor::start_up(w);
+        devlink::Session session;
+        files::NoCaptionFile ownTexts;
+        editor::start_up(w, session, ownTexts);
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
     }
@@ -105,9 +109,8 @@ void BM_DecodeWholeWindow(benchmark::State& state)
     auto [first, second] = twoDumps(win.w);
     bool flip = false;
     for (auto _ : state) {
-        win.w.Receive_EEPROM = flip ? second : first;
         flip = !flip;
-        image::decode_image(win.w);
+        image::decode_image(win.w, flip ? second : first);
         benchmark::DoNotOptimize(win.w.label("Label_ok").caption());
     }
     if (win.w.label("Label_ok").caption() != "L    OK")

@@ -18,6 +18,7 @@
 
 #include "app/configurator.h"
 #include "fed_port.h"
+#include "files/wire.h"
 #include "modem/modem_answers.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
@@ -65,8 +66,6 @@ void readerReadsTheSameHoweverCut(const std::vector<Piece>& pieces)
 struct CsdWindow {
     CsdWindow()
     {
-        w.load_c_file = [] {};
-        w.save_c_file = [] {};
         app.start();
         w.check("Check_csd_mode").userClick();
         w.button("Cmd(0)").userClick();
@@ -77,7 +76,8 @@ struct CsdWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    app::Configurator app{{loop, port, host, clock, regional}, "/nonexistent/fuzz-backups"};
+    files::NoCaptionFile noCaptionFile;
+    app::Configurator app{{loop, port, host, clock, regional}, "/nonexistent/fuzz-backups", {.captions = &noCaptionFile}};
     editor::MainWindow& w = app.window();
 };
 

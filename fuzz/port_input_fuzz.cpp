@@ -11,6 +11,7 @@
 #include <deque>
 
 #include "app/configurator.h"
+#include "files/wire.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
@@ -22,8 +23,6 @@ namespace {
 struct ConnectedWindow {
     ConnectedWindow()
     {
-        w.load_c_file = [] {};
-        w.save_c_file = [] {};
         app.start();
         w.button("Cmd(0)").userClick();
     }
@@ -32,8 +31,10 @@ struct ConnectedWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    app::Configurator app{{loop, port, host, clock, regional}};
+    files::NoCaptionFile noCaptionFile;
+    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), {.captions = &noCaptionFile}};
     editor::MainWindow& w = app.window();
+    devlink::Session& session = app.session();
 };
 
 }  // namespace
@@ -42,10 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static ConnectedWindow* c = new ConnectedWindow;
     editor::MainWindow& w = c->w;
+    devlink::Session& session = c->session;
     // Each input starts from a freshly connected window's link state.
-    w.Buffer.clear();
-    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
-    w.autoload_done = w.est_shnur = w.link_ok = false;
+    session.Buffer.clear();
+    session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
+    session.autoload_done = session.est_shnur = session.link_ok = false;
     while (size >= 2) {
         unsigned header = data[0] | (data[1] << 8);
         data += 2;

@@ -18,6 +18,7 @@
 #include "files/caption_file.h"
 #include "files/config_reader.h"
 #include "files/file_io.h"
+#include "files/wire.h"
 #include "image/encoder.h"
 #include "link/frames.h"
 #include "link/poll_cycle.h"
@@ -35,18 +36,21 @@ public:
     Run(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port, platform::Clock& clock,
         platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits)
         : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits),
-          configurator_(editor::Services{loop, port, host_, clock, regional}), w_(configurator_.window())
+          configurator_(editor::Services{loop, port, host_, clock, regional}, defaultBackupFolder(),
+                        {.captions = &noCaptionFile_}),
+          w_(configurator_.window()), session_(configurator_.session())
     {
+        editor::Events& events = configurator_.events();
+        followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r.result; }));
+        followed_.push_back(events.writeAnswered.subscribe(
+            [this](const editor::WriteAnswer& answer) { writeAccepted_ = answer.accepted; }));
+        followed_.push_back(events.clockSeen.subscribe([this](const std::string& time) {
+            panelClock_ = ClockReading{time, w_.services.clock.now()};
+        }));
     }
 
     int run()
     {
-        // A batch run leaves no caption file behind and ignores one that
-        // exists: captions rename texts on screen only. Writing the file
-        // with the window's own captions is a request of its own.
-        std::function<void()> saveCaptions = w_.save_c_file;
-        w_.load_c_file = [] {};
-        w_.save_c_file = [] {};
         // The run takes its backup itself, and the files it is given stay
         // where they are.
         SafetyNet& net = configurator_.safetyNet();
@@ -70,7 +74,7 @@ public:
             return save();
         }
         case BatchRequest::Action::WriteFrom: return writeFrom();
-        case BatchRequest::Action::WriteCaptions: return writeCaptions(saveCaptions);
+        case BatchRequest::Action::WriteCaptions: return writeCaptions();
         case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
         case BatchRequest::Action::Info: return info();
         }
@@ -132,7 +136,7 @@ private:
                                           : failOnMessage(batch_exit::PortProblem, step);
         if (devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
             return failOnMessage(batch_exit::BadChecksum, step);
-        if (w_.est_shnur && !w_.link_up)  // the panel fell silent
+        if (session_.est_shnur && !session_.link_up)  // the panel fell silent
             return failOnMessage(batch_exit::NoAnswer, step);
         return failOnMessage(batch_exit::ProgramError, step);
     }
@@ -144,7 +148,7 @@ private:
         for (const std::string& m : takeMessages())
             out_ << "after the read: " << m << "\n";
         host_.paths.push_back(request_.file);
-        files::saveConfigurationFile(w_);
+        files::saveConfigurationFile(w_, configurator_.events().configurationSaved);
         if (!host_.messages.empty())
             return failOnMessage(batch_exit::FileProblem, "save " + request_.file);
         out_ << "saved " << request_.file << "\n";
@@ -164,10 +168,10 @@ private:
         return batch_exit::Ok;
     }
 
-    int writeCaptions(const std::function<void()>& saveCaptions)
+    int writeCaptions()
     {
         try {
-            saveCaptions();
+            files::save_c_file(w_);
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem, std::string("captions ") + files::kCaptionFileName + ": " +
                                                      e.description());
@@ -181,13 +185,14 @@ private:
     int connectAndRead()
     {
         configurator_.addPortChoice(request_.port, true);
+        lastRead_.reset();
         w_.button("Cmd(0)").userClick();
         if (!host_.messages.empty() || !port_.isOpen())
             return host_.messages.empty() ? fail(batch_exit::PortProblem, "connect " + request_.port + ": not open")
                                           : failOnMessage(batch_exit::PortProblem, "connect " + request_.port);
         out_ << "connect " << request_.port << "\n";
 
-        if (!waitFor([&] { return w_.est_shnur; }, limits_.linkMs))
+        if (!waitFor([&] { return session_.est_shnur; }, limits_.linkMs))
             return failedWait("link", "no answer from the panel within " + std::to_string(limits_.linkMs / 1000) +
                                           " s");
         out_ << "link: panel answered\n";
@@ -197,22 +202,28 @@ private:
     }
 
     // Waits for the read the window has asked for, which must pass its
-    // checksum; `consequence` tells what a failed read stops.
+    // checksum and be applied whole; `consequence` tells what a failed read
+    // stops.
     int awaitRead(const char* consequence = "")
     {
-        const ui::Label& status = w_.label("Label_ok");
-        auto settled = [&] { return status.caption() == "L    OK" || status.caption() == "L    :- ("; };
-        if (!waitFor(settled, limits_.transferMs))
+        if (!waitFor([&] { return lastRead_.has_value(); }, limits_.transferMs))
             return failedWait("read", "no configuration from the panel within " +
                                           std::to_string(limits_.transferMs / 1000) + " s");
-        out_ << "read: " << status.caption() << "\n";
-        if (status.caption() != "L    OK") {
-            // A dump that did not even read says so in a message.
+        out_ << "read: " << w_.label("Label_ok").caption() << "\n";
+        switch (*lastRead_) {
+        case editor::ReadResult::Applied: return batch_exit::Ok;
+        case editor::ReadResult::ChecksumFailed:
+            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
+        case editor::ReadResult::Failed:
+            // A dump that did not even read says so in a message; so does a
+            // value the window refused, which ended the read half applied.
             if (!host_.messages.empty() && devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
                 return failOnMessage(batch_exit::BadChecksum, std::string("read") + consequence);
-            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
+            if (!host_.messages.empty())
+                return failOnMessage(batch_exit::ProgramError, std::string("read") + consequence);
+            return fail(batch_exit::ProgramError, std::string("read: not applied") + consequence);
         }
-        return batch_exit::Ok;
+        return batch_exit::ProgramError;
     }
 
     // Refuses a file that the write would not send as it stands: no regular
@@ -342,14 +353,13 @@ private:
         ui::Button& send = w_.button("Command_send");
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
             return failedWait("write", "the panel stopped answering");
+        writeAccepted_.reset();
         send.userClick();
-        const ui::Label& status = w_.label("Label_ok");
-        auto settled = [&] { return status.caption() == "S    OK" || status.caption() == "S    :- ("; };
-        if (!waitFor(settled, limits_.transferMs))
+        if (!waitFor([&] { return writeAccepted_.has_value(); }, limits_.transferMs))
             return failedWait("write", "no answer from the panel within " +
                                            std::to_string(limits_.transferMs / 1000) + " s");
-        out_ << "write: " << status.caption() << "\n";
-        if (status.caption() != "S    OK")
+        out_ << "write: " << w_.label("Label_ok").caption() << "\n";
+        if (!*writeAccepted_)
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
         return request_.verify ? verify() : batch_exit::Ok;
     }
@@ -359,10 +369,11 @@ private:
     int verify()
     {
         const WrittenConfiguration sent = writtenConfiguration(w_);
+        lastRead_.reset();
         w_.button("Command_receiv").userClick();
         if (int code = awaitRead())
             return code;
-        auto differences = storedOtherwise(w_, sent, image::DumpText(w_.Receive_EEPROM).image());
+        auto differences = storedOtherwise(w_, sent, image::DumpText(session_.Receive_EEPROM).image());
         for (const SettingDifference& d : differences)
             out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
         if (differences.empty()) {
@@ -436,17 +447,11 @@ private:
     // reports it unasked, during the read or the next two poll periods.
     int info()
     {
-        const std::string clockCaption = devlink::StatusDisplay::ClockCaption;
-        const ui::Label& shown = w_.label("Label_clock");
-        w_.label("Label_clock").observe([this, &shown, clockCaption] {
-            if (shown.caption().starts_with(clockCaption))
-                panelClock_ = ClockReading{shown.caption().substr(clockCaption.size()), w_.services.clock.now()};
-        });
         if (int code = connectAndRead())
             return code;
         waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
         for (const std::string& line :
-             panelInfoLines(w_, image::DumpText(w_.Receive_EEPROM).image(), panelClock_))
+             panelInfoLines(w_, image::DumpText(session_.Receive_EEPROM).image(), panelClock_))
             out_ << line << "\n";
         return batch_exit::Ok;
     }
@@ -462,7 +467,7 @@ private:
             return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
-        const image::Image stored = image::DumpText(w_.Receive_EEPROM).image();
+        const image::Image stored = image::DumpText(session_.Receive_EEPROM).image();
         return reportDifferences(differingStoredSettings(w_, *fileImage, settingValues(file->window()), stored,
                                                          settingValues(w_), true),
                                  request_.file, "panel");
@@ -490,6 +495,10 @@ private:
 
     static constexpr int ClockWaitMs = 4000;
     std::vector<files::ReplacedValue> replacedAtCheck_;
+    // What the window's events told: the last read's result, the panel's
+    // answer to the write, the clock the panel reported.
+    std::optional<editor::ReadResult> lastRead_;
+    std::optional<bool> writeAccepted_;
     std::optional<ClockReading> panelClock_;
 
     const BatchRequest& request_;
@@ -500,8 +509,14 @@ private:
     BatchLimits limits_;
     bool timedOut_ = false;
     BatchHost host_;
+    // A batch run leaves no caption file behind and ignores one that
+    // exists: captions rename texts on screen only. Writing the file with
+    // the window's own captions is a request of its own.
+    files::NoCaptionFile noCaptionFile_;
     Configurator configurator_;
     editor::MainWindow& w_;
+    devlink::Session& session_;
+    std::vector<platform::Subscription> followed_;
 };
 
 // The options that ask for a batch request; their value is the request's file.

@@ -4,22 +4,39 @@
 #include <string>
 
 #include "app/backups.h"
+#include "editor/commands.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
+#include "link/session.h"
 
 namespace app {
 
 class SafetyNet;
 class WriteCheck;
 
-// The configurator put together: the main window and the handlers of every
-// subsystem wired to its controls. The Qt program and the tests both use it.
+// Commands that stand in for the configurator's own: windows that are not
+// on screen keep no caption file, and tests run parts alone.
+struct StandIns {
+    editor::ImageTransfer* image = nullptr;
+    editor::ModemStart* modem = nullptr;
+    editor::CaptionFile* captions = nullptr;
+};
+
+// The configurator put together: the main window, the session with the
+// panel, and the handlers of every subsystem wired to its controls and to
+// one another's events. The Qt program and the tests both use it.
 class Configurator {
 public:
     // Automatic copies of configurations go to `backupFolder`.
-    explicit Configurator(editor::Services services, std::filesystem::path backupFolder = defaultBackupFolder());
+    explicit Configurator(editor::Services services, std::filesystem::path backupFolder = defaultBackupFolder(),
+                          StandIns standIns = {});
     ~Configurator();
 
     editor::MainWindow& window() { return *window_; }
+    devlink::Session& session() { return session_; }
+    editor::Events& events() { return events_; }
+    // The image's own transfers, whatever stands in for them.
+    editor::ImageTransfer& imageTransfer();
 
     // The start-up sequence of the main window, run once before it is shown.
     void start();
@@ -33,6 +50,9 @@ public:
 private:
     struct Parts;
     std::unique_ptr<editor::MainWindow> window_;
+    devlink::Session session_;
+    editor::Events events_;
+    StandIns standIns_;
     std::unique_ptr<Parts> parts_;
 };
 

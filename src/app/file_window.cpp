@@ -2,6 +2,7 @@
 
 #include "app/configurator.h"
 #include "files/config_reader.h"
+#include "files/wire.h"
 #include "platform/error.h"
 #include "platform/unconnected_port.h"
 
@@ -25,21 +26,20 @@ public:
 
 struct FileWindow::Parts {
     Parts(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional)
-        : configurator(editor::Services{loop, port, host, clock, regional})
+        : configurator(editor::Services{loop, port, host, clock, regional}, defaultBackupFolder(),
+                       {.captions = &noCaptionFile})
     {
     }
     platform::UnconnectedPort port;
     QuietHost host;
+    // The caption file belongs to the window on screen.
+    files::NoCaptionFile noCaptionFile;
     Configurator configurator;
 };
 
 FileWindow::FileWindow(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional)
     : parts_(std::make_unique<Parts>(loop, clock, regional))
 {
-    editor::MainWindow& w = window();
-    // The caption file belongs to the window on screen.
-    w.load_c_file = [] {};
-    w.save_c_file = [] {};
     parts_->configurator.start();
 }
 

@@ -12,38 +12,28 @@ std::string reasonOf(const platform::Error& e, const BackupFolder& folder)
 
 }  // namespace
 
-SafetyNet::SafetyNet(editor::MainWindow& w, BackupFolder folder) : w_(w), folder_(std::move(folder)) {}
+SafetyNet::SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder)
+    : w_(w), folder_(std::move(folder))
+{
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
+    followed_.push_back(events.beforeWriteRequest.subscribe([this](editor::Go& go) { beforeWriteRequest(go); }));
+    followed_.push_back(events.writeAnswered.subscribe([this](const editor::WriteAnswer& answer) {
+        if (answer.accepted)
+            settle();
+    }));
+    followed_.push_back(events.configurationSaved.subscribe([this] { settle(); }));
+    followed_.push_back(events.beforeAutomaticRead.subscribe([this](editor::Go& go) { beforeAutomaticRead(go); }));
+}
 
 SafetyNet::~SafetyNet() { *alive_ = false; }
-
-void SafetyNet::wire()
-{
-    auto decode = w_.decode_image;
-    w_.decode_image = [this, decode] {
-        if (decode)
-            decode();
-        afterRead();
-    };
-    ui::Button& send = w_.button("Command_send");
-    auto request = send.onClick;
-    send.onClick = [this, request] {
-        // A write the request will refuse needs no copy.
-        bool refused = !w_.holds_configuration;
-        if ((refused || !backUpOnWriteRequest || mayWrite()) && request)
-            request();
-    };
-    w_.write_acknowledged = [this] { settle(); };
-    w_.configuration_saved = [this] { settle(); };
-    w_.before_automatic_read = [this] { return beforeAutomaticRead(); };
-}
 
 void SafetyNet::settle() { settled_ = files::configurationEntries(w_); }
 
 bool SafetyNet::hasUnsentSettings() const { return files::configurationEntries(w_) != settled_; }
 
-void SafetyNet::afterRead()
+void SafetyNet::afterRead(const editor::ReadApplied& read)
 {
-    if (w_.label("Label_ok").caption() != "L    OK")
+    if (read.result != editor::ReadResult::Applied)
         return;
     settle();
     lastRead_ = LastRead{w_.label("Label_ID").caption(), settled_};
@@ -65,6 +55,12 @@ SafetyNet::Backup SafetyNet::backupBeforeWrite()
     return b;
 }
 
+void SafetyNet::beforeWriteRequest(editor::Go& go)
+{
+    if (backUpOnWriteRequest && !mayWrite())
+        go.holdBack();
+}
+
 bool SafetyNet::mayWrite()
 {
     Backup b = backupBeforeWrite();
@@ -77,24 +73,23 @@ bool SafetyNet::mayWrite()
     return answer == platform::MessageAnswer::Yes;
 }
 
-bool SafetyNet::beforeAutomaticRead()
+void SafetyNet::beforeAutomaticRead(editor::Go& go)
 {
     if (!keepUnsentOnConnect || !hasUnsentSettings())
-        return true;
+        return;
     try {
         std::filesystem::path file = folder_.saveUnsent(
             w_.services.clock.now(), files::encodeConfiguration(files::configurationEntries(w_)));
         tellLater("Настройки, подготовленные в окне и не записанные в прибор, заменяются считанными из "
                   "прибора. Они сохранены в файл\n" +
                   file.string() + "\nВернуть их в окно можно кнопкой \"открыть файл\".");
-        return true;
     } catch (const platform::Error& e) {
         // Nothing replaces settings that could not be kept.
         tellLater("Настройки, подготовленные в окне, не записаны в прибор, и сохранить их не удалось:\n" +
                   reasonOf(e, folder_) +
                   "\n\nНастройки из прибора не считаны. Сохраните подготовленные кнопкой \"сохранить файл\", "
                   "затем нажмите \"Считать настройки\".");
-        return false;
+        go.holdBack();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/backups.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
 #include "files/config_writer.h"
 
@@ -17,15 +18,13 @@ namespace app {
 // before a connect, saved there before the automatic read replaces them.
 class SafetyNet {
 public:
-    SafetyNet(editor::MainWindow& w, BackupFolder folder);
+    // Follows the window's reads, write requests, acknowledged writes, saves
+    // and its automatic read after a connect.
+    SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder);
     ~SafetyNet();
     SafetyNet(const SafetyNet&) = delete;
     SafetyNet& operator=(const SafetyNet&) = delete;
 
-    // Follows the window's reads, write requests, acknowledged writes, saves
-    // and its automatic read after a connect. Call once the other parts of
-    // the configurator are wired.
-    void wire();
     // The settings the window holds now need no keeping (after start-up).
     void settle();
 
@@ -56,9 +55,10 @@ private:
         std::vector<files::ConfigEntry> entries;
     };
 
-    void afterRead();
+    void afterRead(const editor::ReadApplied& read);
+    void beforeWriteRequest(editor::Go& go);
     bool mayWrite();
-    bool beforeAutomaticRead();
+    void beforeAutomaticRead(editor::Go& go);
     void tellLater(std::string text);
 
     editor::MainWindow& w_;
@@ -66,6 +66,7 @@ private:
     std::optional<LastRead> lastRead_;
     std::vector<files::ConfigEntry> settled_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
 };
 
 }  // namespace app

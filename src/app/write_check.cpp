@@ -13,88 +13,60 @@ constexpr std::size_t kListedDifferences = 20;
 
 }  // namespace
 
-WriteCheck::WriteCheck(editor::MainWindow& w) : w_(w) {}
+WriteCheck::WriteCheck(editor::MainWindow& w, const devlink::Session& session, editor::Events& events)
+    : w_(w), session_(session)
+{
+    followed_.push_back(events.writeSent.subscribe([this](bool complete) { writeSent(complete); }));
+    followed_.push_back(events.writeAnswered.subscribe([this](editor::WriteAnswer& answer) {
+        if (answer.accepted && written_ && readBackAfterWrite)
+            answer.readBack = readBackAsked_ = true;
+    }));
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
+}
 
 WriteCheck::~WriteCheck() { *alive_ = false; }
 
-void WriteCheck::wire()
+// The transfer has prepared the window for the write; a value without a
+// byte form means that it sent nothing.
+void WriteCheck::writeSent(bool complete)
 {
-    auto transfer = w_.send_all_parameters;
-    w_.send_all_parameters = [this, transfer] {
+    written_.reset();
+    readBackAsked_ = false;
+    if (!complete)
+        return;
+    try {
+        written_ = writtenConfiguration(w_);
+        writtenFileName_ = w_.text("Text_file_name").text();
+    } catch (const platform::Error&) {
         written_.reset();
-        readingBack_ = false;
-        if (transfer)
-            transfer();
-        // The transfer has prepared the window for the write; a value
-        // without a byte form means that it sent nothing.
-        try {
-            written_ = writtenConfiguration(w_);
-            writtenFileName_ = w_.text("Text_file_name").text();
-        } catch (const platform::Error&) {
-            written_.reset();
-        }
-    };
-
-    auto acknowledged = w_.write_acknowledged;
-    w_.write_acknowledged = [this, acknowledged] {
-        if (acknowledged)
-            acknowledged();
-        if (written_ && readBackAfterWrite)
-            readBack();
-    };
-
-    auto decode = w_.decode_image;
-    w_.decode_image = [this, decode] {
-        if (!readingBack_) {
-            if (decode)
-                decode();
-            return;
-        }
-        readingBack_ = false;
-        try {
-            if (decode)
-                decode();
-        } catch (...) {
-            keepWrittenSettings();
-            tell({Outcome::Result::ReadFailed, {}, {}});
-            throw;
-        }
-        afterReadBack();
-    };
-
-    // A read the user asks for, or the first read after a connect, is no
-    // read-back of an earlier write.
-    ui::Button& read = w_.button("Command_receiv");
-    readRequest_ = read.onClick;
-    read.onClick = [this] {
-        readingBack_ = false;
-        if (readRequest_)
-            readRequest_();
-    };
-    auto beforeAutomaticRead = w_.before_automatic_read;
-    w_.before_automatic_read = [this, beforeAutomaticRead] {
-        readingBack_ = false;
-        return !beforeAutomaticRead || beforeAutomaticRead();
-    };
+    }
 }
 
-void WriteCheck::readBack()
+// Only the read asked for after an acknowledged write is a read-back; a
+// read the user asks for, or the first read after a connect, is not.
+void WriteCheck::afterRead(const editor::ReadApplied& read)
 {
-    readingBack_ = true;
-    if (readRequest_)
-        readRequest_();
+    if (read.cause != editor::ReadCause::ReadBack || !readBackAsked_)
+        return;
+    readBackAsked_ = false;
+    if (read.result == editor::ReadResult::Failed) {
+        keepWrittenSettings();
+        tell({Outcome::Result::ReadFailed, {}, {}});
+        return;
+    }
+    afterReadBack(read.result);
 }
 
-void WriteCheck::afterReadBack()
+void WriteCheck::afterReadBack(editor::ReadResult result)
 {
     const std::string serial = w_.label("Label_ID").caption();
-    if (w_.label("Label_ok").caption() != "L    OK") {
+    if (result != editor::ReadResult::Applied) {
         keepWrittenSettings();
         tell({Outcome::Result::ReadFailed, serial, {}});
         return;
     }
     Outcome outcome{Outcome::Result::Verified, serial,
-                    storedOtherwise(w_, *written_, image::DumpText(w_.Receive_EEPROM).image())};
+                    storedOtherwise(w_, *written_, image::DumpText(session_.Receive_EEPROM).image())};
     if (!outcome.differences.empty()) {
         outcome.result = Outcome::Result::StoredOtherwise;
         w_.label("Label_ok").setCaption("S    :- (");

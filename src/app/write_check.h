@@ -1,12 +1,13 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/settings_diff.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
+#include "link/session.h"
 
 namespace app {
 
@@ -17,14 +18,11 @@ namespace app {
 // version), which the save name and the backups go by.
 class WriteCheck {
 public:
-    explicit WriteCheck(editor::MainWindow& w);
+    // Follows the writes sent, the panel's answers and the reads.
+    WriteCheck(editor::MainWindow& w, const devlink::Session& session, editor::Events& events);
     ~WriteCheck();
     WriteCheck(const WriteCheck&) = delete;
     WriteCheck& operator=(const WriteCheck&) = delete;
-
-    // Follows the write transfer, the panel's acknowledgement and the reads.
-    // Call once the image and the safety net are wired.
-    void wire();
 
     // The window reads back after every acknowledged write; batch mode
     // reads back itself when asked to.
@@ -40,17 +38,19 @@ private:
     // The outcome as the window tells it, in plain Russian.
     static std::string outcomeText(const Outcome& outcome);
 
-    void readBack();
-    void afterReadBack();
+    void writeSent(bool complete);
+    void afterRead(const editor::ReadApplied& read);
+    void afterReadBack(editor::ReadResult result);
     void keepWrittenSettings();
     void tell(const Outcome& outcome);
 
     editor::MainWindow& w_;
-    std::function<void()> readRequest_;
+    const devlink::Session& session_;
     std::optional<WrittenConfiguration> written_;
     std::string writtenFileName_;
-    bool readingBack_ = false;
+    bool readBackAsked_ = false;  // the next read-back's dump is this check's
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
 };
 
 }  // namespace app

@@ -47,8 +47,4 @@ void fl_m(MainWindow& w);
 void factory_reset(MainWindow& w);
 extern const char* const FactoryResetQuestion;
 
-// --- Start-up -------------------------------------------------------------
-// The whole start-up sequence of the main window; errors propagate to the caller.
-void start_up(MainWindow& w);
-
 }  // namespace editor

@@ -74,18 +74,18 @@ void fillSmsKindLists(MainWindow& w)
 
 }  // namespace
 
-void start_up(MainWindow& w)
+void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
 {
     // 1. Nothing pending, so that a poll running inside the sequence finds
     // no command to send.
-    w.set_output_command = false;
-    w.autoload_done = false;
+    session.set_output_command = false;
+    session.autoload_done = false;
     w.work_with_file = false;
-    w.send_command = false;
-    w.set_time = false;
-    w.receive_command = false;
-    w.est_shnur = false;
-    w.Buffer.clear();
+    session.send_command = false;
+    session.set_time = false;
+    session.receive_command = false;
+    session.est_shnur = false;
+    session.Buffer.clear();
 
     tips_on(w);                               // 2
     fillConnectionAndSettingLists(w);         // 3
@@ -118,20 +118,20 @@ void start_up(MainWindow& w)
     place.height = 1390;
     logo.setPlace(place);
 
-    if (w.load_c_file)  // 13
-        w.load_c_file();
+    captions.load_c_file();  // 13
     w.services.loop.processEvents();
 }
 
-void start_up_with_failure_path(MainWindow& w, bool captionFileExists)
+void start_up_with_failure_path(MainWindow& w, devlink::Session& session, CaptionFile& captions,
+                                bool captionFileExists)
 {
     try {
-        start_up(w);
+        start_up(w, session, captions);
     } catch (const platform::Error& e) {
         w.services.host.messageBox(e.description(), "Error#" + std::to_string(e.number()),
                                    platform::MessageIcon::Critical, platform::MessageButtons::Ok);
-        if (!captionFileExists && w.save_c_file)
-            w.save_c_file();
+        if (!captionFileExists)
+            captions.save_c_file();
     }
 }
 

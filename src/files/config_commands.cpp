@@ -55,7 +55,7 @@ std::string withConfigExtension(const std::string& path)
     return withExtension + kConfigExtension;
 }
 
-bool saveConfigurationFile(editor::MainWindow& w)
+bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told)
 {
     w.work_with_file = true;
     w.label("Label_ok").setCaption("");
@@ -69,8 +69,7 @@ bool saveConfigurationFile(editor::MainWindow& w)
             replaceFile(path, encodeConfiguration(configurationEntries(w)));
             saved = true;
             w.services.port.note("configuration saved to " + path);
-            if (w.configuration_saved)
-                w.configuration_saved();
+            told.notify();
         }
     } catch (const platform::Error& e) {
         showError(w, e.description());

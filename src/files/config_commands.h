@@ -4,6 +4,7 @@
 
 #include "editor/main_window.h"
 #include "files/config_reader.h"
+#include "platform/signal.h"
 
 // The window's commands "сохранить файл" and "открыть файл".
 namespace files {
@@ -19,8 +20,9 @@ std::string withConfigExtension(const std::string& path);
 
 // Command_save_file: asks for a file and writes the editor's settings to it.
 // The old file of that name is replaced only by a complete new one. False
-// when no file was written (the dialog cancelled, the write failed).
-bool saveConfigurationFile(editor::MainWindow& w);
+// when no file was written (the dialog cancelled, the write failed); a
+// file written is told to `told`.
+bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told);
 
 // Command_open_file: asks for a file and loads it into the editor. A file
 // that is refused (no regular file, no setting in it, a value its field

@@ -6,14 +6,17 @@
 
 namespace files {
 
-void wire(editor::MainWindow& w)
+ConfigurationFiles::ConfigurationFiles(editor::MainWindow& w, const platform::Signal<>& saved) : w_(w), saved_(saved)
 {
-    w.button("Command_save_file").onClick = [&w] { saveConfigurationFile(w); };
-    w.button("Command_open_file").onClick = [&w] { openConfigurationFile(w); };
-    w.save_configuration = [&w] { return saveConfigurationFile(w); };
-    w.load_c_file = [&w] { load_c_file(w); };
-    w.save_c_file = [&w] { save_c_file(w); };
+    w.button("Command_save_file").onClick = [this] { saveConfigurationFile(w_, saved_); };
+    w.button("Command_open_file").onClick = [this] { openConfigurationFile(w_); };
 }
+
+bool ConfigurationFiles::save_configuration() { return saveConfigurationFile(w_, saved_); }
+
+void CaptionFiles::load_c_file() { files::load_c_file(w_); }
+
+void CaptionFiles::save_c_file() { files::save_c_file(w_); }
 
 bool captionFileExists() { return fileExists(kCaptionFileName); }
 

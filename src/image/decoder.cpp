@@ -116,10 +116,10 @@ private:
 // The dump as received; a dump that does not read (cut short, so that the
 // image, the information block or the checksum is missing) is a damaged
 // answer, like one whose checksum fails.
-DumpText readDump(editor::MainWindow& w)
+DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
 {
     try {
-        return DumpText(w.Receive_EEPROM);
+        return DumpText(Receive_EEPROM);
     } catch (const platform::Error&) {
         w.label("Label_ok").setCaption("L    :- (");
         throw devlink::DamagedFrame("настройки пришли неполными или искажёнными и не применены. Считайте их "
@@ -129,12 +129,12 @@ DumpText readDump(editor::MainWindow& w)
 
 }  // namespace
 
-void decode_image(editor::MainWindow& w)
+editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receive_EEPROM)
 {
-    const DumpText dump = readDump(w);
+    const DumpText dump = readDump(w, Receive_EEPROM);
     if (!dump.checksumHolds()) {
         w.label("Label_ok").setCaption("L    :- (");
-        return;
+        return editor::ReadResult::ChecksumFailed;
     }
     w.label("Label_ok").setCaption("L    OK");
 
@@ -151,6 +151,7 @@ void decode_image(editor::MainWindow& w)
 
     w.enableWorkingControls();
     w.services.loop.processEvents();
+    return editor::ReadResult::Applied;
 }
 
 }  // namespace image

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
+#include "editor/events.h"
 #include "editor/main_window.h"
 
 namespace image {
 
-// Applies the dump in `Receive_EEPROM` to the window. When the panel's
+// Applies the dump text `Receive_EEPROM` to the window and tells how. When the panel's
 // checksum does not hold, only `Label_ok` changes ("L    :- ("). Otherwise
 // `Label_ok` reads "L    OK", every setting is assigned in the read order
 // with its control's reaction, the serial number and web password are
@@ -11,6 +14,6 @@ namespace image {
 // controls unlocked. A dump that does not read raises devlink::DamagedFrame
 // with `Label_ok` as for a failed checksum; a value a control refuses
 // raises platform::Error and ends the read at that value.
-void decode_image(editor::MainWindow& w);
+editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receive_EEPROM);
 
 }  // namespace image

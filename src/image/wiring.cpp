@@ -5,10 +5,11 @@
 
 namespace image {
 
-void wire(editor::MainWindow& w, const devlink::Line& line)
+void Transfer::send_all_parameters() { image::send_all_parameters(w_, line_); }
+
+editor::ReadResult Transfer::decode_image(const std::string& Receive_EEPROM)
 {
-    w.send_all_parameters = [&w, line] { send_all_parameters(w, line); };
-    w.decode_image = [&w] { decode_image(w); };
+    return image::decode_image(w_, Receive_EEPROM);
 }
 
 }  // namespace image

@@ -20,13 +20,13 @@ void clearLiveStates(editor::MainWindow& w)
 
 }  // namespace
 
-void showLinkDown(editor::MainWindow& w)
+void showLinkDown(editor::MainWindow& w, Session& session)
 {
-    w.receive_command = w.send_command = w.set_time = w.set_output_command = false;
-    w.awaiting = editor::MainWindow::Request::None;
-    w.link_ok = false;
-    w.link_up = false;
-    w.Buffer.clear();
+    session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
+    session.awaiting = Session::Request::None;
+    session.link_ok = false;
+    session.link_up = false;
+    session.Buffer.clear();
     w.label("Label_link").setVisible(false);
     ui::Label& progress = w.label("Label_ok");
     if (!progress.caption().empty() && progress.caption().back() == '%')
@@ -37,16 +37,16 @@ void showLinkDown(editor::MainWindow& w)
     clearLiveStates(w);
 }
 
-std::string unansweredRequestText(const editor::MainWindow& w)
+std::string unansweredRequestText(const Session& session)
 {
-    using Request = editor::MainWindow::Request;
-    if (w.send_command || w.awaiting == Request::Write)
+    using Request = Session::Request;
+    if (session.send_command || session.awaiting == Request::Write)
         return " Настройки в прибор не записаны.";
-    if (w.receive_command || w.awaiting == Request::Read)
+    if (session.receive_command || session.awaiting == Request::Read)
         return " Настройки из прибора не считаны.";
-    if (w.set_time || w.awaiting == Request::Clock)
+    if (session.set_time || session.awaiting == Request::Clock)
         return " Часы прибора не установлены.";
-    if (w.set_output_command)
+    if (session.set_output_command)
         return " Выходы прибора не переключены.";
     return "";
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "editor/main_window.h"
+#include "link/session.h"
 
 namespace devlink {
 
@@ -12,11 +13,11 @@ namespace devlink {
 // the clock wait for the next link (its first keep-alive enables them), the
 // tabs, the factory reset and the file commands are unlocked. What the
 // window holds is kept.
-void showLinkDown(editor::MainWindow& w);
+void showLinkDown(editor::MainWindow& w, Session& session);
 
 // What the user asked for and will not get now that the link is down, as a
 // sentence to add to the message that tells why ("" when nothing was asked).
 // Read before showLinkDown, which drops the requests.
-std::string unansweredRequestText(const editor::MainWindow& w);
+std::string unansweredRequestText(const Session& session);
 
 }  // namespace devlink

@@ -4,7 +4,7 @@
 
 namespace devlink {
 
-OutputControl::OutputControl(editor::MainWindow& window) : w_(window)
+OutputControl::OutputControl(editor::MainWindow& window, Session& session) : w_(window), session_(session)
 {
     w_.grid("MSFlexGrid_csd_input").onCellClick = [this](int row, int col) { cellClick(row, col); };
 }
@@ -18,7 +18,7 @@ void OutputControl::cellClick(int row, int col)
             continue;
         ui::Grid& grid = w_.grid("MSFlexGrid_csd_input");
         grid.setCell(row, col, grid.cell(row, col).empty() ? "v" : "");
-        w_.set_output_command = true;
+        session_.set_output_command = true;
         return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/main_window.h"
+#include "link/session.h"
 
 namespace devlink {
 
@@ -9,12 +10,13 @@ namespace devlink {
 class OutputControl {
 public:
     // Hooks the cell clicks of MSFlexGrid_csd_input.
-    explicit OutputControl(editor::MainWindow& window);
+    OutputControl(editor::MainWindow& window, Session& session);
 
     void cellClick(int row, int col);
 
 private:
     editor::MainWindow& w_;
+    Session& session_;
 };
 
 }  // namespace devlink

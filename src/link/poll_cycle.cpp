@@ -52,22 +52,34 @@ const char* const PollCycle::IncompleteConfiguration =
     "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
     "или нажмите \"Сброс в заводские настройки\", затем запишите.";
 
-PollCycle::PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status)
-    : w_(window), line_(line), display_(display), status_(status)
+PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Events& events,
+                     editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
+    : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status)
 {
     w_.timer("Timer_period").onTick = [this] { view_buffer(); };
     w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
     w_.timer("Timer_help").onTick = [this] { helpExpired(); };
     // What the user asked for goes into the session log between the bytes.
-    auto pressed = [this](const char* name, void (PollCycle::*request)()) {
-        w_.button(name).onClick = [this, name, request] {
-            line_.remark("user pressed \"" + w_.button(name).caption() + "\"");
-            (this->*request)();
-        };
+    auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
+    w_.button("Command_receiv").onClick = [this, pressed] {
+        pressed("Command_receiv");
+        readRequest(editor::ReadCause::User);
     };
-    pressed("Command_receiv", &PollCycle::readRequest);
-    pressed("Command_send", &PollCycle::writeRequest);
-    pressed("Command_set_time", &PollCycle::setClockRequest);
+    w_.button("Command_send").onClick = [this, pressed] {
+        // A write the request refuses anyway is not asked about.
+        if (w_.holds_configuration) {
+            editor::Go go;
+            events_.beforeWriteRequest.notify(go);
+            if (go.heldBack)
+                return;
+        }
+        pressed("Command_send");
+        writeRequest();
+    };
+    w_.button("Command_set_time").onClick = [this, pressed] {
+        pressed("Command_set_time");
+        setClockRequest();
+    };
     w_.help.button("Command1").onClick = [this] { w_.help.hide(); };
 }
 
@@ -87,7 +99,7 @@ void PollCycle::view_buffer()
         throw;  // a test's wait that can never end is not the panel's fault
     } catch (const LinkLost&) {
         // The link went away under a send; whoever noticed it has said so.
-        showLinkDown(w_);
+        showLinkDown(w_, session_);
     } catch (const platform::Error& e) {
         recover(e.description());
     } catch (const std::exception& e) {
@@ -98,14 +110,14 @@ void PollCycle::view_buffer()
 bool PollCycle::fellSilent()
 {
     // Over a modem the call's own end says when the link is lost.
-    if (!w_.link_up || w_.check("Check_csd_mode").value() == 1)
+    if (!session_.link_up || w_.check("Check_csd_mode").value() == 1)
         return false;
-    const auto silent = w_.services.loop.now() - w_.line_active_at;
+    const auto silent = w_.services.loop.now() - session_.line_active_at;
     if (silent < std::chrono::milliseconds(SilentLinkMs))
         return false;
     const std::string port = shownPortName(w_.form1, w_.services.port);
-    const std::string dropped = unansweredRequestText(w_);
-    showLinkDown(w_);
+    const std::string dropped = unansweredRequestText(session_);
+    showLinkDown(w_, session_);
     unlockPortControls(w_.form1);
     status_.show("Нет связи: прибор не отвечает на " + port);
     w_.services.host.messageBox(
@@ -120,8 +132,8 @@ bool PollCycle::fellSilent()
 
 void PollCycle::unlock()
 {
-    w_.awaiting = editor::MainWindow::Request::None;
-    if (w_.link_up)
+    session_.awaiting = Session::Request::None;
+    if (session_.link_up)
         w_.enableWorkingControls();
     else
         w_.unlockWithoutLink();
@@ -133,41 +145,39 @@ void PollCycle::recover(const std::string& description)
     w_.services.loop.processEvents();
     w_.services.host.messageBox(description, w_.form1.design().caption, platform::MessageIcon::None,
                                 platform::MessageButtons::Ok);
-    w_.Buffer.clear();
+    session_.Buffer.clear();
     w_.services.loop.processEvents();
 }
 
 void PollCycle::runCycle()
 {
-    trimReceiveText(w_.Buffer);
+    trimReceiveText(session_.Buffer);
     findFramesBeforeStatus();
     answerStatusFrame();
 }
 
 void PollCycle::findFramesBeforeStatus()
 {
-    editor::MainWindow& w = w_;
-    platform::EventLoop& loop = w.services.loop;
+    std::string& Buffer = session_.Buffer;
+    platform::EventLoop& loop = w_.services.loop;
 
-    if (auto clock = findClockFrame(w.Buffer)) {
-        keepFrom(w.Buffer, clock->keepFrom);
+    if (auto clock = findClockFrame(Buffer)) {
+        keepFrom(Buffer, clock->keepFrom);
         if (!clock->readable)
             throw DamagedFrame("время устройства пришло искажённым и не показано.");
         display_.showClock(clock->time);
+        events_.clockSeen.notify(clock->time);
     }
 
-    if (auto progress = dumpProgress(w.Buffer)) {
-        w.label("Label_ok").setCaption(*progress);
+    if (auto progress = dumpProgress(Buffer)) {
+        w_.label("Label_ok").setCaption(*progress);
         loop.processEvents();
-        if (auto dump = findDumpFrame(w.Buffer)) {
-            w.Receive_EEPROM = dump->text;
-            keepFrom(w.Buffer, dump->keepFrom);
+        if (auto dump = findDumpFrame(Buffer)) {
+            session_.Receive_EEPROM = dump->text;
+            keepFrom(Buffer, dump->keepFrom);
             loop.processEvents();
-            w.awaiting = editor::MainWindow::Request::None;
-            if (w.decode_image)
-                w.decode_image();
-            else
-                w.enableWorkingControls();
+            session_.awaiting = Session::Request::None;
+            applyDump();
         }
     }
 
@@ -177,67 +187,99 @@ void PollCycle::findFramesBeforeStatus()
         bool accepted;
     };
     for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
-        if (auto keep = a.find(w.Buffer)) {
-            keepFrom(w.Buffer, *keep);
-            w.awaiting = editor::MainWindow::Request::None;
-            w.label("Label_ok").setCaption(a.text);
-            w.enableWorkingControls();
-            if (a.accepted && w.write_acknowledged)
-                w.write_acknowledged();
+        if (auto keep = a.find(Buffer)) {
+            keepFrom(Buffer, *keep);
+            session_.awaiting = Session::Request::None;
+            w_.label("Label_ok").setCaption(a.text);
+            w_.enableWorkingControls();
+            answerWrite(a.accepted);
             loop.processEvents();
         }
     }
 }
 
+// The dump goes to the image; whoever follows the reads hears how it went,
+// a dump that failed to apply included, before its error is shown.
+void PollCycle::applyDump()
+{
+    editor::ReadResult result = editor::ReadResult::Failed;
+    try {
+        result = image_.decode_image(session_.Receive_EEPROM);
+    } catch (...) {
+        events_.readApplied.notify({editor::ReadResult::Failed, readCause_});
+        throw;
+    }
+    events_.readApplied.notify({result, readCause_});
+}
+
+// Whoever follows the writes hears the answer; a read-back that one of
+// them asks for is requested once all have heard.
+void PollCycle::answerWrite(bool accepted)
+{
+    editor::WriteAnswer answer{accepted};
+    events_.writeAnswered.notify(answer);
+    if (accepted && answer.readBack) {
+        line_.remark("read back after the acknowledged write");
+        readRequest(editor::ReadCause::ReadBack);
+    }
+}
+
 void PollCycle::answerStatusFrame()
 {
-    std::optional<StatusFrameAt> status = findStatusFrame(w_.Buffer);
+    std::optional<StatusFrameAt> status = findStatusFrame(session_.Buffer);
     if (!status)
         return;
-    if (!w_.autoload_done) {
-        w_.autoload_done = true;
-        if (!w_.before_automatic_read || w_.before_automatic_read()) {
+    if (!session_.autoload_done) {
+        session_.autoload_done = true;
+        editor::Go go;
+        events_.beforeAutomaticRead.notify(go);
+        if (!go.heldBack) {
             line_.remark("automatic read after the panel's first answer");
-            readRequest();
+            readRequest(editor::ReadCause::Automatic);
             w_.services.loop.processEvents();
             // The events may have changed the receive text; look again.
-            status = findStatusFrame(w_.Buffer);
+            status = findStatusFrame(session_.Buffer);
             if (!status)
                 return;
         }
     }
-    w_.link_ok = true;
-    w_.est_shnur = true;
+    session_.link_ok = true;
+    session_.est_shnur = true;
     w_.label("Label_clock").setCaption("");
     if (!w_.work_with_file)
-        display_.checkVersion(w_.Buffer, status->p);
-    display_.showStatus(readStatusFields(w_.Buffer, status->p));
-    if (!w_.link_up) {  // a status frame that reads: the panel answers
-        w_.link_up = true;
+        display_.checkVersion(session_.Buffer, status->p);
+    display_.showStatus(readStatusFields(session_.Buffer, status->p));
+    if (!session_.link_up) {  // a status frame that reads: the panel answers
+        session_.link_up = true;
         status_.answered(shownPortName(w_.form1, w_.services.port));
     }
     w_.label("Label_link").setVisible(true);
-    keepFrom(w_.Buffer, status->keepFrom());
-    if (!w_.modem_hanging_up) {
+    keepFrom(session_.Buffer, status->keepFrom());
+    if (!session_.modem_hanging_up) {
         dispatch();
-        w_.line_active_at = w_.services.loop.now();  // the panel answers what went out
+        session_.line_active_at = w_.services.loop.now();  // the panel answers what went out
     }
 }
 
 void PollCycle::dispatch()
 {
-    if (w_.receive_command) {
+    if (session_.receive_command) {
         line_.sendPaced(readCommand());
-        w_.receive_command = false;
-    } else if (w_.send_command) {
-        if (w_.send_all_parameters)
-            w_.send_all_parameters();
-        w_.send_command = false;
-    } else if (w_.set_time) {
+        session_.receive_command = false;
+    } else if (session_.send_command) {
+        try {
+            image_.send_all_parameters();
+        } catch (...) {
+            events_.writeSent.notify(false);
+            throw;
+        }
+        events_.writeSent.notify(true);
+        session_.send_command = false;
+    } else if (session_.set_time) {
         line_.sendPaced(setClockCommand(w_.services.clock.now()));
-        w_.set_time = false;
-    } else if (w_.set_output_command) {
-        w_.set_output_command = false;
+        session_.set_time = false;
+    } else if (session_.set_output_command) {
+        session_.set_output_command = false;
         std::uint8_t state = takeOutputState(w_.grid("MSFlexGrid_csd_input"));
         line_.sendPaced(setOutputsCommand(state));
     } else {
@@ -248,7 +290,7 @@ void PollCycle::dispatch()
 void PollCycle::keepAlive()
 {
     line_.sendWhole(pollCommand());
-    w_.awaiting = editor::MainWindow::Request::None;
+    session_.awaiting = Session::Request::None;
     ui::Label& indicator = w_.label("Label_link");
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);
@@ -265,10 +307,11 @@ void PollCycle::keepAlive()
     w_.services.loop.processEvents();
 }
 
-void PollCycle::readRequest()
+void PollCycle::readRequest(editor::ReadCause cause)
 {
     editor::MainWindow& w = w_;
-    w.link_ok = false;
+    readCause_ = cause;
+    session_.link_ok = false;
     // The fields emptied below are refilled only by a dump applied without error.
     w.holds_configuration = false;
     emptyField(w, "Text_file_name");
@@ -293,8 +336,8 @@ void PollCycle::readRequest()
     for (int i = 1; i <= 8; ++i)
         w.text("Text_f_" + std::to_string(i)).setText("0");
     w.services.loop.processEvents();
-    w.receive_command = true;
-    w.awaiting = editor::MainWindow::Request::Read;
+    session_.receive_command = true;
+    session_.awaiting = Session::Request::Read;
 }
 
 void PollCycle::writeRequest()
@@ -307,7 +350,7 @@ void PollCycle::writeRequest()
                                    platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
         return;
     }
-    w.link_ok = false;
+    session_.link_ok = false;
     clampLowBatteryBeforeWrite(w);
     for (const char* name : {"Label_ID", "Label_version", "Label_ok"})
         emptyField(w, name);
@@ -316,14 +359,14 @@ void PollCycle::writeRequest()
     w.button("Command_send").setBackColor(ui::color::Highlight);
     w.label("Label_clock").setCaption("");
     w.services.loop.processEvents();
-    w.send_command = true;
-    w.awaiting = editor::MainWindow::Request::Write;
+    session_.send_command = true;
+    session_.awaiting = Session::Request::Write;
 }
 
 void PollCycle::setClockRequest()
 {
     editor::MainWindow& w = w_;
-    w.link_ok = false;
+    session_.link_ok = false;
     ui::Timer& timeOut = w.timer("Timer_time_out");
     timeOut.setInterval(0);
     w.services.loop.processEvents();
@@ -332,15 +375,15 @@ void PollCycle::setClockRequest()
         w.button(name).setEnabled(false);
     w.label("Label_clock").setCaption("");
     w.label("Label_ok").setCaption("");
-    w.set_time = true;
-    w.awaiting = editor::MainWindow::Request::Clock;
+    session_.set_time = true;
+    session_.awaiting = Session::Request::Clock;
 }
 
 void PollCycle::timeOutExpired()
 {
     w_.timer("Timer_time_out").setInterval(0);
     w_.services.loop.processEvents();
-    if (w_.link_ok)
+    if (session_.link_ok)
         return;
     unlock();
     w_.services.loop.processEvents();
@@ -350,7 +393,7 @@ void PollCycle::helpExpired()
 {
     w_.timer("Timer_help").setInterval(0);
     w_.services.loop.processEvents();
-    if (w_.check("Check_csd_mode").value() == 0 && !w_.est_shnur) {
+    if (w_.check("Check_csd_mode").value() == 0 && !session_.est_shnur) {
         // No panel behind this port (the wrong port is the commonest
         // mistake): the user may choose another and connect again.
         unlockPortControls(w_.form1);

@@ -1,8 +1,11 @@
 #pragma once
+#include "editor/commands.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
 #include "link/hex_text.h"
 #include "link/line.h"
 #include "link/port_status.h"
+#include "link/session.h"
 #include "link/status_display.h"
 
 namespace devlink {
@@ -21,8 +24,11 @@ class PollCycle {
 public:
     // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
     // the help window's close button.
-    // `status` is the status line under the tabs.
-    PollCycle(editor::MainWindow& window, const Line& line, StatusDisplay& display, PortStatusLine& status);
+    // `status` is the status line under the tabs. Tells `events` of every
+    // dump applied, write sent and answered, clock seen, and asks them
+    // before the automatic first read and before a write the user asks for.
+    PollCycle(editor::MainWindow& window, Session& session, editor::Events& events, editor::ImageTransfer& image,
+              const Line& line, StatusDisplay& display, PortStatusLine& status);
 
     // The panel announces itself every few seconds and answers every
     // command: a line silent this long means the panel is gone.
@@ -36,7 +42,7 @@ public:
     void view_buffer();
     bool cycleRunning() const { return running_; }
 
-    void readRequest();
+    void readRequest(editor::ReadCause cause = editor::ReadCause::User);
     // Refused with a message, and nothing locked or sent, while the window
     // holds no whole configuration.
     void writeRequest();
@@ -53,16 +59,22 @@ private:
     void answerStatusFrame();
     void dispatch();
     void keepAlive();
+    void applyDump();
+    void answerWrite(bool accepted);
     // The request has ended without its answer: the working controls are
     // unlocked, those that need the panel only while it answers.
     void unlock();
     void recover(const std::string& description);
 
     editor::MainWindow& w_;
+    Session& session_;
+    editor::Events& events_;
+    editor::ImageTransfer& image_;
     Line line_;
     StatusDisplay& display_;
     PortStatusLine& status_;
     bool running_ = false;
+    editor::ReadCause readCause_ = editor::ReadCause::User;
 };
 
 }  // namespace devlink

@@ -7,8 +7,9 @@
 
 namespace devlink {
 
-PortLink::PortLink(editor::MainWindow& window)
-    : w_(window), line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
+PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events& events,
+                   editor::ConfigurationSave& save, editor::ModemStart& modem)
+    : w_(window), session_(session), events_(events), save_(save), modem_(modem), line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });
@@ -19,11 +20,10 @@ PortLink::PortLink(editor::MainWindow& window)
 
 void PortLink::opened()
 {
-    w_.link_up = false;
+    session_.link_up = false;
     if (w_.check("Check_csd_mode").value() == 1) {
         status_.show("");
-        if (w_.modem_start)
-            w_.modem_start();
+        modem_.modem_start();
         return;
     }
     status_.waiting(shownPortName(w_.form1, w_.services.port));
@@ -48,7 +48,7 @@ bool PortLink::mayLeave()
     auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
                                               platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
     switch (answer) {
-    case platform::MessageAnswer::Yes: return !w_.save_configuration || w_.save_configuration();
+    case platform::MessageAnswer::Yes: return save_.save_configuration();
     case platform::MessageAnswer::No: return true;
     default: return false;
     }
@@ -58,9 +58,9 @@ void PortLink::gone()
 {
     editor::MainWindow& w = w_;
     const std::string port = shownPortName(w.form1, w.services.port);
-    const std::string unanswered = unansweredRequestText(w);
-    showLinkDown(w);
-    w.autoload_done = false;  // another panel may be behind the next connect
+    const std::string unanswered = unansweredRequestText(session_);
+    showLinkDown(w, session_);
+    session_.autoload_done = false;  // another panel may be behind the next connect
     w.timer("Timer_help").setInterval(0);
     unlockPortControls(w.form1);
     status_.show("Нет связи: порт " + port + " закрыт");
@@ -75,14 +75,13 @@ void PortLink::received(const platform::Bytes& arrived)
     platform::Bytes bytes = arrived;
     if (bytes.size() > ReceiveKeep / 3)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
-    w_.line_active_at = w_.services.loop.now();
-    receiveHexText(w_.Buffer, bytes);
+    session_.line_active_at = w_.services.loop.now();
+    receiveHexText(session_.Buffer, bytes);
     ui::TextField& terminal = w_.text("Text_at");
     terminal.setText(terminal.text() + terminalText(bytes));
     terminal.moveCaretToEnd();
     // The terminal shows the modem's answer before anything is said about it.
-    if (w_.modem_heard)
-        w_.modem_heard(arrived);
+    events_.portReceived.notify(arrived);
     w_.services.loop.processEvents();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
+#include "editor/commands.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
 #include "link/line.h"
 #include "link/port_status.h"
+#include "link/session.h"
 
 namespace devlink {
 
@@ -12,7 +15,11 @@ namespace devlink {
 class PortLink {
 public:
     // Hooks Cmd(0), Cmd(1), Timer_pause, Timer_wait and the port's events.
-    explicit PortLink(editor::MainWindow& window);
+    // Every delivery of the port is told to `events`; `save` is the file
+    // save the exit question offers, `modem` the start-up after a connect
+    // in CSD mode.
+    PortLink(editor::MainWindow& window, Session& session, editor::Events& events, editor::ConfigurationSave& save,
+             editor::ModemStart& modem);
 
     PortLine& portLine() { return line_; }
     Line line() { return line_.line(); }
@@ -37,6 +44,10 @@ public:
 
 private:
     editor::MainWindow& w_;
+    Session& session_;
+    editor::Events& events_;
+    editor::ConfigurationSave& save_;
+    editor::ModemStart& modem_;
     PortLine line_;
     PortStatusLine status_;
 };

@@ -22,11 +22,12 @@ std::string quoted(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
-CsdTab::CsdTab(editor::MainWindow& window, const devlink::Line& line) : w_(window), line_(line)
+CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events,
+               const devlink::Line& line)
+    : w_(window), session_(session), events_(events), line_(line)
 {
     w_.check("Check_csd_mode").onClick = [this] { csdSwitch(); };
-    w_.modem_start = [this] { startModem(); };
-    w_.modem_heard = [this](const platform::Bytes& bytes) { heard(bytes); };
+    heard_ = events_.portReceived.subscribe([this](const platform::Bytes& bytes) { heard(bytes); });
     w_.button("Cmd_atd").onClick = [this] { dial(); };
     w_.button("Cmd_ath").onClick = [this] { hangUp(); };
     w_.list("Combo_sms").onSelect = [this] { presetChosen(); };
@@ -100,6 +101,12 @@ void CsdTab::startModem()
          "или выберите другой порт и нажмите " + quoted(w_.button("Cmd(0)").caption()) + ".");
 }
 
+void CsdTab::modem_start()
+{
+    startModem();
+    events_.modemStarted.notify();
+}
+
 bool CsdTab::refused(const std::optional<std::string>& problem)
 {
     if (!problem)
@@ -146,13 +153,13 @@ void CsdTab::dialOverdue(long dial)
 
 void CsdTab::hangUp()
 {
-    if (w_.modem_hanging_up)
+    if (session_.modem_hanging_up)
         return;
-    w_.modem_hanging_up = true;
+    session_.modem_hanging_up = true;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }
-    } done{w_.modem_hanging_up};
+    } done{session_.modem_hanging_up};
 
     // What the modem says from now on ("NO CARRIER", "OK") ends no call of the user's.
     call_.hungUp();
@@ -167,7 +174,7 @@ void CsdTab::hangUp()
         devlink::errorBox(w_.services.host, e);
     }
     // Whatever became of the call, the user can dial again.
-    devlink::showLinkDown(w_);
+    devlink::showLinkDown(w_, session_);
     w_.button("Cmd_atd").setEnabled(true);
     w_.button("Command_send_sms").setEnabled(true);
     tell("Звонок завершён. Чтобы соединиться снова, нажмите " + quoted(w_.button("Cmd_atd").caption()) + ".");
@@ -213,7 +220,7 @@ void CsdTab::callChanged(const CallNews& news)
 
 void CsdTab::callDown()
 {
-    devlink::showLinkDown(w_);
+    devlink::showLinkDown(w_, session_);
     w_.button("Cmd_atd").setEnabled(true);
     w_.button("Command_send_sms").setEnabled(true);
 }
@@ -245,7 +252,7 @@ void CsdTab::sendSms()
         send.setEnabled(false);
         problem.setCaption("");
         tell(smsSendingSentence(number, text));
-        modem::sendSms(line_, hexAnswers(w_.Buffer, w_.services.loop), ConfiguratorSms, number,
+        modem::sendSms(line_, hexAnswers(session_.Buffer, w_.services.loop), ConfiguratorSms, number,
                        ui::cp1251::fromUtf8(text), [&](int failure) {
                            problem.setCaption(smsFailureText(failure));
                            confirmed = confirmed && failure != NotSent;

@@ -3,8 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "editor/commands.h"
+#include "editor/events.h"
 #include "editor/main_window.h"
 #include "link/line.h"
+#include "link/session.h"
 #include "modem/call_watch.h"
 #include "modem/modem_answers.h"
 
@@ -19,11 +22,11 @@ namespace modem {
 // Failures of an SMS also show in `Label_modem_problem`; nothing is retried.
 // A port error in any of them shows the port's error box and ends that
 // handler only.
-class CsdTab {
+class CsdTab : public editor::ModemStart {
 public:
-    // Hooks Check_csd_mode, Cmd_atd, Cmd_ath, Combo_sms, Command_send_sms
-    // and the window's modem_start and modem_heard.
-    CsdTab(editor::MainWindow& window, const devlink::Line& line);
+    // Hooks Check_csd_mode, Cmd_atd, Cmd_ath, Combo_sms and Command_send_sms,
+    // and follows what the port receives.
+    CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events, const devlink::Line& line);
     ~CsdTab();
     CsdTab(const CsdTab&) = delete;
     CsdTab& operator=(const CsdTab&) = delete;
@@ -39,6 +42,8 @@ public:
     // answered. A modem that did not answer may be on another port: the
     // port controls are unlocked for another connect.
     void startModem();
+    // The start-up after a connect in CSD mode; `events` hear when it has run.
+    void modem_start() override;
     void dial();
     // From the first step until the call is down the poll cycle sends
     // nothing, so nothing breaks the modem's silence around "+++". A click
@@ -67,6 +72,8 @@ private:
     void callDown();
 
     editor::MainWindow& w_;
+    devlink::Session& session_;
+    editor::Events& events_;
     devlink::Line line_;
     AnswerReader reader_;
     CallWatch call_;
@@ -76,6 +83,7 @@ private:
     bool smsRunning_ = false;
     std::string smsSaid_;      // the modem's line about the SMS being sent
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    platform::Subscription heard_;
 };
 
 }  // namespace modem

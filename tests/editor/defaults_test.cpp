@@ -153,15 +153,15 @@ TEST_F(StartedEditor, ResetUnticksGprsAndDisablesItsFieldsEvenWhenTheBoxWasAlrea
 
 TEST_F(StartedEditor, ResetTouchesNeitherTheLinkStateNorThePendingCommands)
 {
-    w.link_ok = true;
-    w.est_shnur = true;
-    w.receive_command = true;
-    w.Buffer = "43 4C ";
+    session.link_ok = true;
+    session.est_shnur = true;
+    session.receive_command = true;
+    session.Buffer = "43 4C ";
     w.button("Command_flat").userClick();
-    EXPECT_TRUE(w.link_ok);
-    EXPECT_TRUE(w.est_shnur);
-    EXPECT_TRUE(w.receive_command);
-    EXPECT_EQ(w.Buffer, "43 4C ");
+    EXPECT_TRUE(session.link_ok);
+    EXPECT_TRUE(session.est_shnur);
+    EXPECT_TRUE(session.receive_command);
+    EXPECT_EQ(session.Buffer, "43 4C ");
 }
 
 TEST(FactoryLabels, LowBatteryLabelUsesTheRegionalDecimalSeparator)

@@ -24,6 +24,7 @@ protected:
     support::Program e;
     std::shared_ptr<editor::RememberedTexts> remembered = editor::wireValidationRules(e.w);
     editor::MainWindow& w = e.w;
+    devlink::Session& session = e.session;
 };
 
 }  // namespace editor_test

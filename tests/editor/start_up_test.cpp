@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "editor_fixture.h"
+#include "files/wire.h"
 #include "platform/error.h"
+#include "support/stand_ins.h"
 
 namespace {
 
@@ -102,37 +104,38 @@ TEST(StartUp, PendingCommandsAreGoneBeforeAnyEventRuns)
 {
     WorkFolder folder(support::readyFolder());
     Program e;
-    e.w.receive_command = e.w.send_command = e.w.set_time = e.w.set_output_command = true;
-    e.w.autoload_done = e.w.work_with_file = e.w.est_shnur = true;
-    e.w.link_ok = true;
-    e.w.Buffer = "43 4C 4B ";
+    e.session.receive_command = e.session.send_command = e.session.set_time = e.session.set_output_command = true;
+    e.session.autoload_done = e.w.work_with_file = e.session.est_shnur = true;
+    e.session.link_ok = true;
+    e.session.Buffer = "43 4C 4B ";
     bool anyPending = true;
     std::string bufferSeen = "unseen";
     e.loop.callLater(0, [&] {
-        anyPending = e.w.receive_command || e.w.send_command || e.w.set_time || e.w.set_output_command ||
-                     e.w.autoload_done || e.w.work_with_file || e.w.est_shnur;
-        bufferSeen = e.w.Buffer;
+        anyPending = e.session.receive_command || e.session.send_command || e.session.set_time ||
+                     e.session.set_output_command || e.session.autoload_done || e.w.work_with_file ||
+                     e.session.est_shnur;
+        bufferSeen = e.session.Buffer;
     });
-    editor::start_up(e.w);
+    files::CaptionFiles captions(e.w);
+    editor::start_up(e.w, e.session, captions);
     EXPECT_FALSE(anyPending);
     EXPECT_EQ(bufferSeen, "");
-    EXPECT_TRUE(e.w.link_ok) << "the link state is not a pending command";
+    EXPECT_TRUE(e.session.link_ok) << "the link state is not a pending command";
 }
 
 TEST(StartUp, CaptionsAreReadLastAndTheirEventsRunBeforeTheWindowShows)
 {
     WorkFolder folder({.logo = true});
     Program e;
-    int reads = 0;
     bool defaultsApplied = false, logoLoaded = false, eventRan = false;
-    e.w.load_c_file = [&] {
-        ++reads;
+    support::CaptionFileCount captions;
+    captions.onRead = [&] {
         defaultsApplied = e.w.list("Combo_out3").listIndex() == 5;
         logoLoaded = !e.w.picture("Image1").file().empty();
         e.loop.callLater(0, [&] { eventRan = true; });
     };
-    editor::start_up(e.w);
-    EXPECT_EQ(reads, 1);
+    editor::start_up(e.w, e.session, captions);
+    EXPECT_EQ(captions.reads, 1);
     EXPECT_TRUE(defaultsApplied);
     EXPECT_TRUE(logoLoaded);
     EXPECT_TRUE(eventRan);
@@ -156,11 +159,9 @@ TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefault
         WorkFolder folder({.logo = c.logoThere});
         Program e;
         e.host.picturesDecode = c.logoDecodes;
-        int reads = 0, writes = 0;
-        e.w.load_c_file = [&] { ++reads; };
-        e.w.save_c_file = [&] { ++writes; };
+        support::CaptionFileCount captions;
 
-        editor::start_up_with_failure_path(e.w, c.captionFileExists);
+        editor::start_up_with_failure_path(e.w, e.session, captions, c.captionFileExists);
 
         ASSERT_EQ(e.host.messages.size(), 1u);
         const auto& m = e.host.messages[0];
@@ -168,8 +169,8 @@ TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefault
         EXPECT_EQ(m.icon, platform::MessageIcon::Critical);
         EXPECT_EQ(m.buttons, platform::MessageButtons::Ok);
         EXPECT_NE(m.text.find("logo.jpg"), std::string::npos) << m.text;
-        EXPECT_EQ(reads, 0) << "the sequence stopped at the logo";
-        EXPECT_EQ(writes, c.captionFilesWritten);
+        EXPECT_EQ(captions.reads, 0) << "the sequence stopped at the logo";
+        EXPECT_EQ(captions.writes, c.captionFilesWritten);
         EXPECT_EQ(e.w.list("Combo_out1").listIndex(), 1);
         EXPECT_EQ(e.w.text("Text_lev_low_batt").text(), "110");
         EXPECT_EQ(e.w.text("Text_f_8").text(), "255");
@@ -180,8 +181,9 @@ TEST(StartUp, WithoutTheFailurePathTheErrorReachesTheCaller)
 {
     WorkFolder folder;  // no logo
     Program e;
+    files::CaptionFiles captions(e.w);
     try {
-        editor::start_up(e.w);
+        editor::start_up(e.w, e.session, captions);
         FAIL() << "no error";
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.number(), platform::errc::FileNotFound);
@@ -192,14 +194,13 @@ TEST(StartUp, AnErrorReadingTheCaptionsIsShownTooAndLeavesTheDefaults)
 {
     WorkFolder folder({.logo = true});
     Program e;
-    int writes = 0;
-    e.w.load_c_file = [] { throw platform::Error(62, "Input past end of file"); };
-    e.w.save_c_file = [&] { ++writes; };
-    editor::start_up_with_failure_path(e.w, true);
+    support::CaptionFileCount captions;
+    captions.onRead = [] { throw platform::Error(62, "Input past end of file"); };
+    editor::start_up_with_failure_path(e.w, e.session, captions, true);
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].title, "Error#62");
     EXPECT_EQ(e.host.messages[0].text, "Input past end of file");
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(captions.writes, 0);
     EXPECT_EQ(e.w.list("Combo_out3").listIndex(), 5);
 }
 

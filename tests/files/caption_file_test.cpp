@@ -2,6 +2,8 @@
 
 #include "app/first_start.h"
 #include "editor/procedures.h"
+#include "editor/start_up.h"
+#include "files/wire.h"
 #include "files/caption_file.h"
 #include "ui/cp1251.h"
 #include "files_fixture.h"
@@ -84,8 +86,8 @@ TEST_F(CaptionFileTest, ChangedOutputModeEntryChangesOnlyThatEntry)
     writeBytes(files::kCaptionFileName,
                defaultsWith("Form1.Combo_out2.Text3", "Form1.Combo_out2.Text3\tмой режим"));
     auto reference = std::make_unique<support::Program>();
-    reference->w.load_c_file = nullptr;  // the window's own texts, no caption file
-    editor::start_up(reference->w);
+    files::NoCaptionFile ownTexts;  // the window's own texts, no caption file
+    editor::start_up(reference->w, reference->session, ownTexts);
     auto e = startProgram();
     EXPECT_TRUE(e->host.messages.empty());
     for (const char* list : {"Combo_out1", "Combo_out2", "Combo_out3"}) {

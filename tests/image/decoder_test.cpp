@@ -14,8 +14,7 @@ class Decoder : public ::testing::Test {
 protected:
     void read(const DumpBuilder& dump, int checksumError = 0)
     {
-        e.w.Receive_EEPROM = dump.text(checksumError);
-        image::decode_image(e.w);
+        image::decode_image(e.w, dump.text(checksumError));
     }
     std::string value(const std::string& key) const { return e.value(key); }
 
@@ -256,8 +255,7 @@ TEST_F(Decoder, PowerUpSwitchSurvivesWhateverTheWindowShowedBefore)
          }) {
         EditorWindow fresh;
         fresh.w.list("Combo_out2").setListIndex(c.modeBefore);
-        fresh.w.Receive_EEPROM = DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).text();
-        image::decode_image(fresh.w);
+        image::decode_image(fresh.w, DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).text());
         EXPECT_EQ(fresh.value("Form1.Check_state_out2.Value"), c.shown)
             << "mode " << c.modeBefore << " -> " << int(c.mode) << ", byte 6 " << int(c.byte6);
     }
@@ -294,8 +292,7 @@ TEST_F(Decoder, OwnerSlots)
          }) {
         EditorWindow fresh;
         fresh.w.text(c.control).setText("999");
-        fresh.w.Receive_EEPROM = DumpBuilder().chars(c.offset, c.bytes).text();
-        image::decode_image(fresh.w);
+        image::decode_image(fresh.w, DumpBuilder().chars(c.offset, c.bytes).text());
         EXPECT_EQ(fresh.w.text(c.control).text(), c.shown) << c.what;
     }
 }
@@ -335,8 +332,7 @@ TEST_F(Decoder, ListsStoredAsWholeBytes)
          }) {
         EditorWindow fresh;
         fresh.w.list(c.control).setListIndex(c.before);
-        fresh.w.Receive_EEPROM = DumpBuilder().byte(c.offset, c.byte).text();
-        image::decode_image(fresh.w);
+        image::decode_image(fresh.w, DumpBuilder().byte(c.offset, c.byte).text());
         EXPECT_EQ(fresh.w.list(c.control).listIndex(), c.after) << c.control << " byte " << int(c.byte);
     }
 }
@@ -355,8 +351,7 @@ TEST_F(Decoder, OutputModePastTheListEndsTheReadAtThatValue)
 {
     DumpBuilder d;
     d.byte(11, 0xFF).byte(343, 16);
-    w.Receive_EEPROM = d.text();
-    EXPECT_THROW(image::decode_image(w), platform::Error);
+    EXPECT_THROW(image::decode_image(w, d.text()), platform::Error);
     // Values before the refused one are in; the refresh that clears inputs
     // 5 to 7 has not run.
     EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
@@ -368,15 +363,13 @@ TEST_F(Decoder, BadHexadecimalDigitsChangeNoSetting)
     auto before = e.settings();
     std::string text = handBuiltImage().text();
     text[13 + 3 * 100] = 'G';  // image offset 100
-    w.Receive_EEPROM = text;
-    EXPECT_THROW(image::decode_image(w), platform::Error);
+    EXPECT_THROW(image::decode_image(w, text), platform::Error);
     EXPECT_EQ(e.settings(), before);
 }
 
 TEST_F(Decoder, ShortDumpTextIsAnError)
 {
-    w.Receive_EEPROM = handBuiltImage().text().substr(0, 3000);
-    EXPECT_THROW(image::decode_image(w), platform::Error);
+    EXPECT_THROW(image::decode_image(w, handBuiltImage().text().substr(0, 3000)), platform::Error);
 }
 
 TEST_F(Decoder, TextWithoutTerminatorInItsFieldRunsOnToTheNextOne)

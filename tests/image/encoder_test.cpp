@@ -176,8 +176,7 @@ TEST(Encoder, ImageReadBackGivesTheSameWindow)
     DumpBuilder dump;
     dump.image = img;
     EditorWindow target;
-    target.w.Receive_EEPROM = dump.text();
-    image::decode_image(target.w);
+    image::decode_image(target.w, dump.text());
 
     auto expected = source.settings();
     expected["Form1.Text_lev_low_batt.Text"] = "104";  // 105 -> 95 -> 104.5 -> 104

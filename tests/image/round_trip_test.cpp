@@ -98,7 +98,8 @@ TEST(RoundTrip, DumpWithBadChecksumChangesNothing)
 
 TEST(RoundTrip, RefusedWriteShowsTheRefusal)
 {
-    PanelSession s;
+    support::ImageStandIn transfer;
+    PanelSession s(transfer);
     s.linkUpAndUnlocked();
     // A line that spoils the checksum byte, so that the panel refuses.
     image::Line spoiling{
@@ -121,7 +122,7 @@ TEST(RoundTrip, RefusedWriteShowsTheRefusal)
             s.loop.waitUntil([&] { return done; });
         },
         {}};
-    s.w.send_all_parameters = [&] { image::send_all_parameters(s.w, spoiling); };
+    transfer.send = [&] { image::send_all_parameters(s.w, spoiling); };
     image::Image stored = s.panel.image;
     s.w.button("Command_send").userClick();
     ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    :- ("; }));

@@ -47,13 +47,13 @@ TEST(DamagedAnswer, IsSaidAsSuchAndShowsNothingOfTheDamagedFrame)
         {"status markers around nothing",
          [](PanelSession& s) {
              s.panel.silent = true;  // nothing follows the noise
-             s.w.Buffer += devlink::hexText(StatusMarkersOnly);
+             s.session.Buffer += devlink::hexText(StatusMarkersOnly);
          },
          "кадр состояния пришёл неполным", ""},
         {"the clock marker and noise",
          [](PanelSession& s) {
              s.panel.silent = true;
-             s.w.Buffer += devlink::hexText(clockMarkerAndNoise());
+             s.session.Buffer += devlink::hexText(clockMarkerAndNoise());
          },
          "время устройства пришло искажённым", ""},
     };
@@ -86,9 +86,9 @@ TEST(DamagedAnswer, DoesNotDropAWriteTheWindowWaitsToSend)
     s.host.messages.clear();
     s.panel.silent = true;
     s.w.button("Command_send").userClick();
-    s.w.Buffer += devlink::hexText(StatusMarkersOnly);
+    s.session.Buffer += devlink::hexText(StatusMarkersOnly);
     ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 10000));
-    EXPECT_TRUE(s.w.send_command);
+    EXPECT_TRUE(s.session.send_command);
 
     s.panel.silent = false;
     ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; }));

@@ -19,7 +19,7 @@ void expectUnlockedWithoutLink(const PanelSession& s)
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_FALSE(s.w.label("Label_link").visible());
-    EXPECT_FALSE(s.w.receive_command || s.w.send_command || s.w.set_time || s.w.set_output_command);
+    EXPECT_FALSE(s.session.receive_command || s.session.send_command || s.session.set_time || s.session.set_output_command);
 }
 
 // How the panel goes away: in the middle of its dump, or in the middle of a write.
@@ -161,7 +161,7 @@ TEST(SilentPanel, AWriteThatTakesLongerThanTheSilenceLimitIsNoSilence)
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Information) << s.host.messages[0].text;
     EXPECT_EQ(s.panel.writesStored(), 1);
-    EXPECT_TRUE(s.w.link_up);
+    EXPECT_TRUE(s.session.link_up);
 }
 
 TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
@@ -181,10 +181,10 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PanelSession s;
+        support::ModemStartCount modem;  // the panel stands in for the modem's call
+        PanelSession s(modem);
         if (c.device)
             s.app.addPortChoice(c.device, true);
-        s.w.modem_start = [] {};
         s.w.check("Check_csd_mode").setValue(c.csd ? 1 : 0);
         s.panel.silent = true;
         EXPECT_EQ(s.w.label("Label_port_state").caption(), "");
@@ -197,7 +197,7 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
         EXPECT_EQ(s.w.label("Label_port_state").caption(), c.waiting);
 
         s.panel.silent = false;
-        ASSERT_TRUE(s.runUntil([&] { return s.w.link_up; }, 10000));
+        ASSERT_TRUE(s.runUntil([&] { return s.session.link_up; }, 10000));
         EXPECT_EQ(s.w.label("Label_port_state").caption(), c.answered);
         EXPECT_EQ(s.w.timer("Timer_wait").interval(), 0);
     }

@@ -15,16 +15,17 @@ const std::string Title = "Конфигуратор  ver.4.5_Q. от 06.12.2010"
 
 TEST(PollCycle, TheFirstStatusFrameStartsTheReadAndTheReadCommandGoesOutInTheSameCycle)
 {
-    PanelSession s;
-    s.w.decode_image = nullptr;  // the cycle alone: the dump is kept, not applied
+    support::ImageStandIn image;
+    image.keepDump = true;  // the cycle alone: the dump is kept, not applied
+    PanelSession s(image);
     s.w.text("Text_file_name").setText("old.cfq");
     s.connect();
     ASSERT_TRUE(s.runUntilHeard(1));
     EXPECT_EQ(s.heard(), (std::vector<std::string>{"read"}));
     EXPECT_EQ(s.port.written(), bytesOf(devlink::readCommand()));
-    EXPECT_TRUE(s.w.autoload_done);
-    EXPECT_TRUE(s.w.est_shnur);
-    EXPECT_FALSE(s.w.receive_command);
+    EXPECT_TRUE(s.session.autoload_done);
+    EXPECT_TRUE(s.session.est_shnur);
+    EXPECT_FALSE(s.session.receive_command);
     EXPECT_EQ(s.w.text("Text_file_name").text(), "");
     EXPECT_EQ(s.w.label("Label_version").caption(), "RZ4.5");
     EXPECT_TRUE(s.w.label("Label_link").visible());
@@ -35,7 +36,7 @@ TEST(PollCycle, TheFirstStatusFrameStartsTheReadAndTheReadCommandGoesOutInTheSam
     ASSERT_TRUE(s.runUntilHeard(2));
     EXPECT_EQ(s.heard().back(), "poll");
     EXPECT_EQ(s.w.label("Label_ok").caption(), "100%");
-    EXPECT_EQ(s.w.Receive_EEPROM.substr(0, 12), "4C 4F 08 02 ");
+    EXPECT_EQ(s.session.Receive_EEPROM.substr(0, 12), "4C 4F 08 02 ");
     for (const char* name : {"Command_receiv", "Command_send", "Command_flat", "Command_open_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
     EXPECT_TRUE(s.host.messages.empty());
@@ -69,7 +70,7 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
         w.text(name).setText("50");
     for (const std::string& name : emptiedLabels)
         w.label(name).setCaption("x");
-    w.link_ok = true;
+    s.session.link_ok = true;
 
     w.button("Command_receiv").onClick();
 
@@ -87,8 +88,8 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
                              "Command_set_time"})
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_TRUE(s.enabled("SSTab1"));
-    EXPECT_FALSE(w.link_ok);
-    EXPECT_TRUE(w.receive_command);
+    EXPECT_FALSE(s.session.link_ok);
+    EXPECT_TRUE(s.session.receive_command);
 }
 
 TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
@@ -98,7 +99,7 @@ TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
     for (const char* name : {"Label_ok", "Label_clock", "Label_version"})
         w.label(name).setCaption("x");
     // Linked in CSD mode, where the button is offered.
-    w.link_ok = w.link_up = true;
+    s.session.link_ok = s.session.link_up = true;
     w.check("Check_csd_mode").setValue(1);
     w.button("Command_set_time").onClick();
     s.loop.runFor(30000);
@@ -110,8 +111,8 @@ TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
         EXPECT_FALSE(s.enabled(name)) << name;
     for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
-    EXPECT_TRUE(w.set_time);
-    EXPECT_FALSE(w.link_ok);
+    EXPECT_TRUE(s.session.set_time);
+    EXPECT_FALSE(s.session.link_ok);
     s.loop.runFor(39999);
     EXPECT_FALSE(s.enabled("Command_receiv"));
     s.loop.runFor(1);
@@ -147,22 +148,23 @@ TEST(PollCycle, EachKeepAliveBlinksTheLinkIndicator)
 
 TEST(PollCycle, PendingRequestsGoOutOnePerStatusFrameInPriorityOrder)
 {
-    PanelSession s;
+    support::ImageStandIn image;
+    PanelSession s(image);
     s.linkUp();
     std::size_t heardAtWrite = 0;
-    s.w.send_all_parameters = [&] { heardAtWrite = s.panel.heard().size(); };
+    image.send = [&] { heardAtWrite = s.panel.heard().size(); };
     // Each request button locks the others, so several requests are
     // pending together only when raised between two cycles like this.
     s.w.grid("MSFlexGrid_csd_input").userClick(9, 3);  // switch output 1 on
-    s.w.set_time = s.w.send_command = s.w.receive_command = true;
-    EXPECT_TRUE(s.w.receive_command && s.w.send_command && s.w.set_time && s.w.set_output_command);
+    s.session.set_time = s.session.send_command = s.session.receive_command = true;
+    EXPECT_TRUE(s.session.receive_command && s.session.send_command && s.session.set_time && s.session.set_output_command);
 
     ASSERT_TRUE(s.runUntilHeard(6, 60000));
     std::vector<std::string> heard = s.heard();
     EXPECT_EQ(std::vector<std::string>(heard.begin() + 2, heard.begin() + 6),
               (std::vector<std::string>{"read", "clock", "outputs", "poll"}));
     EXPECT_EQ(heardAtWrite, 3u);  // after the read, before the clock
-    EXPECT_FALSE(s.w.receive_command || s.w.send_command || s.w.set_time || s.w.set_output_command);
+    EXPECT_FALSE(s.session.receive_command || s.session.send_command || s.session.set_time || s.session.set_output_command);
     EXPECT_EQ(s.panel.lastClockCommandText(), "AT+CCLK=\"10/12/09,14:05:33+00\"");
     EXPECT_EQ(s.panel.outputs & 0x01, 0x01);
     EXPECT_EQ(s.w.grid("MSFlexGrid_csd_input").cell(9, 3), "");
@@ -175,11 +177,11 @@ TEST(PollCycle, NothingIsSentWithoutACompleteStatusFrame)
     s.panel.silent = true;
     s.loop.runFor(2000);
     s.port.clearWritten();
-    s.w.Buffer = devlink::hexText({0x4C, 0x49, 0x07, 0x45, 'R', 'Z'});  // a frame still arriving
-    s.w.receive_command = s.w.set_time = true;
+    s.session.Buffer = devlink::hexText({0x4C, 0x49, 0x07, 0x45, 'R', 'Z'});  // a frame still arriving
+    s.session.receive_command = s.session.set_time = true;
     s.loop.runFor(6000);  // short of the silence that ends the link
     EXPECT_TRUE(s.port.written().empty());
-    EXPECT_TRUE(s.w.receive_command && s.w.set_time);
+    EXPECT_TRUE(s.session.receive_command && s.session.set_time);
 }
 
 TEST(PollCycle, TheHelpWindowAppearsTwentySecondsAfterConnectingOnlyWhileNoCableAnswerCame)
@@ -229,7 +231,7 @@ TEST(PollCycle, ASetClockWithoutAnswerUnlocksTheControlsAfterFortySeconds)
     s.loop.runFor(1);
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
-    EXPECT_TRUE(s.w.set_time);  // still pending for the next status frame
+    EXPECT_TRUE(s.session.set_time);  // still pending for the next status frame
     EXPECT_TRUE(s.host.messages.empty());
 }
 
@@ -245,8 +247,8 @@ TEST(PollCycle, AShortStatusFrameEndsTheCycleWithTheRecoveryAndTheProgramGoesOn)
     EXPECT_EQ(s.host.messages[0].title, Title);
     EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::None);
     EXPECT_EQ(s.host.messages[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(s.w.Buffer, "");
-    EXPECT_TRUE(s.w.receive_command);  // the automatic read stays pending
+    EXPECT_EQ(s.session.Buffer, "");
+    EXPECT_TRUE(s.session.receive_command);  // the automatic read stays pending
     // No status frame has been read: no link yet, so nothing that needs one.
     for (const char* name : {"Command_flat", "Command_open_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
@@ -266,10 +268,10 @@ TEST(PollCycle, ALongBufferIsCutToItsLast6600CharactersBeforeAnySearch)
         s.panel.silent = true;
         s.connect();
         std::string frame = devlink::hexText(s.panel.statusFrame());
-        s.w.Buffer = frame + std::string(length - frame.size(), '0');
+        s.session.Buffer = frame + std::string(length - frame.size(), '0');
         s.loop.runFor(2000);
         EXPECT_EQ(s.port.written().empty(), length == 9001u) << length;
-        EXPECT_LE(s.w.Buffer.size(), length == 9001u ? 6600u : 9000u - frame.size() + 1) << length;
+        EXPECT_LE(s.session.Buffer.size(), length == 9001u ? 6600u : 9000u - frame.size() + 1) << length;
     }
 }
 
@@ -286,7 +288,7 @@ TEST(PollCycle, WriteAnswersAreShownAndTheKeepAliveStillGoesOut)
         s.loop.runFor(3000);
         s.port.clearWritten();
         s.w.button("Command_send").setEnabled(false);
-        s.w.Buffer = devlink::hexText(c.answer) + devlink::hexText(s.panel.statusFrame());
+        s.session.Buffer = devlink::hexText(c.answer) + devlink::hexText(s.panel.statusFrame());
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_ok").caption(), c.text);
         EXPECT_TRUE(s.enabled("Command_send"));
@@ -296,11 +298,12 @@ TEST(PollCycle, WriteAnswersAreShownAndTheKeepAliveStillGoesOut)
 
 TEST(PollCycle, ATickThatComesWhileACycleWaitsIsSkipped)
 {
-    PanelSession s;
+    support::ImageStandIn image;
+    PanelSession s(image);
     s.linkUp();
     int transfers = 0;
     std::size_t writtenDuring = 0;
-    s.w.send_all_parameters = [&] {
+    image.send = [&] {
         ++transfers;
         std::size_t before = s.port.written().size();
         auto end = s.loop.now() + std::chrono::milliseconds(7000);
@@ -308,7 +311,7 @@ TEST(PollCycle, ATickThatComesWhileACycleWaitsIsSkipped)
         writtenDuring = s.port.written().size() - before;
     };
     s.w.button("Command_send").userClick();
-    s.loop.runUntil([&] { return transfers > 0 && !s.w.send_command; }, std::chrono::seconds(20));
+    s.loop.runUntil([&] { return transfers > 0 && !s.session.send_command; }, std::chrono::seconds(20));
     EXPECT_EQ(transfers, 1);
     EXPECT_EQ(writtenDuring, 0u);
     std::size_t heard = s.panel.heard().size();
@@ -319,8 +322,9 @@ TEST(PollCycle, ATickThatComesWhileACycleWaitsIsSkipped)
 
 TEST(PollCycle, GarbageAndFramesInSmallPiecesStillKeepTheLinkAndTheBufferBounded)
 {
-    PanelSession s;
-    s.w.decode_image = nullptr;  // the cycle alone: the dump is kept, not applied
+    support::ImageStandIn image;
+    image.keepDump = true;  // the cycle alone: the dump is kept, not applied
+    PanelSession s(image);
     s.panel.garbageBetweenFrames = true;
     s.panel.deliveryChunk = 7;
     s.connect();
@@ -328,7 +332,7 @@ TEST(PollCycle, GarbageAndFramesInSmallPiecesStillKeepTheLinkAndTheBufferBounded
     s.w.timer("Timer_help").onTick = nullptr;
     for (int i = 0; i < 60; ++i) {
         s.loop.runFor(1000);
-        longest = std::max(longest, s.w.Buffer.size());
+        longest = std::max(longest, s.session.Buffer.size());
     }
     ASSERT_GE(s.heard().size(), 5u);
     EXPECT_EQ(s.heard().front(), "read");

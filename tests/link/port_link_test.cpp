@@ -74,12 +74,11 @@ TEST(Connect, AFailedOpenShowsTheErrorAndLeavesThePortControlsUsable)
 
 TEST(Connect, InCsdModeTheHelpTimerStaysOffAndTheModemIsStarted)
 {
-    PanelSession s;
-    int modemStarts = 0;
-    s.w.modem_start = [&] { ++modemStarts; };
+    support::ModemStartCount modem;
+    PanelSession s(modem);
     s.w.check("Check_csd_mode").setValue(1);
     s.connect();
-    EXPECT_EQ(modemStarts, 1);
+    EXPECT_EQ(modem.starts, 1);
     EXPECT_EQ(s.w.timer("Timer_help").interval(), 0);
 }
 
@@ -138,10 +137,10 @@ TEST(Receive, BytesGoToTheBufferAsHexTextAndToTheTerminalAsTextLineErrorsAreIgno
     s.connect();
     s.port.injectLineError(platform::PortEvent::Framing);
     s.port.injectLineError(platform::PortEvent::Break);
-    EXPECT_EQ(s.w.Buffer, "");
+    EXPECT_EQ(s.session.Buffer, "");
 
     s.loop.runFor(3500);  // the panel's first status frame, not yet taken by a cycle
-    EXPECT_EQ(s.w.Buffer, devlink::hexText(s.panel.statusFrame()));
+    EXPECT_EQ(s.session.Buffer, devlink::hexText(s.panel.statusFrame()));
     const std::string terminal = s.w.text("Text_at").text();
     // The frame's control byte shows as a placeholder.
     EXPECT_NE(terminal.find(std::string("LI") + devlink::NoTextByte + "ERZ4.5"), std::string::npos);
@@ -159,7 +158,7 @@ TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
         auto handler = s.port.onEvent;
         s.port.onEvent = [&](platform::PortEvent e) {
             handler(e);
-            longest = std::max(longest, s.w.Buffer.size());
+            longest = std::max(longest, s.session.Buffer.size());
             longestTerminal = std::max(longestTerminal, ui::utf8::length(s.w.text("Text_at").text()));
         };
         // Bytes that start no frame marker.
@@ -183,7 +182,7 @@ TEST(Sending, PacedSendingHandsOverOneByteAtATimeWholeSendingAllAtOnce)
     s.linkUp();
     s.port.clearWritten();
     std::size_t writesBefore = s.port.writes().size();
-    s.w.set_time = true;
+    s.session.set_time = true;
     s.runUntilHeard(3);
     const auto& writes = s.port.writes();
     ASSERT_GE(writes.size(), writesBefore + 38);

@@ -70,10 +70,10 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         PanelSession s;
         s.panel.silent = true;
         s.connect();
-        s.w.autoload_done = true;
+        s.session.autoload_done = true;
         s.w.work_with_file = c.workWithFile;
         s.w.label("Label_version").setCaption("old");
-        s.w.Buffer = c.buffer;
+        s.session.Buffer = c.buffer;
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_version").caption(), c.version) << c.name;
         EXPECT_EQ(s.w.label("Label_clock").caption(), c.clock) << c.name;
@@ -87,8 +87,8 @@ TEST(StatusDisplay, AClockFrameIsShownUnlessAStatusFrameFollowsInTheSameCycle)
         PanelSession s;
         s.panel.silent = true;
         s.connect();
-        s.w.autoload_done = true;
-        s.w.Buffer = clock + (statusFollows ? devlink::hexText(s.panel.statusFrame()) : "");
+        s.session.autoload_done = true;
+        s.session.Buffer = clock + (statusFollows ? devlink::hexText(s.panel.statusFrame()) : "");
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_clock").caption(), statusFollows ? "" : "Время Устройства: 10/12/09,14:05:33");
     }
@@ -110,7 +110,7 @@ TEST(OutputControl, OnlyTheControlCellsOfOutputsAndGuardToggleAndRaiseTheRequest
         grid.setCell(c.row, c.col, c.before);
         grid.userClick(c.row, c.col);
         EXPECT_EQ(grid.cell(c.row, c.col), c.after) << c.row << "," << c.col;
-        EXPECT_EQ(s.w.set_output_command, c.raised) << c.row << "," << c.col;
+        EXPECT_EQ(s.session.set_output_command, c.raised) << c.row << "," << c.col;
     }
 }
 
@@ -145,9 +145,21 @@ struct LinkedWindow {
     platform::FixedClock clock;
     platform::FixedRegional regional;
     editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpTable()};
-    devlink::PortLink link{w};
+    devlink::Session session;
+    editor::Events events;
+    support::SaveAnswer save;
+    support::ModemStartCount modem;
+    devlink::PortLink link{w, session, events, save, modem};
+    // No image: the cycle alone.
+    support::ImageStandIn image = [this] {
+        support::ImageStandIn cycleAlone;
+        cycleAlone.keepDump = true;
+        cycleAlone.send = [] {};
+        cycleAlone.attach(nullptr, w);
+        return cycleAlone;
+    }();
     devlink::StatusDisplay display{w};
-    devlink::PollCycle cycle{w, link.line(), display, link.status()};
+    devlink::PollCycle cycle{w, session, events, image, link.line(), display, link.status()};
 };
 
 TEST(StatusDisplay, TheWebLinkOpensTheServerAddressOfTheGprsSettings)
@@ -176,7 +188,7 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
         lw.w.holds_configuration = true;
         lw.cycle.writeRequest();
         EXPECT_EQ(lw.w.text("Text_lev_low_batt").text(), c.after) << c.supply << " " << c.lowBattery;
-        EXPECT_TRUE(lw.w.send_command);
+        EXPECT_TRUE(lw.session.send_command);
         EXPECT_FALSE(lw.w.button("Command_receiv").enabled());
         EXPECT_EQ(lw.w.button("Command_send").backColor(), ui::color::Highlight);
         EXPECT_EQ(lw.w.label("Label_version").caption(), "");

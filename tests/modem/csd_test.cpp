@@ -71,7 +71,7 @@ struct CsdSession : support::PanelSession {
         for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file", "SSTab1", "Cmd_atd",
                                  "Cmd_ath", "Command_send_sms"})
             EXPECT_TRUE(enabled(name)) << name;
-        EXPECT_FALSE(w.receive_command || w.send_command || w.set_time || w.set_output_command);
+        EXPECT_FALSE(session.receive_command || session.send_command || session.set_time || session.set_output_command);
         EXPECT_TRUE(statusGridEmpty());
         EXPECT_FALSE(w.label("Label_link").visible());
     }
@@ -506,7 +506,7 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
         devlink::Line failing{
             [](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
             [](const std::string&) {}, [](int) {}, {}};
-        modem::CsdTab tab(s.w, failing);
+        modem::CsdTab tab(s.w, s.session, s.app.events(), failing);
         s.w.button(c.button).userClick();
         ASSERT_EQ(s.host.messages.size(), 1u);
         EXPECT_EQ(s.host.messages[0].title, "Error#57");
@@ -515,7 +515,7 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
             EXPECT_TRUE(s.enabled(name)) << name;
         for (const char* name : c.disabledAfter)
             EXPECT_FALSE(s.enabled(name)) << name;
-        EXPECT_FALSE(s.w.modem_hanging_up);
+        EXPECT_FALSE(s.session.modem_hanging_up);
     }
 }
 

@@ -21,6 +21,8 @@ namespace support {
 // panel and not started yet; `start()` runs its start-up in the current folder.
 struct Program {
     explicit Program(std::string decimalSeparator = ".") : regional(std::move(decimalSeparator)) {}
+    // The caption file as the stand-in has it.
+    explicit Program(editor::CaptionFile& captions) : standIns{.captions = &captions} {}
 
     void start() { app.start(); }
 
@@ -31,9 +33,11 @@ struct Program {
     NoPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
-    platform::FixedRegional regional;
-    app::Configurator app{{loop, port, host, clock, regional}};
+    platform::FixedRegional regional{"."};
+    app::StandIns standIns;
+    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), standIns};
     editor::MainWindow& w = app.window();
+    devlink::Session& session = app.session();
 };
 
 // The caption file the program writes on its first start in a folder with

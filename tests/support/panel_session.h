@@ -14,6 +14,7 @@
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 #include "support/editor_window.h"
+#include "support/stand_ins.h"
 #include "support/settings.h"
 #include "support/work_folder.h"
 
@@ -27,8 +28,16 @@ struct PanelSession {
 
     explicit PanelSession(int baud = 9600) : PanelSession(baud, false) {}
     explicit PanelSession(ThroughModem) : PanelSession(9600, true) {}
+    // The image's transfers as the stand-in has them.
+    explicit PanelSession(ImageStandIn& image) : PanelSession(9600, false, {.image = &image})
+    {
+        image.attach(&app.imageTransfer(), w);
+    }
+    // The modem start-up after a connect in CSD mode as the stand-in has it.
+    explicit PanelSession(editor::ModemStart& modem) : PanelSession(9600, false, {.modem = &modem}) {}
 
-    PanelSession(int baud, bool throughModem) : throughModem(throughModem)
+    PanelSession(int baud, bool throughModem, app::StandIns standIns = {})
+        : throughModem(throughModem), standIns(standIns)
     {
         loop.setWaitLimit(std::chrono::minutes(10));
         app.start();
@@ -75,6 +84,7 @@ struct PanelSession {
     std::map<std::string, std::string> settings() const { return allSettings(w); }
 
     bool throughModem;
+    app::StandIns standIns;
     WorkFolder folder{readyFolder()};
     platform::VirtualEventLoop loop;
     sim::Panel panel{loop};
@@ -83,8 +93,9 @@ struct PanelSession {
     platform::ScriptedHost host;
     platform::FixedClock clock{{2010, 12, 9, 14, 5, 33}};
     platform::FixedRegional regional{"."};
-    app::Configurator app{{loop, port, host, clock, regional}};
+    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), standIns};
     editor::MainWindow& w = app.window();
+    devlink::Session& session = app.session();
 };
 
 }  // namespace support

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "platform/bytes.h"
+#include "platform/signal.h"
+
+namespace editor {
+
+// Who asked for a read from the panel.
+enum class ReadCause {
+    User,       // "Считать настройки" pressed
+    Automatic,  // the first read after the panel's first answer
+    ReadBack,   // the check of an acknowledged write
+};
+
+// How a dump from the panel was applied to the window.
+enum class ReadResult {
+    Applied,         // checksum held, every setting shown ("L    OK")
+    ChecksumFailed,  // nothing applied ("L    :- (")
+    Failed,          // the dump did not read, or a control refused a value
+};
+
+struct ReadApplied {
+    ReadResult result;
+    ReadCause cause;
+};
+
+// The panel's answer to a write. A subscriber that wants the settings read
+// back asks for it; the read is then requested once every subscriber has heard.
+struct WriteAnswer {
+    bool accepted;  // "S    OK"; refused: "S    :- ("
+    bool readBack = false;
+};
+
+// Asked before a request goes ahead; any subscriber may hold it back.
+struct Go {
+    bool heldBack = false;
+    void holdBack() { heldBack = true; }
+};
+
+// What the configurator's parts tell each other. Each part subscribes to
+// what it follows; none depends on the order in which the others did.
+struct Events {
+    // A dump was applied to the window (or failed to be).
+    platform::Signal<const ReadApplied&> readApplied;
+    // The write went out: `complete` is false when the transfer stopped
+    // before its last block.
+    platform::Signal<bool> writeSent;
+    platform::Signal<WriteAnswer&> writeAnswered;
+    // The panel reported its clock ("yy/MM/dd,hh:mm:ss", as shown).
+    platform::Signal<const std::string&> clockSeen;
+    // The settings were saved to a configuration file.
+    platform::Signal<> configurationSaved;
+    // Before the automatic first read after a connect.
+    platform::Signal<Go&> beforeAutomaticRead;
+    // Before a write that the user asked for is requested.
+    platform::Signal<Go&> beforeWriteRequest;
+    // Every delivery of the port, as it arrived.
+    platform::Signal<const platform::Bytes&> portReceived;
+    // The modem start-up after a connect in CSD mode has run.
+    platform::Signal<> modemStarted;
+};
+
+}  // namespace editor

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/event_loop.h"
+
+namespace devlink {
+
+// The configurator's session with the panel: what has been received and
+// not yet worked through, the requests waiting for the next status frame,
+// and how the link stands. The port, the poll cycle, the CSD tab and the
+// output control share it.
+struct Session {
+    // Receive text in HexText: three characters per byte received.
+    std::string Buffer;
+    // The dump text handed from the poll cycle to the image decoder.
+    std::string Receive_EEPROM;
+
+    // Pending commands.
+    bool receive_command = false;
+    bool send_command = false;
+    bool set_time = false;
+    bool set_output_command = false;
+    // Link state.
+    bool link_ok = false;
+    bool est_shnur = false;
+    bool autoload_done = false;
+    // The modem is hanging up: the poll cycle sends nothing until the call
+    // is down, so that nothing breaks the silence around the escape.
+    bool modem_hanging_up = false;
+    // The panel answers on the open port: set by every status frame,
+    // cleared when the port's device goes away or the panel falls silent.
+    bool link_up = false;
+    // When the line last carried something: a byte heard, or a command
+    // sent (the panel answers every command).
+    platform::EventLoop::Millis line_active_at{0};
+    // The request the window waits to see answered: set by the request
+    // buttons, cleared by the answer (a dump applied or refused, a write
+    // acknowledged or refused, the keep-alive that unlocks the window).
+    enum class Request { None, Read, Write, Clock };
+    Request awaiting = Request::None;
+};
+
+}  // namespace devlink

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "editor/commands.h"
+#include "editor/main_window.h"
+
+namespace support {
+
+// The image's transfers with the parts a test replaces: each runs the
+// image's own unless replaced.
+struct ImageStandIn : editor::ImageTransfer {
+    // Replaces the write transfer.
+    std::function<void()> send;
+    // The poll cycle alone: the dump is kept, not applied, and the controls
+    // come back.
+    bool keepDump = false;
+
+    // `own` runs what is not replaced; none where everything is.
+    void attach(editor::ImageTransfer* own, editor::MainWindow& window)
+    {
+        own_ = own;
+        window_ = &window;
+    }
+    void send_all_parameters() override { send ? send() : own_->send_all_parameters(); }
+    editor::ReadResult decode_image(const std::string& Receive_EEPROM) override
+    {
+        if (!keepDump)
+            return own_->decode_image(Receive_EEPROM);
+        window_->enableWorkingControls();
+        return editor::ReadResult::Failed;  // nothing applied
+    }
+
+private:
+    editor::ImageTransfer* own_ = nullptr;
+    editor::MainWindow* window_ = nullptr;
+};
+
+// A modem start-up that only counts.
+struct ModemStartCount : editor::ModemStart {
+    int starts = 0;
+    void modem_start() override { ++starts; }
+};
+
+// The exit question's save, answered without a dialog.
+struct SaveAnswer : editor::ConfigurationSave {
+    bool saved = false;
+    int asked = 0;
+    bool save_configuration() override
+    {
+        ++asked;
+        return saved;
+    }
+};
+
+// A caption file that only counts, and may fail.
+struct CaptionFileCount : editor::CaptionFile {
+    int reads = 0;
+    int writes = 0;
+    std::function<void()> onRead;
+    void load_c_file() override
+    {
+        ++reads;
+        if (onRead)
+            onRead();
+    }
+    void save_c_file() override { ++writes; }
+};
+
+}  // namespace support
