@@ -159,6 +159,10 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
          batch_exit::NoAnswer, "link: no answer from the panel within 20 s", false},
         {"checksum mismatch", [](Bench& b) { b.panel.badDumpChecksum = true; }, BatchRequest::Action::ReadTo,
          batch_exit::BadChecksum, "read: checksum mismatch", true},
+        // The read ends at a value the window refuses: half the settings
+        // are the panel's, the rest the window's, and nothing may be saved.
+        {"setting the window refuses", [](Bench& b) { b.panel.image[343] = 16; }, BatchRequest::Action::ReadTo,
+         batch_exit::ProgramError, "read, nothing saved: ", true},
         {"port cannot open", [](Bench& b) { b.port.failOpen(8010, "Port open failed"); },
          BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed", false},
         {"missing file", [](Bench&) {}, BatchRequest::Action::WriteFrom, batch_exit::FileProblem,

@@ -12,9 +12,9 @@ using support::EditorWindow;
 
 class Decoder : public ::testing::Test {
 protected:
-    void read(const DumpBuilder& dump, int checksumError = 0)
+    editor::ReadResult read(const DumpBuilder& dump, int checksumError = 0)
     {
-        image::decode_image(e.w, dump.text(checksumError));
+        return image::decode_image(e.w, dump.text(checksumError));
     }
     std::string value(const std::string& key) const { return e.value(key); }
 
@@ -345,6 +345,16 @@ TEST_F(Decoder, InputsFiveToSevenAreClearedAfterTheRead)
     EXPECT_EQ(value("Form1.MSFlexGrid_inputs_properties.Col = monitor_total_col"), "143");
     EXPECT_EQ(value("Form1.MSFlexGrid_z_o.Row = 1"), "143");
     EXPECT_EQ(value("Form1.MSFlexGrid_inputs_to_out.Row = 1"), "143");
+}
+
+TEST_F(Decoder, TellsWhetherTheDumpWasApplied)
+{
+    DumpBuilder d;
+    d.byte(11, 0x12);
+    EXPECT_EQ(read(d, 1), editor::ReadResult::ChecksumFailed);
+    EXPECT_EQ(w.label("Label_ok").caption(), "L    :- (");
+    EXPECT_EQ(read(d), editor::ReadResult::Applied);
+    EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
 }
 
 TEST_F(Decoder, OutputModePastTheListEndsTheReadAtThatValue)

@@ -147,6 +147,24 @@ TEST(ModemStartUp, ResetsTheModemOneSecondApartAndEnablesTheModemControls)
     EXPECT_FALSE(s.enabled("Cmd(0)"));
 }
 
+// What --dial does: it follows the end of the modem start-up and dials once
+// the connect click has returned.
+TEST(ModemStartUp, ItsEndIsToldSoThatADialCanFollow)
+{
+    CsdSession s;
+    int starts = 0;
+    bool modemControlsReady = false;
+    platform::Subscription dialAfterStart = s.app.events().modemStarted.subscribe([&] {
+        ++starts;
+        modemControlsReady = s.enabled("Cmd_atd");
+        s.loop.callLater(0, [&] { s.dial(); });
+    });
+    s.connect();
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(modemControlsReady);
+    EXPECT_TRUE(s.runUntil([&] { return s.readDone(); }, 30000));
+}
+
 // A modem that answers nothing is most likely on another port: the user is
 // told and may choose another one and connect again.
 TEST(ModemStartUp, ASilentModemIsToldAndAnotherPortCanBeTried)
