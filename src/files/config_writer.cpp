@@ -1,8 +1,8 @@
 #include "files/config_writer.h"
 
 #include "editor/catalogue.h"
-#include "ui/cp1251.h"
 #include "files/number_text.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
 
 namespace files {
@@ -36,7 +36,7 @@ std::string encodeConfiguration(const std::vector<ConfigEntry>& entries)
 {
     std::string bytes;
     for (const auto& [key, value] : entries)
-        bytes += ui::cp1251::fromUtf8(key) + '\t' + ui::cp1251::fromUtf8(value) + "\r\n";
+        bytes += platform::cp1251::fromUtf8(key) + '\t' + platform::cp1251::fromUtf8(value) + "\r\n";
     return bytes;
 }
 

@@ -8,8 +8,8 @@
 #include "image/dump_text.h"
 #include "image/image_map.h"
 #include "link/frames.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
-#include "ui/cp1251.h"
 
 namespace image {
 namespace {
@@ -96,7 +96,7 @@ public:
     {
         const auto& info = dump_.info();
         auto chars = [&info](int first, int length) {
-            return ui::cp1251::toUtf8(
+            return platform::cp1251::toUtf8(
                 std::string_view(reinterpret_cast<const char*>(info.data()) + first, length));
         };
         std::string serial = chars(info::SerialFirst, info::SerialLength);
@@ -107,7 +107,7 @@ public:
 
 private:
     void setText(const Field& f, const std::string& text) { w_.text(f.target).setText(text); }
-    void setBytes(const Field& f, const std::string& bytes) { setText(f, ui::cp1251::toUtf8(bytes)); }
+    void setBytes(const Field& f, const std::string& bytes) { setText(f, platform::cp1251::toUtf8(bytes)); }
 
     editor::MainWindow& w_;
     const DumpText& dump_;

@@ -6,9 +6,9 @@
 
 #include "editor/catalogue.h"
 #include "image/codes.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace image {
 namespace {
@@ -65,7 +65,7 @@ int selectedIn(const editor::MainWindow& w, const Field& f)
 // The field's text in the code page of the panel, within its room.
 std::string bytesOf(const editor::MainWindow& w, const Field& f)
 {
-    std::string bytes = ui::cp1251::fromUtf8(w.text(f.target).text());
+    std::string bytes = platform::cp1251::fromUtf8(w.text(f.target).text());
     if (static_cast<int>(bytes.size()) > f.room)
         refuse(f, "текст настройки " + settingKey(f) + " длиннее " + std::to_string(f.room) +
                " символов, отведённых для него в памяти устройства.");
@@ -138,12 +138,12 @@ void encodeField(const editor::MainWindow& w, const Field& f, Writer& out)
         break;
     }
     case FieldKind::Pin: {
-        std::string code = ui::cp1251::fromUtf8(w.text(f.target).text());
+        std::string code = platform::cp1251::fromUtf8(w.text(f.target).text());
         out.putBytes(f.offset, std::string_view(code).substr(0, 2));
         break;
     }
     case FieldKind::Name: {
-        std::string name = ui::cp1251::fromUtf8(w.text(f.target).text());
+        std::string name = platform::cp1251::fromUtf8(w.text(f.target).text());
         if (name.size() < NameLength)
             name.append(NameLength - name.size(), 'x');
         out.putBytes(f.offset, std::string_view(name).substr(0, NameLength));
@@ -196,13 +196,13 @@ std::string settingKey(const Field& f)
 void prepareForWrite(editor::MainWindow& w)
 {
     ui::TextField& pin = w.text(fieldOf("Text_pin").target);
-    if (ui::utf8::length(pin.text()) < 2)
+    if (platform::utf8::length(pin.text()) < 2)
         pin.setText(DefaultPin);
     for (const Field& f : imageMap()) {
         if (f.kind != FieldKind::Name)
             continue;
         ui::TextField& name = w.text(f.target);
-        std::size_t length = ui::utf8::length(name.text());
+        std::size_t length = platform::utf8::length(name.text());
         if (length < NameLength)
             name.setText(name.text() + std::string(NameLength - length, 'x'));
     }
