@@ -112,6 +112,7 @@ TEST_F(FilesTest, LoadAppliesKnownLinesAndPassesOverTheRest)
 TEST_F(FilesTest, OlderTemperatureKeyMarksOwnerOneAndEmailOnlyForOne)
 {
     ui::Grid& g = w.grid("MSFlexGrid_temperature");
+    g.setMarked(1, 3, true);  // another owner of the row stays as it is
     load("Form1.Check_sms_gsm.Value\t0\r\n");
     EXPECT_FALSE(g.marked(1, 1));
     load("Form1.Check_sms_gsm.Value\t1.0\r\n");
@@ -119,6 +120,7 @@ TEST_F(FilesTest, OlderTemperatureKeyMarksOwnerOneAndEmailOnlyForOne)
     EXPECT_TRUE(g.marked(1, 9));
     load("Form1.Check_sms_gsm.Value\t2\r\n");
     EXPECT_FALSE(g.marked(1, 9));
+    EXPECT_TRUE(g.marked(1, 3));
 }
 
 struct FaultCase {
