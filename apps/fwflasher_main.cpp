@@ -20,45 +20,20 @@
 // unknown option or a missing value ends the program with the usage status
 // before any window opens or any port is touched.
 #include <QApplication>
-#include <QRegularExpression>
-#include <QStyleFactory>
 #include <QTimer>
-#include <cstdio>
 #include <iostream>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "link/port_buttons.h"
-#include "link/port_choices.h"
 #include "loader/flasher.h"
 #include "loader/loader_options.h"
 #include "loader/scripted_upload.h"
-#include "qt/program_support.h"
-#include "qt/qt_event_loop.h"
+#include "program/start.h"
 #include "qt/qt_host.h"
-#include "qt/qt_serial_devices.h"
-#include "qt/qt_serial_port.h"
-#include "qt/russian_toolkit.h"
 #include "qt/unhandled.h"
-#include "qt/user_folder.h"
-#include "platform/session_log.h"
 #include "qt/window_view.h"
-#include "platform/command_line.h"
 
 namespace {
-
-const char* const kProgram = "fwflasher";
-const char* const kVersion = PANEL_VERSION;
-// The loader's own logo, installed beside the configurator's.
-const char* const kLogo = "fwflasher-logo.jpg";
-
-void nameTheProgram()
-{
-    QCoreApplication::setApplicationName(kProgram);
-    QCoreApplication::setApplicationVersion(kVersion);
-}
 
 // The file dialog answers once with the file of --send.
 class StartHost : public qt::QtHost {
@@ -75,60 +50,26 @@ public:
     std::optional<std::string> preset;
 };
 
-// The session log in front of the port, when --log asks for one.
-std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
-{
-    return qt::sessionLog(port, path, kProgram, loader::upload_exit::FileProblem);
-}
-
-int runScripted(int argc, char** argv, const loader::ScriptedArguments& scripted)
-{
-    QCoreApplication core(argc, argv);
-    nameTheProgram();
-    if (!scripted.request) {
-        platform::tellUsageError(std::cerr, kProgram, scripted.error);
-        return loader::upload_exit::Usage;
-    }
-    qt::QtEventLoop loop;
-    qt::QtSerialPort qtPort;
-    auto log = sessionLog(qtPort, scripted.request->logFile);
-    platform::SerialPort& port = log ? log->port() : qtPort;
-    return loader::runScriptedUpload(*scripted.request, loop, port, std::cout, std::cerr);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qt::asksForHelpOrVersion(argc, argv))
-        qt::answerHelpOrVersion(argc, argv, kProgram, kVersion, loader::loaderOptions(), loader::loaderDescription());
-    // The whole command line is checked here, before any window or port.
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    loader::ScriptedArguments scripted = loader::parseScriptedArguments(args);
-    if (scripted.wanted())
-        return runScripted(argc, argv, scripted);
-    const platform::CommandLine options = platform::parseCommandLine(loader::loaderOptions(), args);
-    auto text = [&](const char* name) { return QString::fromStdString(options.value(name)); };
-
-    QApplication app(argc, argv);
-    nameTheProgram();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(qt::WindowView::designFont());
-    qt::speakRussian();
-    QApplication::setWindowIcon(qt::programIcon(kProgram));
-
-    if (options.has("user-folder")) {
-        QString problem = qt::enterUserFolder(kProgram, kLogo);
-        if (!problem.isEmpty())
-            std::fprintf(stderr, "fwflasher: %s; working in the current folder\n", qPrintable(problem));
+    // The loader's own logo is installed beside the configurator's.
+    program::Start start(argc, argv,
+                         {"fwflasher", PANEL_VERSION, loader::loaderOptions(), loader::loaderDescription(),
+                          "fwflasher-logo.jpg"});
+    const platform::CommandLine& options = start.line();
+    const loader::ScriptedArguments scripted = loader::parseScriptedArguments(start.arguments());
+    if (!scripted.error.empty())
+        return start.refuse(scripted.error);
+    if (scripted.request) {
+        start.withoutWindow();
+        return loader::runScriptedUpload(*scripted.request, start.loop(), start.port(), std::cout, std::cerr);
     }
 
-    qt::QtEventLoop loop;
-    qt::QtSerialPort qtPort;
-    auto log = sessionLog(qtPort, options.value("log"));
-    platform::SerialPort& port = log ? log->port() : qtPort;
+    start.withWindow();
     StartHost host;
-    loader::Flasher flasher({loop, port, host});
+    loader::Flasher flasher({start.loop(), start.port(), host});
     loader::LoaderWindow& window = flasher.window();
 
     qt::WindowView view(window.form1);
@@ -137,34 +78,16 @@ int main(int argc, char** argv)
         if (ending)
             return;
         ending = true;
-        loop.endWaits();
+        start.loop().endWaits();
         view.close();
         QCoreApplication::exit(0);
     };
     host.onQuit = end;
     QObject::connect(&view, &qt::WindowView::closedByUser, end);
-
-    int exitCode = 0;
-    if (options.has("screenshot")) {
-        const double after = options.has("after") ? text("after").toDouble() : 5;
-        QTimer::singleShot(static_cast<int>(after * 1000), &view, [&] {
-            QString stem = text("screenshot");
-            stem.replace(QRegularExpression("\\.png$"), "");
-            bool saved = qt::saveGrab(view, stem + ".png", kProgram);
-            if (QWidget* box = QApplication::activeModalWidget())
-                saved = qt::saveGrab(*box, stem + "-message.png", kProgram) && saved;
-            exitCode = saved ? 0 : 1;
-            end();
-        });
-    }
+    start.screenshotLater(view, {}, end);
 
     qt::guarded([&] { flasher.start(); });
-    qt::QtSerialDevices systemPorts;
-    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
-    if (options.has("port"))
-        portChoices.addGiven(options.value("port"), true);
-    else
-        portChoices.refresh();
+    start.keepPortList(window.list("cmbPort"));
     if (options.has("csd"))
         window.check("Check_csd_mode").userClick();
     if (options.has("dial"))
@@ -186,6 +109,5 @@ int main(int argc, char** argv)
             });
         });
 
-    int code = QApplication::exec();
-    return exitCode != 0 ? exitCode : code;
+    return start.run();
 }

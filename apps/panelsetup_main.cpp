@@ -30,156 +30,56 @@
 // an unknown option or a missing value ends the program with the usage
 // status before any window opens or any port is touched.
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPixmap>
-#include <QRegularExpression>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
-#include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "app/batch_mode.h"
 #include "app/configurator.h"
+#include "app/configurator_options.h"
 #include "app/first_start.h"
 #include "files/caption_file.h"
-#include "app/configurator_options.h"
-#include "link/port_choices.h"
-#include "link/port_buttons.h"
 #include "platform/clock.h"
-#include "platform/command_line.h"
 #include "platform/error.h"
-#include "platform/session_log.h"
+#include "program/start.h"
 #include "qt/diagram_drawings.h"
-#include "qt/qt_event_loop.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
-#include "qt/program_support.h"
-#include "qt/qt_serial_devices.h"
-#include "qt/qt_serial_port.h"
-#include "qt/russian_toolkit.h"
 #include "qt/unhandled.h"
-#include "qt/user_folder.h"
 #include "qt/window_view.h"
-
-namespace {
-
-const char* const kProgram = "panelsetup";
-const char* const kVersion = PANEL_VERSION;  // the project's version, set by the build
-
-struct Options {
-    QString port;
-    bool connect = false;
-    bool csd = false;
-    QString dial;
-    int tab = -1;
-    QString screenshot;
-    double after = 5;
-    bool showHelp = false;
-    QString log;
-    bool userFolder = false;
-};
-
-void nameTheProgram()
-{
-    QCoreApplication::setApplicationName(kProgram);
-    QCoreApplication::setApplicationVersion(kVersion);
-}
-
-// The window's options from a command line that the batch parser has
-// already found sound.
-Options windowOptions(const std::vector<std::string>& args)
-{
-    const platform::CommandLine line = platform::parseCommandLine(app::configuratorOptions(), args);
-    auto text = [&](const char* name) { return QString::fromStdString(line.value(name)); };
-    Options o;
-    o.port = text("port");
-    o.connect = line.has("connect");
-    o.csd = line.has("csd");
-    o.dial = text("dial");
-    if (line.has("tab"))
-        o.tab = text("tab").toInt();
-    o.screenshot = text("screenshot");
-    o.showHelp = line.has("show-help");
-    if (line.has("after"))
-        o.after = text("after").toDouble();
-    o.log = text("log");
-    o.userFolder = line.has("user-folder");
-    return o;
-}
-
-// The session log in front of the port, when --log asks for one.
-std::unique_ptr<platform::SessionLog> sessionLog(platform::SerialPort& port, const std::string& path)
-{
-    return qt::sessionLog(port, path, kProgram, app::batch_exit::FileProblem);
-}
-
-bool saveGrab(QWidget& window, const QString& file) { return qt::saveGrab(window, file, kProgram); }
-
-// Runs a batch request headless; the window is never shown.
-int runBatch(int argc, char** argv, const app::BatchArguments& batch)
-{
-    QCoreApplication core(argc, argv);
-    nameTheProgram();
-    if (!batch.request) {
-        platform::tellUsageError(std::cerr, kProgram, batch.error);
-        return app::batch_exit::Usage;
-    }
-    qt::QtEventLoop loop;
-    qt::QtSerialPort qtPort;
-    auto log = sessionLog(qtPort, batch.request->logFile);
-    platform::SerialPort& port = log ? log->port() : qtPort;
-    platform::SystemClock clock;
-    qt::QtRegional regional;
-    return app::runBatch(*batch.request, loop, port, clock, regional, std::cout, std::cerr);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qt::asksForHelpOrVersion(argc, argv))
-        qt::answerHelpOrVersion(argc, argv, kProgram, kVersion, app::configuratorOptions(),
-                                app::configuratorDescription());
-    // The whole command line is checked here, before any window or port.
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    app::BatchArguments batch = app::parseBatchArguments(args);
-    if (batch.wanted())
-        return runBatch(argc, argv, batch);
-
-    QApplication app(argc, argv);
-    nameTheProgram();
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QApplication::setFont(qt::WindowView::designFont());
-    qt::speakRussian();
-    QApplication::setWindowIcon(qt::programIcon(kProgram));
-    const Options options = windowOptions(args);
-
-    qt::QtEventLoop loop;
-    qt::QtSerialPort qtPort;
-    auto log = sessionLog(qtPort, options.log.toStdString());
-    platform::SerialPort& port = log ? log->port() : qtPort;
-    qt::QtHost host;
+    program::Start start(argc, argv,
+                         {"panelsetup", PANEL_VERSION, app::configuratorOptions(), app::configuratorDescription(),
+                          "logo.jpg"});
+    const platform::CommandLine& options = start.line();
+    const app::BatchArguments batch = app::parseBatchArguments(start.arguments());
+    if (!batch.error.empty())
+        return start.refuse(batch.error);
     platform::SystemClock clock;
+    if (batch.request) {
+        // A batch request runs headless; the window is never shown.
+        start.withoutWindow();
+        qt::QtRegional regional;
+        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr);
+    }
+
+    start.withWindow();
+    qt::QtHost host;
     qt::QtRegional regional;
-    if (options.userFolder) {
+    if (options.has("user-folder")) {
         // The program's own folder is ready before the start-up: the logo
         // and the caption file are there.
-        QString problem = qt::enterUserFolder(kProgram);
-        if (!problem.isEmpty())
-            std::fprintf(stderr, "panelsetup: %s; working in the current folder\n", qPrintable(problem));
         try {
-            app::writeMissingCaptionFile(loop, clock, regional);
+            app::writeMissingCaptionFile(start.loop(), clock, regional);
         } catch (const platform::Error& e) {
             // The start-up says so in the window.
             std::fprintf(stderr, "panelsetup: %s: %s\n", files::kCaptionFileName, e.description().c_str());
         }
     }
-    app::Configurator configurator(editor::Services{loop, port, host, clock, regional});
+    app::Configurator configurator(editor::Services{start.loop(), start.port(), host, clock, regional});
     editor::MainWindow& window = configurator.window();
 
     // The views exist before start-up runs, so that a message box of the
@@ -208,43 +108,24 @@ int main(int argc, char** argv)
 
     // The picture is taken whatever state the program is in by then, a
     // message box of the start-up included.
-    int exitCode = 0;
-    if (!options.screenshot.isEmpty()) {
-        QTimer::singleShot(static_cast<int>(options.after * 1000), &mainView, [&] {
-            QString stem = options.screenshot;
-            stem.replace(QRegularExpression("\\.png$"), "");
-            bool saved = saveGrab(mainView, stem + ".png");
-            if (helpView.isVisible())
-                saved = saveGrab(helpView, stem + "-help.png") && saved;
-            if (QWidget* box = QApplication::activeModalWidget())
-                saved = saveGrab(*box, stem + "-message.png") && saved;
-            exitCode = saved ? 0 : 1;
-            end();
-        });
-    }
+    start.screenshotLater(mainView, {{&helpView, "-help"}}, end);
 
     qt::guarded([&] { configurator.start(); });
     if (ending)
-        return exitCode;
-    // The port list follows the system's adapters every time it is opened.
-    qt::QtSerialDevices systemPorts;
-    devlink::PortChoices portChoices(window.list("cmbPort"), devlink::NumberedPorts, systemPorts);
-    if (!options.port.isEmpty())
-        portChoices.addGiven(options.port.toStdString(), true);
-    else
-        portChoices.refresh();
-    if (options.tab >= 0)
-        window.tabs().setCurrent(options.tab);
+        return start.status();
+    start.keepPortList(window.list("cmbPort"));
+    if (options.has("tab"))
+        window.tabs().setCurrent(std::stoi(options.value("tab")));
     window.form1.show();
-    if (options.showHelp)
+    if (options.has("show-help"))
         window.help.show();
 
-    if (options.csd)
+    if (options.has("csd"))
         qt::guarded([&] { window.check("Check_csd_mode").setValue(1); });
-    if (!options.dial.isEmpty()) {
+    if (options.has("dial")) {
         // The dial follows the modem start-up, once its click has returned.
         auto startModem = window.modem_start;
-        const std::string number = options.dial.toStdString();
+        const std::string number = options.value("dial");
         window.modem_start = [&window, &mainView, startModem, number] {
             if (startModem)
                 startModem();
@@ -256,9 +137,8 @@ int main(int argc, char** argv)
             });
         };
     }
-    if (options.connect)
+    if (options.has("connect"))
         QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window.button("Cmd(0)").userClick(); }); });
 
-    int code = QApplication::exec();
-    return exitCode != 0 ? exitCode : code;
+    return start.run();
 }

@@ -17,9 +17,9 @@
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
+#include "platform/unconnected_port.h"
 #include "platform/virtual_event_loop.h"
 #include "sim/panel.h"
-#include "sim/unconnected_port.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Window {
     }
 
     platform::VirtualEventLoop loop;
-    sim::UnconnectedPort port;
+    platform::UnconnectedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};

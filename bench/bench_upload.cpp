@@ -22,6 +22,7 @@
 
 #include "loader/firmware_pack.h"
 #include "loader/scripted_upload.h"
+#include "platform/forwarding_serial_port.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_port.h"
 #include "sim/pseudo_terminal.h"
@@ -70,35 +71,17 @@ struct Simulator {
 
 // Passes everything to the real port and notes when the first byte (the
 // greeting) and the last write went out.
-class TimedPort : public platform::SerialPort {
+class TimedPort : public platform::ForwardingSerialPort {
 public:
-    explicit TimedPort(platform::SerialPort& inner) : inner_(inner)
-    {
-        inner_.onEvent = [this](platform::PortEvent e) {
-            if (onEvent)
-                onEvent(e);
-        };
-    }
-    void setPortNumber(int n) override { inner_.setPortNumber(n); }
-    void setDevicePath(const std::string& p) override { inner_.setDevicePath(p); }
-    void setSettings(const std::string& s) override { inner_.setSettings(s); }
-    void setHandshaking(int m) override { inner_.setHandshaking(m); }
-    void open() override { inner_.open(); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    int outBufferCount() const override { return inner_.outBufferCount(); }
+    using ForwardingSerialPort::ForwardingSerialPort;
     void write(const platform::Bytes& bytes) override
     {
         if (!first)
             first = Clock::now();
-        inner_.write(bytes);
+        ForwardingSerialPort::write(bytes);
     }
-    platform::Bytes readAll() override { return inner_.readAll(); }
 
     std::optional<Clock::time_point> first;
-
-private:
-    platform::SerialPort& inner_;
 };
 
 platform::Bytes largestFirmware()

@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
-#include "sim/unconnected_port.h"
+#include "platform/unconnected_port.h"
 #include "platform/virtual_event_loop.h"
 
 namespace fuzz {
@@ -26,7 +26,7 @@ struct StartedWindow {
     }
 
     platform::VirtualEventLoop loop;
-    sim::UnconnectedPort port;
+    platform::UnconnectedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;

@@ -6,6 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/exit_status.h"
 #include "platform/regional.h"
 #include "platform/serial_port.h"
 
@@ -73,13 +74,14 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args);
 // Exit codes of a batch run.
 namespace batch_exit {
 constexpr int Ok = 0;
-constexpr int Usage = 1;
+constexpr int Usage = platform::exit_status::Usage;
 constexpr int FileProblem = 2;    // file unreadable, refused by the reader, or not writable
-constexpr int PortProblem = 3;    // the port could not be opened, or its device went away
+constexpr int PortProblem = platform::exit_status::PortProblem;  // the port could not be opened, or its device went away
 constexpr int NoAnswer = 4;       // the panel did not answer within the time limit
 constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- (")
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
+constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
 constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
 constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
 constexpr int Differs = 1;        // --diff: the configurations differ

@@ -74,8 +74,9 @@ std::string configuratorDescription()
            "one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file "
            "problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not "
            "answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another "
-           "error, 20 when the panel's configuration cannot be saved before a write (nothing is written), 21 "
-           "when --verify finds the panel holding other settings.";
+           "error, 9 when the session log of --log cannot be opened (in the window too), 20 when the panel's "
+           "configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel "
+           "holding other settings.";
 }
 
 }  // namespace app

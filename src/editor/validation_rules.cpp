@@ -1,6 +1,6 @@
 #include "editor/validation.h"
 
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace editor::rules {
 namespace {
@@ -62,7 +62,7 @@ std::string signedByte(std::string_view text, std::string_view fallback)
 
 std::string accessCode(std::string_view text)
 {
-    std::string code = ui::utf8::left(text, 2);
+    std::string code = platform::utf8::left(text, 2);
     for (char c : code)
         if (!isDigit(c) && !isLetter(c))
             return "5j";
@@ -83,7 +83,7 @@ std::string freeText(std::string_view text, std::string& remembered)
 
 std::string shortName(std::string_view text)
 {
-    std::string name = ui::utf8::left(text, 4);
+    std::string name = platform::utf8::left(text, 4);
     return std::string(cutAtFirstBad(name, 0, [](char c) { return isDigit(c) || isLetter(c); }));
 }
 

@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "files/file_io.h"
+#include "platform/cp1251.h"
 #include "platform/regular_file.h"
-#include "ui/cp1251.h"
 
 namespace files {
 
@@ -18,9 +18,9 @@ std::string captionFileText(const CaptionTable& table, const std::function<std::
 {
     std::string bytes;
     for (const std::string& line : table.header)
-        bytes += ui::cp1251::fromUtf8(line) + "\r\n";
+        bytes += platform::cp1251::fromUtf8(line) + "\r\n";
     for (const CaptionEntry& e : table.entries)
-        bytes += ui::cp1251::fromUtf8(e.key) + '\t' + ui::cp1251::fromUtf8(current(e)) + "\r\n";
+        bytes += platform::cp1251::fromUtf8(e.key) + '\t' + platform::cp1251::fromUtf8(current(e)) + "\r\n";
     return bytes;
 }
 

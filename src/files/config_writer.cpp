@@ -2,8 +2,8 @@
 
 #include "editor/catalogue.h"
 #include "editor/setting_controls.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
-#include "ui/cp1251.h"
 #include "ui/number_text.h"
 
 namespace files {
@@ -37,7 +37,7 @@ std::string encodeConfiguration(const std::vector<ConfigEntry>& entries)
 {
     std::string bytes;
     for (const auto& [key, value] : entries)
-        bytes += ui::cp1251::fromUtf8(key) + '\t' + ui::cp1251::fromUtf8(value) + "\r\n";
+        bytes += platform::cp1251::fromUtf8(key) + '\t' + platform::cp1251::fromUtf8(value) + "\r\n";
     return bytes;
 }
 

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/cp1251.h"
 #include "platform/regular_file.h"
-#include "ui/cp1251.h"
 
 namespace files {
 namespace {
@@ -222,7 +222,7 @@ std::string textOfFile(std::string_view bytes)
     // Plain ASCII reads the same either way.
     if (isUtf8(bytes))
         return std::string(bytes);
-    return ui::cp1251::toUtf8(bytes);
+    return platform::cp1251::toUtf8(bytes);
 }
 
 }  // namespace files

@@ -2,7 +2,7 @@
 
 #include "image/codes.h"
 #include "ui/control_row.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace image {
 namespace {
@@ -65,7 +65,7 @@ public:
 
 private:
     void assign(const Field& f, std::string value) { assignments.push_back({&f, std::move(value)}); }
-    void assignBytes(const Field& f, const std::string& bytes) { assign(f, ui::cp1251::toUtf8(bytes)); }
+    void assignBytes(const Field& f, const std::string& bytes) { assign(f, platform::cp1251::toUtf8(bytes)); }
 
     const DumpText& dump_;
 };
@@ -97,7 +97,7 @@ DeviceInfo deviceInfo(const DumpText& dump)
 {
     const auto& info = dump.info();
     auto chars = [&info](int first, int length) {
-        return ui::cp1251::toUtf8(std::string_view(reinterpret_cast<const char*>(info.data()) + first, length));
+        return platform::cp1251::toUtf8(std::string_view(reinterpret_cast<const char*>(info.data()) + first, length));
     };
     return {chars(info::SerialFirst, info::SerialLength), chars(info::PasswordFirst, info::PasswordLength)};
 }

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "image/codes.h"
-#include "ui/cp1251.h"
-#include "ui/utf8.h"
+#include "platform/cp1251.h"
+#include "platform/utf8.h"
 
 namespace image {
 namespace {
@@ -73,7 +73,7 @@ public:
     // The field's text in the code page of the panel, within its room.
     std::string bytesOf(const Field& f) const
     {
-        std::string bytes = ui::cp1251::fromUtf8(valueOf(f));
+        std::string bytes = platform::cp1251::fromUtf8(valueOf(f));
         if (static_cast<int>(bytes.size()) > f.room)
             refuse(f, "текст настройки " + settingKey(f) + " длиннее " + std::to_string(f.room) +
                           " символов, отведённых для него в памяти устройства.");
@@ -127,12 +127,12 @@ public:
             break;
         }
         case FieldKind::Pin: {
-            std::string code = ui::cp1251::fromUtf8(valueOf(f));
+            std::string code = platform::cp1251::fromUtf8(valueOf(f));
             putBytes(f.offset, std::string_view(code).substr(0, 2));
             break;
         }
         case FieldKind::Name: {
-            std::string name = ui::cp1251::fromUtf8(valueOf(f));
+            std::string name = platform::cp1251::fromUtf8(valueOf(f));
             if (name.size() < NameLength)
                 name.append(NameLength - name.size(), 'x');
             putBytes(f.offset, std::string_view(name).substr(0, NameLength));
@@ -173,13 +173,13 @@ std::vector<Assignment> fillInsForWrite(const SettingValues& values)
 {
     std::vector<Assignment> fillIns;
     const Field& pin = fieldOf("Text_pin");
-    if (ui::utf8::length(values.at(settingKey(pin))) < 2)
+    if (platform::utf8::length(values.at(settingKey(pin))) < 2)
         fillIns.push_back({&pin, DefaultPin});
     for (const Field& f : imageMap()) {
         if (f.kind != FieldKind::Name)
             continue;
         const std::string& name = values.at(settingKey(f));
-        std::size_t length = ui::utf8::length(name);
+        std::size_t length = platform::utf8::length(name);
         if (length < NameLength)
             fillIns.push_back({&f, name + std::string(NameLength - length, 'x')});
     }

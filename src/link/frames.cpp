@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "ui/cp1251.h"
 #include "link/hex_text.h"
+#include "platform/cp1251.h"
 
 namespace devlink {
 
@@ -18,7 +18,7 @@ std::string frameChars(const std::string& buffer, std::size_t p, std::size_t fir
     std::string bytes;
     for (std::size_t k = first; k <= last; ++k)
         bytes += static_cast<char>(frameByte(buffer, p, k));
-    return ui::cp1251::toUtf8(bytes);
+    return platform::cp1251::toUtf8(bytes);
 }
 
 std::optional<std::size_t> findMarkerFrame(const std::string& buffer, const char* text)

@@ -1,6 +1,6 @@
 #include "link/status_display.h"
 
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace devlink {
 
@@ -36,7 +36,7 @@ void StatusDisplay::showClock(const std::string& time)
 
 void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
 {
-    const std::string expectedShort = ui::utf8::right(ExpectedVersion, 3);
+    const std::string expectedShort = platform::utf8::right(ExpectedVersion, 3);
     std::optional<std::string> version = statusVersion(buffer, p);
     if (!version) {
         w_.label("Label_clock").setCaption("ОБНОВИТЕ версию ПО на " + expectedShort + " !!!");
@@ -45,7 +45,7 @@ void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
     w_.label("Label_version").setCaption(*version);
     if (*version != ExpectedVersion)
         w_.label("Label_clock")
-            .setCaption("У Вас версия ПО " + ui::utf8::right(*version, 3) + ". ОБНОВИТЕ на " + expectedShort +
+            .setCaption("У Вас версия ПО " + platform::utf8::right(*version, 3) + ". ОБНОВИТЕ на " + expectedShort +
                         " !!!");
 }
 

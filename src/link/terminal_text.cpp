@@ -1,6 +1,6 @@
 #include "link/terminal_text.h"
 
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace devlink {
 
@@ -20,7 +20,7 @@ std::string terminalText(const platform::Bytes& bytes)
     std::string shown;
     std::string run;  // text bytes not yet converted
     auto flush = [&] {
-        shown += ui::cp1251::toUtf8(run);
+        shown += platform::cp1251::toUtf8(run);
         run.clear();
     };
     for (std::uint8_t b : bytes) {

@@ -5,9 +5,9 @@
 #include "modem/at_sequences.h"
 #include "modem/dial_input.h"
 #include "modem/sms.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
-#include "ui/cp1251.h"
 
 namespace loader {
 
@@ -115,7 +115,7 @@ void Flasher::wireModem()
             w.received.clear();
             w.services.loop.processEvents();
             modem::sendSms(line_, modem::shownAnswers(w.received.buffer, w.text("txt_buffer"), w.services.loop),
-                           modem::LoaderSms, number, ui::cp1251::fromUtf8(text),
+                           modem::LoaderSms, number, platform::cp1251::fromUtf8(text),
                            [&w](int failure) {
                                w.label("Label_modem_problem_").setCaption(
                                    w.texts.modem.at(static_cast<std::size_t>(failure - 1)));

@@ -50,7 +50,8 @@ std::string loaderDescription()
            "when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree "
            "with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced "
            "itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the "
-           "modem's call did not connect (busy, no answer, no carrier).";
+           "modem's call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be "
+           "opened (in the window too).";
 }
 
 }  // namespace loader

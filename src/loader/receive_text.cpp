@@ -1,6 +1,6 @@
 #include "loader/receive_text.h"
 
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace loader {
 namespace {
@@ -24,7 +24,7 @@ void ReceiveText::append(const platform::Bytes& bytes)
     if (buffer.size() > BufferLimit)
         buffer.erase(0, buffer.size() - BufferKeep);
 
-    std::string shown = view_.text() + ui::cp1251::toUtf8(raw);
+    std::string shown = view_.text() + platform::cp1251::toUtf8(raw);
     if (shown.size() > ViewLimit)
         keepTail(shown, ViewKeep);
     view_.setText(shown);

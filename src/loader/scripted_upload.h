@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/event_loop.h"
+#include "platform/exit_status.h"
 #include "platform/serial_port.h"
 
 // A firmware upload without a window on screen: the loader's window model
@@ -46,14 +47,15 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args);
 // Exit codes of a scripted upload.
 namespace upload_exit {
 constexpr int Uploaded = 0;        // the units sent reached the header's total (or the 248-unit end)
-constexpr int Usage = 1;
+constexpr int Usage = platform::exit_status::Usage;
 constexpr int FileEnded = 2;       // the file ended before the total
-constexpr int PortProblem = 3;     // the port could not be opened, or failed
+constexpr int PortProblem = platform::exit_status::PortProblem;  // the port could not be opened, or failed
 constexpr int FileProblem = 4;     // the file cannot be read, or its blocks disagree with its header
 constexpr int NoAnnouncement = 5;  // no boot loader announced itself within --wait
 constexpr int NoAnswer = 6;        // a block (or the greeting, or a header half) went unanswered for 10 s
 constexpr int ConnectionLost = 7;  // the modem reported the call lost
 constexpr int CallFailed = 8;      // the call did not connect: busy, no answer, no carrier, no dial tone, error
+constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
 }  // namespace upload_exit
 
 inline constexpr int BlockAnswerMs = 10000;

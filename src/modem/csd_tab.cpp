@@ -7,9 +7,9 @@
 #include "modem/at_sequences.h"
 #include "modem/dial_input.h"
 #include "modem/sms.h"
+#include "platform/cp1251.h"
 #include "platform/error.h"
-#include "ui/cp1251.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace modem {
 
@@ -223,7 +223,7 @@ void CsdTab::presetChosen()
     ui::List& presets = w_.list("Combo_sms");
     if (presets.listIndex() < 0)
         return;
-    w_.text("Text_sms").setText(ui::utf8::left(presets.item(presets.listIndex()), PresetCommandLength));
+    w_.text("Text_sms").setText(platform::utf8::left(presets.item(presets.listIndex()), PresetCommandLength));
 }
 
 void CsdTab::sendSms()
@@ -246,7 +246,7 @@ void CsdTab::sendSms()
         problem.setCaption("");
         tell(smsSendingSentence(number, text));
         modem::sendSms(line_, hexAnswers(w_.Buffer, w_.services.loop), ConfiguratorSms, number,
-                       ui::cp1251::fromUtf8(text), [&](int failure) {
+                       platform::cp1251::fromUtf8(text), [&](int failure) {
                            problem.setCaption(smsFailureText(failure));
                            confirmed = confirmed && failure != NotSent;
                        });

@@ -1,6 +1,6 @@
 #include "modem/terminal_view.h"
 
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace modem {
 
@@ -13,8 +13,8 @@ void wireTerminalView(editor::MainWindow& w)
 {
     ui::TextField& terminal = w.text("Text_at");
     terminal.onChange = [&terminal] {
-        if (ui::utf8::length(terminal.text()) > Longest)
-            terminal.setText(ui::utf8::right(terminal.text(), Kept));
+        if (platform::utf8::length(terminal.text()) > Longest)
+            terminal.setText(platform::utf8::right(terminal.text(), Kept));
         terminal.moveCaretToEnd();
     };
 }

@@ -1,6 +1,6 @@
 #include "ui/text_field.h"
 
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace ui {
 
@@ -10,7 +10,7 @@ void TextField::setText(const std::string& text)
         return;
     text_ = text;
     allSelected_ = false;
-    int length = static_cast<int>(utf8::length(text_));
+    int length = static_cast<int>(platform::utf8::length(text_));
     if (caret_ > length)
         caret_ = length;
     notify();
@@ -26,7 +26,7 @@ void TextField::userEdit(const std::string& text)
 
 void TextField::moveCaretToEnd()
 {
-    caret_ = static_cast<int>(utf8::length(text_));
+    caret_ = static_cast<int>(platform::utf8::length(text_));
     notify();
 }
 

@@ -3,6 +3,7 @@
 #include "app/batch_mode.h"
 #include "files_fixture.h"
 #include "panel_bench.h"
+#include "platform/forwarding_serial_port.h"
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 
@@ -15,24 +16,9 @@ namespace batch_exit = app::batch_exit;
 
 // The port of the computer with one byte of the configuration write
 // damaged on its way, so that the panel's checksum fails.
-class DamagingPort : public platform::SerialPort {
+class DamagingPort : public platform::ForwardingSerialPort {
 public:
-    explicit DamagingPort(sim::SimulatedPort& inner) : inner_(inner)
-    {
-        inner_.onEvent = [this](platform::PortEvent e) {
-            if (onEvent)
-                onEvent(e);
-        };
-    }
-    void setPortNumber(int n) override { inner_.setPortNumber(n); }
-    void setDevicePath(const std::string& p) override { inner_.setDevicePath(p); }
-    void setSettings(const std::string& s) override { inner_.setSettings(s); }
-    void setHandshaking(int m) override { inner_.setHandshaking(m); }
-    void open() override { inner_.open(); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-    int outBufferCount() const override { return inner_.outBufferCount(); }
-    platform::Bytes readAll() override { return inner_.readAll(); }
+    using ForwardingSerialPort::ForwardingSerialPort;
     void write(const platform::Bytes& bytes) override
     {
         platform::Bytes out = bytes;
@@ -44,11 +30,10 @@ public:
             if (recent_ == 0x0A0C0E)
                 afterCommand_ = 0;
         }
-        inner_.write(out);
+        ForwardingSerialPort::write(out);
     }
 
 private:
-    sim::SimulatedPort& inner_;
     unsigned recent_ = 0;
     int afterCommand_ = -1;
 };

@@ -3,7 +3,7 @@
 #include "app/first_start.h"
 #include "editor/procedures.h"
 #include "files/caption_file.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 #include "files_fixture.h"
 
 namespace {
@@ -27,10 +27,10 @@ protected:
     // The default caption file with one line replaced.
     static std::string defaultsWith(const std::string& key, const std::string& newLine)
     {
-        std::string text = ui::cp1251::toUtf8(fixture("default_captions.txt"));
+        std::string text = platform::cp1251::toUtf8(fixture("default_captions.txt"));
         auto at = text.find(key + "\t");
         text.replace(at, text.find("\r\n", at) - at, newLine);
-        return ui::cp1251::fromUtf8(text);
+        return platform::cp1251::fromUtf8(text);
     }
 
     support::WorkFolder folder{{.logo = true}};
@@ -130,7 +130,7 @@ TEST_F(CaptionFileTest, LinesApplyByExactKeyAndKeepEverythingAfterTheFirstTab)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // No header lines, entries in any order: only the keys matter.
-        writeBytes(files::kCaptionFileName, ui::cp1251::fromUtf8(c.line + "\r\nForm1.Cmd_atd.Caption\tЗвонок\r\n"
+        writeBytes(files::kCaptionFileName, platform::cp1251::fromUtf8(c.line + "\r\nForm1.Cmd_atd.Caption\tЗвонок\r\n"
                                                                  "Form1.Combo_sms.Text0\tпрописать\r\n"));
         auto e = startProgram();
         EXPECT_TRUE(e->host.messages.empty());
@@ -174,7 +174,7 @@ TEST_F(FilesTest, ListEntryFromTheCaptionFileSelectsTheListsDefaultEntry)
         list.setListIndex(c.other);
         std::vector<std::string> expected = list.items();
         expected[1] = "новый текст";
-        files::applyCaptionFile(w, ui::cp1251::fromUtf8(std::string("Form1.") + c.list + ".Text1\tновый текст\r\n"));
+        files::applyCaptionFile(w, platform::cp1251::fromUtf8(std::string("Form1.") + c.list + ".Text1\tновый текст\r\n"));
         EXPECT_EQ(list.items(), expected);
         EXPECT_EQ(list.listIndex(), c.defaultEntry);
     }

@@ -2,7 +2,7 @@
 #include "editor/setting_controls.h"
 #include "files/config_reader.h"
 #include "files/file_io.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 #include "files_fixture.h"
 #include "ui/control_row.h"
 
@@ -278,7 +278,7 @@ TEST_F(FilesTest, FilesFromOtherEditorsReadAsTheirAuthorsMeantThem)
     auto joined = [&](const std::string& end, bool inCp1251) {
         std::string bytes;
         for (const std::string& line : lines)
-            bytes += (inCp1251 ? ui::cp1251::fromUtf8(line) : line) + end;
+            bytes += (inCp1251 ? platform::cp1251::fromUtf8(line) : line) + end;
         return bytes;
     };
     const std::string bom = "\xEF\xBB\xBF";
@@ -307,7 +307,7 @@ TEST_F(FilesTest, FilesFromOtherEditorsReadAsTheirAuthorsMeantThem)
 
 TEST(FileText, IsUtf8OnlyWhenTheBytesAreWellFormedUtf8)
 {
-    auto asCp1251 = [](const std::string& bytes) { return ui::cp1251::toUtf8(bytes); };
+    auto asCp1251 = [](const std::string& bytes) { return platform::cp1251::toUtf8(bytes); };
     struct Case {
         const char* name;
         std::string bytes, text;

@@ -12,7 +12,7 @@
 #include "platform/forwarding_serial_port.h"
 #include "platform/regular_file.h"
 #include "support/hostile_files.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 #include "ui/picture.h"
 
 namespace {
@@ -250,7 +250,7 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
     };
     replace("Form1.Text_Tmax.Text", "999");
     replace("Form1.Text_balance.Text", "-5");
-    replace("Form1.Text_topic.Text", ui::cp1251::fromUtf8("Тема"));
+    replace("Form1.Text_topic.Text", platform::cp1251::fromUtf8("Тема"));
     writeBytes("replaced.cfq", file);
     const std::string listed =
         "check replaced.cfq: line 5 (Form1.Text_Tmax.Text) [РЕЖИМ, ТЕЛЕФОНЫ / внутри прибора / Tmax]: \"999\" in the "

@@ -7,7 +7,7 @@
 #include "link/terminal_text.h"
 #include "platform/error.h"
 #include "support/panel_session.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -145,7 +145,7 @@ TEST(Receive, BytesGoToTheBufferAsHexTextAndToTheTerminalAsTextLineErrorsAreIgno
     const std::string terminal = s.w.text("Text_at").text();
     // The frame's control byte shows as a placeholder.
     EXPECT_NE(terminal.find(std::string("LI") + devlink::NoTextByte + "ERZ4.5"), std::string::npos);
-    EXPECT_EQ(s.w.text("Text_at").caret(), static_cast<int>(ui::utf8::length(terminal)));
+    EXPECT_EQ(s.w.text("Text_at").caret(), static_cast<int>(platform::utf8::length(terminal)));
 }
 
 TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
@@ -160,7 +160,7 @@ TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
         s.port.onEvent = [&](platform::PortEvent e) {
             handler(e);
             longest = std::max(longest, s.w.Buffer.size());
-            longestTerminal = std::max(longestTerminal, ui::utf8::length(s.w.text("Text_at").text()));
+            longestTerminal = std::max(longestTerminal, platform::utf8::length(s.w.text("Text_at").text()));
         };
         // Bytes that start no frame marker.
         platform::Bytes noise(300000);

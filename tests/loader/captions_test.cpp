@@ -11,9 +11,9 @@
 #include "platform/regular_file.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
-#include "support/no_port.h"
+#include "platform/unconnected_port.h"
 #include "support/work_folder.h"
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 
 namespace loader {
 namespace {
@@ -27,12 +27,12 @@ std::string fixture(const std::string& name)
 struct CaptionsTest : ::testing::Test {
     void writeFile(const std::string& utf8Lines)
     {
-        std::ofstream(CaptionFileName, std::ios::binary) << ui::cp1251::fromUtf8(utf8Lines);
+        std::ofstream(CaptionFileName, std::ios::binary) << platform::cp1251::fromUtf8(utf8Lines);
     }
 
     support::WorkFolder folder;
     platform::VirtualEventLoop loop;
-    support::NoPort port;
+    platform::UnconnectedPort port;
     platform::ScriptedHost host;
     LoaderWindow w{{loop, port, host}};
 };

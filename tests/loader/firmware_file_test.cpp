@@ -12,7 +12,6 @@
 #include "platform/virtual_event_loop.h"
 #include "support/hostile_files.h"
 #include "support/loader_session.h"
-#include "support/no_port.h"
 
 namespace loader {
 namespace {
@@ -75,7 +74,7 @@ TEST(FirmwareFile, ACaptionFileThatIsNoFileIsPassedOverAndKept)
         SCOPED_TRACE(f.what);
         const auto kept = std::filesystem::symlink_status(CaptionFileName).type();
         platform::VirtualEventLoop loop;
-        support::NoPort port;
+        platform::UnconnectedPort port;
         platform::ScriptedHost host;
         Flasher flasher({loop, port, host});
         withoutHangingOn(CaptionFileName, [&] { flasher.start(); });

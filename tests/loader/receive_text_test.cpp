@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/row_helpers.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace loader {
 namespace {
@@ -23,7 +23,7 @@ TEST(ReceiveText, AChattyLineKeepsABoundedTailOfTheNewestBytes)
     EXPECT_EQ(received.buffer.substr(received.buffer.size() - 6), "19999 ");
     const std::string& shown = view.text();
     EXPECT_EQ(all.substr(all.size() - shown.size()), shown);  // starts at a whole character
-    EXPECT_EQ(view.caret(), static_cast<int>(ui::utf8::length(shown)));
+    EXPECT_EQ(view.caret(), static_cast<int>(platform::utf8::length(shown)));
     received.append(platform::bytesOf("KO"));
     received.clearBuffer();
     received.append(platform::bytesOf("KO"));

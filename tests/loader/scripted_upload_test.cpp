@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "support/loader_session.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace loader {
 namespace {
@@ -45,7 +45,7 @@ void expectRussian(const std::string& text, const char* what)
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
         bool cyrillic = false;
-        for (char32_t c : ui::utf8::decode(line))
+        for (char32_t c : platform::utf8::decode(line))
             cyrillic = cyrillic || (c >= 0x0400 && c <= 0x04FF);
         EXPECT_TRUE(cyrillic) << what << ": " << line;
     }

@@ -3,7 +3,7 @@
 #include "link/terminal_text.h"
 #include "modem/terminal_view.h"
 #include "support/editor_window.h"
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -22,8 +22,8 @@ TEST(TerminalView, KeepsTheLast60CharactersOnceItHoldsMoreThan120)
         for (std::size_t i = 0; i < c.length; ++i)
             received += i % 2 ? "Ж" : "a";  // two-byte characters count as one
         terminal.setText(received);
-        EXPECT_EQ(ui::utf8::length(terminal.text()), c.shown);
-        EXPECT_EQ(terminal.text(), ui::utf8::right(received, c.shown));
+        EXPECT_EQ(platform::utf8::length(terminal.text()), c.shown);
+        EXPECT_EQ(terminal.text(), platform::utf8::right(received, c.shown));
         EXPECT_EQ(terminal.caret(), static_cast<int>(c.shown));
     }
 }

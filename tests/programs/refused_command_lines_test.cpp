@@ -37,6 +37,7 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
         {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, 1, "--log needs a value"},
         {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, 1, "unknown option --bogus"},
         {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait needs a value"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, 1, "unknown option --bogus"},
         {FWFLASHER, {"--connect", "--port"}, 1, "--port needs a value"},
         {PANELSIM, {"--bogus"}, 2, "unknown option --bogus"},
         {PANELSIM, {"--chunk", "0"}, 2, "--chunk needs whole bytes from 1 to 100000"},
@@ -53,6 +54,47 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " ... " << shown << ": " << run.output;
         EXPECT_NE(run.output.find("--help"), std::string::npos) << "points to --help: " << run.output;
         EXPECT_EQ(folderContents(), std::vector<std::string>{"body.bin"}) << c.program << " ... " << shown;
+    }
+}
+
+// Both programs tell the same failure by the same exit status, with a
+// window and without one, so that one script can run either.
+TEST(ProgramFailures, EndBothProgramsWithTheSameStatus)
+{
+    using Args = std::vector<std::string>;
+    const std::string unwritableLog = "/nonexistent/logs/session.log";
+    const struct {
+        const char* failure;
+        int status;
+        const char* message;
+        std::vector<std::pair<const char*, Args>> runs;
+    } failures[] = {
+        {"a session log that cannot be opened",
+         9,
+         "/nonexistent/logs/session.log",
+         {
+             {PANELSETUP, {"--log", unwritableLog}},
+             {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--log", unwritableLog}},
+             {FWFLASHER, {"--log", unwritableLog}},
+             {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--log", unwritableLog}},
+         }},
+        {"a port that cannot be opened",
+         3,
+         NoPort.c_str(),
+         {
+             {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq"}},
+             {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--force"}},
+         }},
+    };
+    for (const auto& f : failures) {
+        for (const auto& [program, args] : f.runs) {
+            support::WorkFolder folder;
+            std::ofstream("body.bin", std::ios::binary) << std::string(260, '\x5A');
+            const programs::ProgramRun run = programs::runProgram(program, args);
+            EXPECT_EQ(run.status, f.status) << f.failure << ": " << program << "\n" << run.output;
+            EXPECT_NE(run.output.find(f.message), std::string::npos) << f.failure << ": " << program << "\n"
+                                                                      << run.output;
+        }
     }
 }
 

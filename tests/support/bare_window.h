@@ -7,7 +7,7 @@
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
-#include "support/no_port.h"
+#include "platform/unconnected_port.h"
 
 namespace support {
 
@@ -16,7 +16,7 @@ struct BareWindow {
     explicit BareWindow(std::string decimalSeparator = ".") : regional(std::move(decimalSeparator)) {}
 
     platform::VirtualEventLoop loop;
-    NoPort port;
+    platform::UnconnectedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;

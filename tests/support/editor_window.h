@@ -11,7 +11,7 @@
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
 #include "platform/virtual_event_loop.h"
-#include "support/no_port.h"
+#include "platform/unconnected_port.h"
 #include "support/settings.h"
 #include "support/work_folder.h"
 
@@ -28,7 +28,7 @@ struct Program {
     std::map<std::string, std::string> settings() const { return allSettings(w); }
 
     platform::VirtualEventLoop loop;
-    NoPort port;
+    platform::UnconnectedPort port;
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;

@@ -1,10 +1,10 @@
-#include "ui/cp1251.h"
+#include "platform/cp1251.h"
 
 #include <array>
 
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
-namespace ui::cp1251 {
+namespace platform::cp1251 {
 namespace {
 
 // Code points of the bytes 0x80 to 0xBF; 0xC0 to 0xFF are U+0410 to U+044F.
@@ -57,7 +57,7 @@ std::string toUtf8(std::string_view bytes)
     std::string out;
     out.reserve(bytes.size() * 2);
     for (char b : bytes)
-        out += ui::utf8::encode(codePointOf(static_cast<unsigned char>(b)));
+        out += utf8::encode(codePointOf(static_cast<unsigned char>(b)));
     return out;
 }
 
@@ -88,4 +88,4 @@ std::string fromUtf8(std::string_view text)
     return out;
 }
 
-}  // namespace ui::cp1251
+}  // namespace platform::cp1251

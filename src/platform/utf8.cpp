@@ -1,6 +1,6 @@
-#include "ui/utf8.h"
+#include "platform/utf8.h"
 
-namespace ui::utf8 {
+namespace platform::utf8 {
 namespace {
 
 bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -110,4 +110,4 @@ std::string encode(std::u32string_view text)
     return out;
 }
 
-}  // namespace ui::utf8
+}  // namespace platform::utf8

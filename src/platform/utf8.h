@@ -4,7 +4,7 @@
 #include <string_view>
 
 // Texts inside the programs are UTF-8; lengths and cuts count characters.
-namespace ui::utf8 {
+namespace platform::utf8 {
 
 std::size_t length(std::string_view text);
 // The first n characters.
@@ -18,4 +18,4 @@ std::u32string decode(std::string_view text);
 std::string encode(std::u32string_view text);
 std::string encode(char32_t c);
 
-}  // namespace ui::utf8
+}  // namespace platform::utf8

@@ -1,0 +1,12 @@
+#pragma once
+
+// Exit statuses that mean the same failure in both programs, whether they
+// run with a window or without one. Each program's own statuses are told
+// beside its runs without a window and keep clear of these.
+namespace platform::exit_status {
+
+constexpr int Usage = 1;              // the command line is refused: nothing was opened or touched
+constexpr int PortProblem = 3;        // the port cannot be opened, fails, or its device goes away
+constexpr int SessionLogProblem = 9;  // the session log file of --log cannot be opened for appending
+
+}  // namespace platform::exit_status

@@ -1,0 +1,196 @@
+#include "program/start.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "link/port_buttons.h"
+#include "link/port_choices.h"
+#include "platform/error.h"
+#include "platform/exit_status.h"
+#include "platform/session_log.h"
+#include "qt/qt_event_loop.h"
+#include "qt/qt_serial_devices.h"
+#include "qt/qt_serial_port.h"
+#include "qt/russian_toolkit.h"
+#include "qt/user_folder.h"
+#include "qt/window_view.h"
+
+namespace program {
+
+namespace {
+
+bool asksForHelpOrVersion(const std::vector<std::string>& arguments)
+{
+    for (const std::string_view a : arguments)
+        if (a == "--help" || a == "-h" || a == "--version" || a == "-v")
+            return true;
+    return false;
+}
+
+[[noreturn]] void answerHelpOrVersion(int& argc, char** argv, const ProgramFacts& facts)
+{
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(facts.name);
+    QCoreApplication::setApplicationVersion(facts.version);
+    // The toolkit's own help option would offer its window-system options
+    // too, which the programs do not take.
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
+    const QCommandLineOption versionOption({"v", "version"}, "Shows the version.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromStdString(facts.description));
+    parser.addOption(help);
+    parser.addOption(versionOption);
+    for (const platform::OptionSpec& o : facts.options)
+        parser.addOption(QCommandLineOption(QString::fromStdString(o.name), QString::fromStdString(o.description),
+                                            QString::fromStdString(o.valueName)));
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help))
+        std::fputs(qPrintable(parser.helpText()), stdout);
+    else
+        std::printf("%s %s\n", facts.name, facts.version);
+    std::exit(EXIT_SUCCESS);
+}
+
+// The program's icon at every size its menu entry has, built into the
+// program; empty when the program has none.
+QIcon programIcon(const char* program)
+{
+    QIcon icon;
+    for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
+        const QString file = sizes.next() + "/" + program + ".png";
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
+// Saves a picture of the window as a PNG file (making its folder) and
+// prints the file's path; on failure tells why, naming the program.
+bool saveGrab(QWidget& window, const QString& file, const char* program)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!window.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "%s: cannot save %s\n", program, qPrintable(file));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+Start::Start(int& argc, char** argv, ProgramFacts facts)
+    : argc_(argc), argv_(argv), facts_(std::move(facts)), arguments_(argv + 1, argv + argc)
+{
+    if (asksForHelpOrVersion(arguments_))
+        answerHelpOrVersion(argc_, argv_, facts_);
+    line_ = platform::parseCommandLine(facts_.options, arguments_);
+    if (!line_.error.empty())
+        std::exit(refuse(line_.error));
+}
+
+Start::~Start() = default;
+
+int Start::refuse(const std::string& error) const
+{
+    platform::tellUsageError(std::cerr, facts_.name, error);
+    return platform::exit_status::Usage;
+}
+
+void Start::withoutWindow()
+{
+    application_ = std::make_unique<QCoreApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(facts_.name);
+    QCoreApplication::setApplicationVersion(facts_.version);
+    openPort();
+}
+
+void Start::withWindow()
+{
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(facts_.name);
+    QCoreApplication::setApplicationVersion(facts_.version);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setFont(qt::WindowView::designFont());
+    qt::speakRussian();
+    QApplication::setWindowIcon(programIcon(facts_.name));
+    openPort();
+    if (line_.has("user-folder")) {
+        const QString problem = qt::enterUserFolder(facts_.name, facts_.installedLogo);
+        if (!problem.isEmpty())
+            std::fprintf(stderr, "%s: %s; working in the current folder\n", facts_.name, qPrintable(problem));
+    }
+}
+
+void Start::openPort()
+{
+    loop_ = std::make_unique<qt::QtEventLoop>();
+    systemPort_ = std::make_unique<qt::QtSerialPort>();
+    const std::string logFile = line_.value("log");
+    if (logFile.empty())
+        return;
+    try {
+        log_ = std::make_unique<platform::SessionLog>(*systemPort_, logFile, facts_.name);
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "%s: %s\n", facts_.name, e.description().c_str());
+        std::exit(platform::exit_status::SessionLogProblem);
+    }
+}
+
+platform::EventLoop& Start::loop() { return *loop_; }
+
+platform::SerialPort& Start::port()
+{
+    if (log_)
+        return log_->port();
+    return *systemPort_;
+}
+
+void Start::screenshotLater(QWidget& window, std::vector<ScreenshotExtra> extras, std::function<void()> end)
+{
+    if (!line_.has("screenshot"))
+        return;
+    const double after = line_.has("after") ? QString::fromStdString(line_.value("after")).toDouble() : 5;
+    QTimer::singleShot(static_cast<int>(after * 1000), &window, [this, &window, extras, end] {
+        QString stem = QString::fromStdString(line_.value("screenshot"));
+        stem.replace(QRegularExpression("\\.png$"), "");
+        bool saved = saveGrab(window, stem + ".png", facts_.name);
+        for (const ScreenshotExtra& extra : extras)
+            if (extra.window->isVisible())
+                saved = saveGrab(*extra.window, stem + extra.suffix + ".png", facts_.name) && saved;
+        if (QWidget* box = QApplication::activeModalWidget())
+            saved = saveGrab(*box, stem + "-message.png", facts_.name) && saved;
+        status_ = saved ? 0 : 1;
+        end();
+    });
+}
+
+void Start::keepPortList(ui::List& list)
+{
+    systemDevices_ = std::make_unique<qt::QtSerialDevices>();
+    portChoices_ = std::make_unique<devlink::PortChoices>(list, devlink::NumberedPorts, *systemDevices_);
+    if (line_.has("port"))
+        portChoices_->addGiven(line_.value("port"), true);
+    else
+        portChoices_->refresh();
+}
+
+int Start::run()
+{
+    const int code = QCoreApplication::exec();
+    return status_ != 0 ? status_ : code;
+}
+
+}  // namespace program

@@ -1,0 +1,3 @@
+#pragma once
+// A shared header that reaches up into a feature.
+#include "upper/feature.h"
