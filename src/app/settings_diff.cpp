@@ -3,6 +3,7 @@
 #include <set>
 
 #include "editor/catalogue.h"
+#include "editor/setting_controls.h"
 #include "editor/setting_labels.h"
 #include "image/encoder.h"
 #include "image/image_compare.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
 #include "editor/main_window.h"
 #include "image/image_map.h"
+#include "image/setting_values.h"
 
 // Comparing two configurations setting by setting, for the installer: what
 // the panel holds against what was sent, two files, a file and the panel.
@@ -12,7 +12,7 @@ namespace app {
 
 // Every setting of the catalogue with its value, in the form the
 // configuration file writes it.
-using SettingValues = std::map<std::string, std::string>;
+using SettingValues = image::SettingValues;
 SettingValues settingValues(const editor::MainWindow& w);
 
 struct SettingDifference {

@@ -1,6 +1,7 @@
 #include "editor/catalogue.h"
 
 #include <array>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "ui/control_row.h"
@@ -40,9 +41,11 @@ public:
     {
         add(make("Form1." + control + ".ListIndex", ValueKind::ListIndex, control), std::to_string(value));
     }
-    void enabled(const std::string& control, int value)
+    void enabled(const std::string& control, int value, std::string partner = {})
     {
-        add(make("Form1." + control + ".Enabled", ValueKind::EnabledFlag, control), std::to_string(value));
+        Setting s = make("Form1." + control + ".Enabled", ValueKind::EnabledFlag, control);
+        s.partner = std::move(partner);
+        add(std::move(s), std::to_string(value));
     }
     // One grid row; bit k is column firstCol + k.
     void maskRow(const std::string& grid, int row, int firstCol, int value)
@@ -154,9 +157,10 @@ std::vector<Setting> build()
         b.enabled(n("Check_state_out", i), i == 1 ? 1 : 0);
 
     b.text("Text_Len_Oxrana_delay", "30");
-    b.enabled("Text_Len_Oxrana_delay", 0);
+    // A delay field's unit list is enabled together with the field.
+    b.enabled("Text_Len_Oxrana_delay", 0, "Combo_del_oxrana");
     b.text("Text_Len_alarm_delay", "30");
-    b.enabled("Text_Len_alarm_delay", 0);
+    b.enabled("Text_Len_alarm_delay", 0, "Combo_del_alarm");
 
     for (int c = 0; c <= 3; ++c)
         b.maskColumn("MSFlexGrid_owner_call", c, 1, c == 0 ? 255 : 0);
@@ -253,51 +257,18 @@ const Setting* findSetting(std::string_view key)
     return it == byKey.end() ? nullptr : it->second;
 }
 
+const Setting& setting(std::string_view key)
+{
+    if (const Setting* s = findSetting(key))
+        return *s;
+    throw std::out_of_range("no setting " + std::string(key));
+}
+
 std::pair<int, int> maskCell(const Setting& s, int bit)
 {
     if (s.isRow)
         return {s.line, s.firstCell + bit};
     return {s.firstCell + bit, s.line};
-}
-
-int readMask(const MainWindow& w, const Setting& s)
-{
-    const ui::Grid& grid = w.grid(s.control);
-    int mask = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        auto [row, col] = maskCell(s, bit);
-        if (grid.marked(row, col))
-            mask |= 1 << bit;
-    }
-    return mask;
-}
-
-void writeMask(MainWindow& w, const Setting& s, int mask)
-{
-    ui::Grid& grid = w.grid(s.control);
-    for (int bit = 7; bit >= 0; --bit) {
-        auto [row, col] = maskCell(s, bit);
-        grid.setMarked(row, col, (mask >> bit) & 1);
-    }
-}
-
-std::string readValue(const MainWindow& w, const Setting& s)
-{
-    switch (s.kind) {
-    case ValueKind::Text: return w.text(s.control).text();
-    case ValueKind::CheckState: return std::to_string(w.check(s.control).value());
-    case ValueKind::ListIndex: return std::to_string(w.list(s.control).listIndex());
-    case ValueKind::EnabledFlag: {
-        const ui::Control* c = w.form1.find(s.control);
-        if (!c)
-            throw std::out_of_range("no control " + s.control);
-        return c->enabled() ? "1" : "0";
-    }
-    case ValueKind::MarkMask: return std::to_string(readMask(w, s));
-    case ValueKind::CellText: return w.grid(s.control).cell(s.row, s.col);
-    case ValueKind::Colour: return std::to_string(w.label(s.control).backColor());
-    }
-    return {};
 }
 
 }  // namespace editor

@@ -4,8 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "editor/main_window.h"
-
 namespace editor {
 
 // Factory values of the web server settings: an operator's access point
@@ -16,8 +14,9 @@ inline constexpr const char* kDefaultServerAddress = "192.0.2.10";
 // The kinds of setting values, as the configuration file names them.
 enum class ValueKind { Text, CheckState, ListIndex, EnabledFlag, MarkMask, CellText, Colour };
 
-// One setting: its key and how the key reaches its control. This table is
-// the one place that knows it; images, files and captions go through it.
+// One setting: its key and where its value lives in the window. This table
+// is the one place that knows it; setting_controls.h reads and assigns the
+// values through it for images, files and comparisons.
 struct Setting {
     std::string key;      // SettingKey, e.g. "Form1.MSFlexGrid_z_o.Row = 1"
     ValueKind kind;
@@ -29,6 +28,8 @@ struct Setting {
     int firstCell = 0;
     // Cell text: the cell.
     int row = 0, col = 0;
+    // Enabled flags: a control that is enabled together with this one.
+    std::string partner;
     // Line of the configuration file (1 to 198), 0 when the file has none.
     int fileLine = 0;
     // The factory value, written as the configuration file writes it.
@@ -40,17 +41,11 @@ struct Setting {
 const std::vector<Setting>& catalogue();
 // The setting with that exact key, or nullptr.
 const Setting* findSetting(std::string_view key);
+// The setting with that exact key; raises std::out_of_range for a key the
+// catalogue does not hold.
+const Setting& setting(std::string_view key);
 
-// Mark masks: 0 to 255, bit k set when its cell holds exactly "v".
-int readMask(const MainWindow& w, const Setting& s);
-// Writes all eight cells ("v" or empty), highest bit first; no reaction runs.
-void writeMask(MainWindow& w, const Setting& s, int mask);
 // The grid cell that holds bit k of a mark-mask setting.
 std::pair<int, int> maskCell(const Setting& s, int bit);
-
-// The value a setting holds now, as text in the form the configuration
-// file uses: the text, the list index (-1 for none), 0/1 for check states
-// and enabled flags, the mask in decimal, the cell text, the colour code.
-std::string readValue(const MainWindow& w, const Setting& s);
 
 }  // namespace editor

@@ -34,12 +34,6 @@ inline constexpr std::string_view kOlderGsmTemperatureKey = "Form1.Check_sms_gsm
 // Whether the reader applies lines with this key (exact, case-sensitive).
 bool isReadableKey(std::string_view key);
 
-// The cells of a mark mask, bit 0 first, decomposed from the highest bit
-// down as the file format defines it (256 marks all eight, -1 none): a cell
-// is marked when the remaining value divided by its bit's weight is positive.
-// Raises platform::Error when the value is no number.
-std::array<bool, 8> decomposeMask(std::string_view value);
-
 // Which settings the lines set: how many different readable keys they
 // hold, and whether they hold every key the file writer writes that the
 // reader applies, so that the file alone makes a whole configuration.

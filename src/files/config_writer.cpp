@@ -1,9 +1,10 @@
 #include "files/config_writer.h"
 
 #include "editor/catalogue.h"
-#include "files/number_text.h"
+#include "editor/setting_controls.h"
 #include "platform/cp1251.h"
 #include "platform/error.h"
+#include "ui/number_text.h"
 
 namespace files {
 namespace {
@@ -42,11 +43,11 @@ std::string encodeConfiguration(const std::vector<ConfigEntry>& entries)
 
 void clampLowBattery(editor::MainWindow& w)
 {
-    ui::TextField& low = w.text("Text_lev_low_batt");
-    const ui::TextField& supply = w.text("Text_lev_12v");
+    const editor::Setting& low = editor::setting("Form1.Text_lev_low_batt.Text");
+    const std::string supply = editor::readValue(w, editor::setting("Form1.Text_lev_12v.Text"));
     try {
-        if (number_text::toInt16(low.text()) > number_text::toInt16(supply.text()))
-            low.setText(supply.text());
+        if (ui::number_text::toInt16(editor::readValue(w, low)) > ui::number_text::toInt16(supply))
+            editor::applyValue(w, low, supply);
     } catch (const platform::Error&) {
         // Not whole numbers: nothing to compare.
     }

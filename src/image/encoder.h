@@ -1,38 +1,29 @@
 #pragma once
+#include "editor/catalogue.h"
 #include "editor/main_window.h"
 #include "image/image_map.h"
-#include "platform/error.h"
+#include "image/setting_encoder.h"
 
+// The window's settings into an image for a write: read and filled in
+// through the window's controls, encoded by setting_encoder.h.
 namespace image {
+
+// The setting of the catalogue that a field of the image map stores.
+const editor::Setting& settingOf(const Field& f);
+
+// The values of the image's settings as the window holds them now.
+SettingValues imageSettings(const editor::MainWindow& w);
 
 // What a write changes in the window before the image is built, visible to
 // the user: an access code of fewer than two characters becomes the default
 // "5j", and every name is filled up to four characters with "x".
 void prepareForWrite(editor::MainWindow& w);
 
-// The image of the window's settings. Spare bits and bytes, and the bytes
-// after a text's terminator, are 0. A two-entry list stored as one bit is
-// on only with entry 1 selected. A value that has no byte form (nothing
-// selected in a list stored as a whole byte, a number that is not a whole
-// number or out of range, a text longer than its room) raises
-// platform::Error naming the setting; nothing is half-built then.
+// The image of the window's settings (encodeSettings); raises
+// UnwritableValue for a value that has no byte form, naming the setting.
 Image encode(const editor::MainWindow& w);
-
-// What encode raises: the refusal with the key of the setting at fault.
-class UnwritableValue : public platform::Error {
-public:
-    UnwritableValue(std::string key, const std::string& description)
-        : platform::Error(platform::errc::InvalidPropertyValue, description), key_(std::move(key)) {}
-    const std::string& key() const { return key_; }
-
-private:
-    std::string key_;
-};
 
 // The image a write sends: the window prepared for the write, then encoded.
 Image imageForWrite(editor::MainWindow& w);
-
-// The setting key of a field of the image map.
-std::string settingKey(const Field& f);
 
 }  // namespace image

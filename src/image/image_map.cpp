@@ -15,6 +15,23 @@ std::string propertyColumn(const char* name) { return std::string("Form1.MSFlexG
 std::string gridRow(const char* grid, int row) { return std::string("Form1.") + grid + ".Row = " + n(row); }
 std::string gridCol(const char* grid, int col) { return std::string("Form1.") + grid + ".Col = " + n(col); }
 
+std::string keyOf(const Field& f)
+{
+    switch (f.kind) {
+    case K::Mask:
+    case K::CellBit: return f.target;
+    case K::CheckBit:
+    case K::PowerUpBit: return "Form1." + f.target + ".Value";
+    case K::FlagBit: return "Form1." + f.target + ".BackColor";
+    case K::ListBit:
+    case K::ModeList:
+    case K::HourList:
+    case K::ShortBeepList:
+    case K::MicList: return "Form1." + f.target + ".ListIndex";
+    default: return "Form1." + f.target + ".Text";
+    }
+}
+
 class MapBuilder {
 public:
     explicit MapBuilder(std::vector<Field>& out) : out_(out) {}
@@ -171,6 +188,8 @@ std::vector<Field> buildMap()
     m.text(K::Text, 752, "phone(9)", 15, ';');
     for (int input = 1; input <= 8; ++input)
         m.text(K::Text, 768 + 32 * (input - 1), "Text_short" + n(input), 31, 0x00);
+    for (Field& f : map)
+        f.key = keyOf(f);
     return map;
 }
 

@@ -48,6 +48,8 @@ struct Field {
     std::uint8_t terminator = 0;
     // HourList: the last index the byte may select.
     int maxIndex = 0;
+    // The setting the field stores (SettingKey), e.g. "Form1.Text_pin.Text".
+    std::string key{};
 };
 
 // Every field of the image, in increasing offset order (the bit fields of a
@@ -57,6 +59,9 @@ const std::vector<Field>& imageMap();
 // The field of a control or setting key; throws std::out_of_range for a
 // target the map does not hold.
 const Field& fieldOf(std::string_view target);
+
+// The setting key of a field.
+inline const std::string& settingKey(const Field& f) { return f.key; }
 
 // The order in which a read applies the fields to the window. Each
 // assignment runs the control's reaction, so later fields see the effects

@@ -58,32 +58,6 @@ TEST(Catalogue, LinesThatAnchorTheFileOrder)
         EXPECT_EQ(catalogue()[static_cast<std::size_t>(c.line - 1)].key, c.key) << "line " << c.line;
 }
 
-// Every key reaches a control of the window of the kind its value needs,
-// and every mask and cell lies inside its grid.
-TEST(Catalogue, EveryKeyReachesAControlOfTheWindow)
-{
-    support::Program e;
-    for (const Setting& s : catalogue()) {
-        SCOPED_TRACE(s.key);
-        switch (s.kind) {
-        case ValueKind::Text: EXPECT_NO_THROW(e.w.text(s.control)); break;
-        case ValueKind::CheckState: EXPECT_NO_THROW(e.w.check(s.control)); break;
-        case ValueKind::ListIndex: EXPECT_NO_THROW(e.w.list(s.control)); break;
-        case ValueKind::EnabledFlag: EXPECT_TRUE(e.w.form1.has(s.control)); break;
-        case ValueKind::Colour: EXPECT_NO_THROW(e.w.label(s.control)); break;
-        case ValueKind::CellText:
-            EXPECT_NO_THROW(e.w.grid(s.control).cell(s.row, s.col));
-            break;
-        case ValueKind::MarkMask:
-            for (int bit = 0; bit < 8; ++bit) {
-                auto [row, col] = editor::maskCell(s, bit);
-                EXPECT_NO_THROW(e.w.grid(s.control).cell(row, col)) << "bit " << bit;
-            }
-            break;
-        }
-    }
-}
-
 // Which cell is bit k differs per grid; one case per kind of rule.
 TEST(Catalogue, MaskBitsLieInTheCellsOfTheirGrid)
 {

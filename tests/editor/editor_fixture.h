@@ -6,6 +6,7 @@
 #include "editor/catalogue.h"
 #include "editor/main_window.h"
 #include "editor/procedures.h"
+#include "editor/setting_controls.h"
 #include "editor/start_up.h"
 #include "editor/validation.h"
 #include "support/editor_window.h"

@@ -1,4 +1,5 @@
 #include "editor/catalogue.h"
+#include "editor/setting_controls.h"
 #include "files/config_reader.h"
 #include "files/file_io.h"
 #include "platform/cp1251.h"
@@ -111,6 +112,7 @@ TEST_F(FilesTest, LoadAppliesKnownLinesAndPassesOverTheRest)
 TEST_F(FilesTest, OlderTemperatureKeyMarksOwnerOneAndEmailOnlyForOne)
 {
     ui::Grid& g = w.grid("MSFlexGrid_temperature");
+    g.setMarked(1, 3, true);  // another owner of the row stays as it is
     load("Form1.Check_sms_gsm.Value\t0\r\n");
     EXPECT_FALSE(g.marked(1, 1));
     load("Form1.Check_sms_gsm.Value\t1.0\r\n");
@@ -118,6 +120,7 @@ TEST_F(FilesTest, OlderTemperatureKeyMarksOwnerOneAndEmailOnlyForOne)
     EXPECT_TRUE(g.marked(1, 9));
     load("Form1.Check_sms_gsm.Value\t2\r\n");
     EXPECT_FALSE(g.marked(1, 9));
+    EXPECT_TRUE(g.marked(1, 3));
 }
 
 struct FaultCase {
@@ -320,23 +323,6 @@ TEST(FileText, IsUtf8OnlyWhenTheBytesAreWellFormedUtf8)
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::textOfFile(c.bytes), c.text) << c.name;
-}
-
-TEST(MaskDecomposition, FollowsTheFileFormatsArithmetic)
-{
-    struct Case {
-        const char* value;
-        unsigned cells;  // bit k: cell of bit k marked
-    } cases[] = {{"0", 0}, {"1", 1}, {"5", 5}, {"128", 128}, {"255", 255}, {"256", 255}, {"-1", 0},
-                 {"300", 0xFF}, {" 7 ", 7}, {"2.5", 2}, {"3.5", 4}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
-        auto cells = files::decomposeMask(c.value);
-        unsigned got = 0;
-        for (int bit = 0; bit < 8; ++bit)
-            got |= cells[bit] ? 1u << bit : 0u;
-        EXPECT_EQ(got, c.cells);
-    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "files/config_commands.h"
 #include "files/file_io.h"
-#include "files/number_text.h"
+#include "ui/number_text.h"
 #include "platform/error.h"
 #include "platform/port_settings.h"
 #include "platform/regular_file.h"
@@ -40,8 +40,8 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
          "Это папка, а не файл: folder"},
         {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x"); }, 76,
          "Путь не найден: no/such/x.cfq"},
-        {"not a number", [] { files::number_text::toInt16("x"); }, 13, "Несоответствие типа"},
-        {"too large a number", [] { files::number_text::toInt16("99999"); }, 6, "Переполнение"},
+        {"not a number", [] { ui::number_text::toInt16("x"); }, 13, "Несоответствие типа"},
+        {"too large a number", [] { ui::number_text::toInt16("99999"); }, 6, "Переполнение"},
         {"cell outside the grid", [&] { grid.cell(5, 0); }, 381, "Индекс вне допустимого диапазона"},
         {"entry that does not exist", [&] { list.setListIndex(3); }, 380, "Недопустимое значение свойства"},
         {"settings of the port", [] { platform::PortSettings::parse("9600"); }, 380,

@@ -5,6 +5,7 @@
 
 #include "editor/catalogue.h"
 #include "editor/main_window.h"
+#include "editor/setting_controls.h"
 
 namespace support {
 

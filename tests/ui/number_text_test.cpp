@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "files/number_text.h"
+#include "ui/number_text.h"
 #include "platform/error.h"
 
 namespace {
@@ -18,7 +18,7 @@ TEST(NumberText, ConvertsAsTheToolkitDoes)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         try {
-            int v = files::number_text::toInt16(c.text);
+            int v = ui::number_text::toInt16(c.text);
             EXPECT_FALSE(c.error);
             EXPECT_EQ(v, c.value);
         } catch (const platform::Error& e) {

@@ -1,4 +1,4 @@
-#include "files/number_text.h"
+#include "ui/number_text.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,7 +7,7 @@
 
 #include "platform/error.h"
 
-namespace files::number_text {
+namespace ui::number_text {
 namespace {
 
 [[noreturn]] void typeMismatch() { throw platform::Error(platform::errc::TypeMismatch); }
@@ -64,4 +64,4 @@ std::int32_t toInt32(std::string_view text) { return toWhole<std::int32_t>(toDou
 std::int32_t toInt32(double value) { return toWhole<std::int32_t>(value); }
 bool toTruth(std::string_view text) { return toDouble(text) != 0.0; }
 
-}  // namespace files::number_text
+}  // namespace ui::number_text
