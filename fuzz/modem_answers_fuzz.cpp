@@ -77,7 +77,8 @@ struct CsdWindow {
     platform::FixedClock clock;
     platform::FixedRegional regional;
     files::NoCaptionFile noCaptionFile;
-    app::Configurator app{{loop, port, host, clock, regional}, "/nonexistent/fuzz-backups", {.captions = &noCaptionFile}};
+    app::Configurator app{
+        {loop, port, host, clock, regional}, "/nonexistent/fuzz-backups", {.captions = &noCaptionFile}};
     editor::MainWindow& w = app.window();
 };
 

@@ -32,7 +32,8 @@ struct ConnectedWindow {
     platform::FixedClock clock;
     platform::FixedRegional regional;
     files::NoCaptionFile noCaptionFile;
-    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), {.captions = &noCaptionFile}};
+    app::Configurator app{
+        {loop, port, host, clock, regional}, app::defaultBackupFolder(), {.captions = &noCaptionFile}};
     editor::MainWindow& w = app.window();
     devlink::Session& session = app.session();
 };

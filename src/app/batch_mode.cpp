@@ -41,7 +41,8 @@ public:
           w_(configurator_.window()), session_(configurator_.session())
     {
         editor::Events& events = configurator_.events();
-        followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r.result; }));
+        followed_.push_back(
+            events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r.result; }));
         followed_.push_back(events.writeAnswered.subscribe(
             [this](const editor::WriteAnswer& answer) { writeAccepted_ = answer.accepted; }));
         followed_.push_back(events.clockSeen.subscribe([this](const std::string& time) {

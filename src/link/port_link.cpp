@@ -9,7 +9,8 @@ namespace devlink {
 
 PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events& events,
                    editor::ConfigurationSave& save, editor::ModemStart& modem)
-    : w_(window), session_(session), events_(events), save_(save), modem_(modem), line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
+    : w_(window), session_(session), events_(events), save_(save), modem_(modem),
+      line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });

@@ -157,14 +157,16 @@ TEST(PollCycle, PendingRequestsGoOutOnePerStatusFrameInPriorityOrder)
     // pending together only when raised between two cycles like this.
     s.w.grid("MSFlexGrid_csd_input").userClick(9, 3);  // switch output 1 on
     s.session.set_time = s.session.send_command = s.session.receive_command = true;
-    EXPECT_TRUE(s.session.receive_command && s.session.send_command && s.session.set_time && s.session.set_output_command);
+    EXPECT_TRUE(s.session.receive_command && s.session.send_command &&
+                s.session.set_time && s.session.set_output_command);
 
     ASSERT_TRUE(s.runUntilHeard(6, 60000));
     std::vector<std::string> heard = s.heard();
     EXPECT_EQ(std::vector<std::string>(heard.begin() + 2, heard.begin() + 6),
               (std::vector<std::string>{"read", "clock", "outputs", "poll"}));
     EXPECT_EQ(heardAtWrite, 3u);  // after the read, before the clock
-    EXPECT_FALSE(s.session.receive_command || s.session.send_command || s.session.set_time || s.session.set_output_command);
+    EXPECT_FALSE(s.session.receive_command || s.session.send_command ||
+                s.session.set_time || s.session.set_output_command);
     EXPECT_EQ(s.panel.lastClockCommandText(), "AT+CCLK=\"10/12/09,14:05:33+00\"");
     EXPECT_EQ(s.panel.outputs & 0x01, 0x01);
     EXPECT_EQ(s.w.grid("MSFlexGrid_csd_input").cell(9, 3), "");

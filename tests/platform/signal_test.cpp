@@ -15,8 +15,11 @@ TEST(Signal, EverySubscriberHearsEachNoticeInTheOrderTheySubscribed)
 {
     Signal<const std::string&, int> said;
     std::vector<std::string> heard;
-    Subscription first = said.subscribe([&](const std::string& s, int n) { heard.push_back("1:" + s + std::to_string(n)); });
-    Subscription second = said.subscribe([&](const std::string& s, int n) { heard.push_back("2:" + s + std::to_string(n)); });
+    auto hear = [&](const char* who) {
+        return [&heard, who](const std::string& s, int n) { heard.push_back(who + s + std::to_string(n)); };
+    };
+    Subscription first = said.subscribe(hear("1:"));
+    Subscription second = said.subscribe(hear("2:"));
     said.notify("a", 1);
     said.notify("b", 2);
     EXPECT_EQ(heard, (std::vector<std::string>{"1:a1", "2:a1", "1:b2", "2:b2"}));
