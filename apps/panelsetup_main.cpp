@@ -24,9 +24,9 @@
 //   panelsetup --write-captions
 //
 // Scripted backup and restore without a window: one line per step on
-// standard output, exit code 0 on success (see app/batch_mode.h).
+// standard output, exit code 0 on success (see configurator/app/batch_mode.h).
 //
-// The options and their --help texts are in app/configurator_options.cpp;
+// The options and their --help texts are in configurator/app/configurator_options.cpp;
 // an unknown option or a missing value ends the program with the usage
 // status before any window opens or any port is touched.
 #include <QApplication>
@@ -35,11 +35,11 @@
 #include <iostream>
 #include <string>
 
-#include "app/batch_mode.h"
-#include "app/configurator.h"
-#include "app/configurator_options.h"
-#include "app/first_start.h"
-#include "files/caption_file.h"
+#include "configurator/app/batch_mode.h"
+#include "configurator/app/configurator.h"
+#include "configurator/app/configurator_options.h"
+#include "configurator/app/first_start.h"
+#include "configurator/files/caption_file.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "program/start.h"

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "editor/main_window.h"
-#include "editor/procedures.h"
-#include "editor/start_up.h"
-#include "files/wire.h"
-#include "editor/validation.h"
-#include "image/decoder.h"
-#include "image/encoder.h"
+#include "configurator/editor/main_window.h"
+#include "configurator/editor/procedures.h"
+#include "configurator/editor/start_up.h"
+#include "configurator/files/wire.h"
+#include "configurator/editor/validation.h"
+#include "configurator/image/decoder.h"
+#include "configurator/image/encoder.h"
 #include "image/image_map.h"
 #include "link/hex_text.h"
 #include "platform/clock.h"

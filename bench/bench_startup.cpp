@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/configurator.h"
+#include "configurator/app/configurator.h"
 #include "platform/clock.h"
 #include "qt/diagram_drawings.h"
 #include "qt/qt_event_loop.h"

@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/configurator.h"
+#include "configurator/app/configurator.h"
+#include "configurator/files/wire.h"
 #include "fed_port.h"
-#include "files/wire.h"
 #include "modem/modem_answers.h"
 #include "platform/clock.h"
 #include "platform/regional.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <deque>
 
-#include "app/configurator.h"
-#include "files/wire.h"
+#include "configurator/app/configurator.h"
+#include "configurator/files/wire.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

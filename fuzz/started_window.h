@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
-#include "editor/main_window.h"
-#include "editor/procedures.h"
-#include "editor/start_up.h"
-#include "editor/validation.h"
+#include "configurator/editor/main_window.h"
+#include "configurator/editor/procedures.h"
+#include "configurator/editor/start_up.h"
+#include "configurator/editor/validation.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

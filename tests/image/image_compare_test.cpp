@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "image/encoder.h"
+#include "configurator/image/encoder.h"
 #include "image/image_compare.h"
 #include "sim/panel.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "editor/catalogue.h"
+#include "configurator/editor/catalogue.h"
 #include "image/image_map.h"
 
 namespace {

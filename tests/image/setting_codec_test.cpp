@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "editor/catalogue.h"
+#include "configurator/editor/catalogue.h"
 #include "image/setting_decoder.h"
 #include "image/setting_encoder.h"
 #include "image_fixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/layout/row_helpers.h"
+#include "configurator/editor/layout/row_helpers.h"
 #include "link/port_choices.h"
 #include "support/panel_session.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_mode.h"
+#include "configurator/app/batch_mode.h"
 #include "loader/scripted_upload.h"
 #include "platform/command_line.h"
 

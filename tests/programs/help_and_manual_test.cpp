@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/configurator_options.h"
+#include "configurator/app/configurator_options.h"
 #include "loader/firmware_tool_options.h"
 #include "loader/loader_options.h"
 #include "platform/command_line.h"

@@ -18,8 +18,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/batch_mode.h"
-#include "app/configurator.h"
+#include "configurator/app/batch_mode.h"
+#include "configurator/app/configurator.h"
 #include "fixtures_dir.h"
 #include "loader/firmware_pack.h"
 #include "loader/scripted_upload.h"

@@ -13,8 +13,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "editor/layout/help_layout.h"
-#include "editor/layout/row_helpers.h"
+#include "configurator/editor/layout/help_layout.h"
+#include "configurator/editor/layout/row_helpers.h"
 #include "platform/virtual_event_loop.h"
 #include "qt/window_view.h"
 #include "qt_app.h"

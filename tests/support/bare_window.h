@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/main_window.h"
+#include "configurator/editor/main_window.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

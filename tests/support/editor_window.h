@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/configurator.h"
-#include "files/caption_file.h"
+#include "configurator/app/configurator.h"
+#include "configurator/files/caption_file.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/configurator.h"
+#include "configurator/app/configurator.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

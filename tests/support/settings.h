@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/catalogue.h"
-#include "editor/main_window.h"
-#include "editor/setting_controls.h"
+#include "configurator/editor/catalogue.h"
+#include "configurator/editor/main_window.h"
+#include "configurator/editor/setting_controls.h"
 
 namespace support {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <string>
 
-#include "editor/commands.h"
-#include "editor/main_window.h"
+#include "configurator/editor/commands.h"
+#include "configurator/editor/main_window.h"
 
 namespace support {
 

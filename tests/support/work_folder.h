@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "files/caption_file.h"
+#include "configurator/files/caption_file.h"
 
 namespace support {
 

@@ -1,0 +1,596 @@
+#include "configurator/app/batch_mode.h"
+
+#include <deque>
+#include <memory>
+#include <ostream>
+
+#include "configurator/app/configurator.h"
+#include "configurator/app/configurator_options.h"
+#include "configurator/app/file_window.h"
+#include "configurator/app/panel_info.h"
+#include "configurator/app/safety_net.h"
+#include "configurator/app/settings_diff.h"
+#include "configurator/app/write_check.h"
+#include "image/dump_text.h"
+#include "configurator/image/encoder.h"
+#include "configurator/link/status_display.h"
+#include "configurator/files/config_commands.h"
+#include "configurator/files/caption_file.h"
+#include "configurator/files/config_reader.h"
+#include "files/file_io.h"
+#include "configurator/files/wire.h"
+#include "configurator/image/encoder.h"
+#include "link/frames.h"
+#include "configurator/link/poll_cycle.h"
+#include "platform/error.h"
+#include "platform/host.h"
+#include "platform/unseen_host.h"
+
+namespace app {
+namespace {
+
+using BatchHost = platform::UnseenHost;
+
+class Run {
+public:
+    Run(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port, platform::Clock& clock,
+        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits)
+        : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits),
+          configurator_(editor::Services{loop, port, host_, clock, regional}, defaultBackupFolder(),
+                        {.captions = &noCaptionFile_}),
+          w_(configurator_.window()), session_(configurator_.session())
+    {
+        editor::Events& events = configurator_.events();
+        followed_.push_back(
+            events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r.result; }));
+        followed_.push_back(events.writeAnswered.subscribe(
+            [this](const editor::WriteAnswer& answer) { writeAccepted_ = answer.accepted; }));
+        followed_.push_back(events.clockSeen.subscribe([this](const std::string& time) {
+            panelClock_ = ClockReading{time, w_.services.clock.now()};
+        }));
+    }
+
+    int run()
+    {
+        // The run takes its backup itself, and the files it is given stay
+        // where they are.
+        SafetyNet& net = configurator_.safetyNet();
+        net.backUpOnWriteRequest = false;
+        net.keepUnsentOnConnect = false;
+        // A write is read back only with --verify, and then by the run itself.
+        configurator_.writeCheck().readBackAfterWrite = false;
+        configurator_.start();
+        for (const std::string& m : takeMessages())
+            out_ << "start-up: " << m << " (ignored)\n";
+
+        switch (request_.action) {
+        case BatchRequest::Action::SaveDefaults:
+            out_ << "defaults: factory configuration\n";
+            return save();
+        case BatchRequest::Action::ReadTo: {
+            if (int code = checkTarget())
+                return code;
+            if (int code = connectAndRead())
+                return code;
+            return save();
+        }
+        case BatchRequest::Action::WriteFrom: return writeFrom();
+        case BatchRequest::Action::WriteCaptions: return writeCaptions();
+        case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
+        case BatchRequest::Action::Info: return info();
+        }
+        return batch_exit::Usage;
+    }
+
+private:
+    std::vector<std::string> takeMessages()
+    {
+        std::vector<std::string> m;
+        m.swap(host_.messages);
+        return m;
+    }
+
+    int fail(int code, const std::string& text)
+    {
+        err_ << "panelsetup: " << text << "\n";
+        return code;
+    }
+
+    // The first message the program showed since the last look, as a failure.
+    int failOnMessage(int code, const std::string& step)
+    {
+        auto m = takeMessages();
+        return fail(code, step + ": " + m.front());
+    }
+
+    // Keeps the window's events running until the condition holds, a message
+    // appears, or the time is up; true when the condition holds.
+    // The port going away ends the wait too. When the time is up the port
+    // is closed, which also ends every wait on it deeper down (a write
+    // waiting for its transmit queue).
+    bool waitFor(const std::function<bool()>& condition, int limitMs)
+    {
+        auto timedOut = std::make_shared<bool>(false);
+        auto waiting = std::make_shared<bool>(true);
+        loop_.callLater(limitMs, [this, timedOut, waiting] {
+            if (!*waiting)
+                return;
+            *timedOut = true;
+            port_.close();
+        });
+        loop_.waitUntil(
+            [&] { return condition() || *timedOut || !port_.isOpen() || !host_.messages.empty(); });
+        *waiting = false;
+        timedOut_ = *timedOut;
+        return condition();
+    }
+
+    // Why the last wait ended without its condition: the time ran out, the
+    // port went away, the panel fell silent or sent a damaged answer, or the
+    // program showed another message.
+    int failedWait(const std::string& step, const std::string& timeoutText)
+    {
+        if (timedOut_)
+            return fail(batch_exit::NoAnswer, step + ": " + timeoutText);
+        if (!port_.isOpen())
+            return host_.messages.empty() ? fail(batch_exit::PortProblem, step + ": the port closed")
+                                          : failOnMessage(batch_exit::PortProblem, step);
+        if (devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+            return failOnMessage(batch_exit::BadChecksum, step);
+        if (session_.est_shnur && !session_.link_up)  // the panel fell silent
+            return failOnMessage(batch_exit::NoAnswer, step);
+        return failOnMessage(batch_exit::ProgramError, step);
+    }
+
+    int save()
+    {
+        // What happened after the configuration was read (the panel went
+        // away once it had answered) does not keep it from being saved.
+        for (const std::string& m : takeMessages())
+            out_ << "after the read: " << m << "\n";
+        host_.paths.push_back(request_.file);
+        files::saveConfigurationFile(w_, configurator_.events().configurationSaved);
+        if (!host_.messages.empty())
+            return failOnMessage(batch_exit::FileProblem, "save " + request_.file);
+        out_ << "saved " << request_.file << "\n";
+        return batch_exit::Ok;
+    }
+
+    // A read takes seconds: the file it is saved to is checked before the
+    // port is opened.
+    int checkTarget()
+    {
+        try {
+            files::checkCanReplace(request_.file);
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, "save " + request_.file + ": " + e.description() +
+                                                     "; the panel was not read");
+        }
+        return batch_exit::Ok;
+    }
+
+    int writeCaptions()
+    {
+        try {
+            files::save_c_file(w_);
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, std::string("captions ") + files::kCaptionFileName + ": " +
+                                                     e.description());
+        }
+        out_ << "captions: wrote " << files::kCaptionFileName << "\n";
+        return batch_exit::Ok;
+    }
+
+    // Opens the port and waits for the automatic first read, which must
+    // pass its checksum.
+    int connectAndRead()
+    {
+        configurator_.addPortChoice(request_.port, true);
+        lastRead_.reset();
+        w_.button("Cmd(0)").userClick();
+        if (!host_.messages.empty() || !port_.isOpen())
+            return host_.messages.empty() ? fail(batch_exit::PortProblem, "connect " + request_.port + ": not open")
+                                          : failOnMessage(batch_exit::PortProblem, "connect " + request_.port);
+        out_ << "connect " << request_.port << "\n";
+
+        if (!waitFor([&] { return session_.est_shnur; }, limits_.linkMs))
+            return failedWait("link", "no answer from the panel within " + std::to_string(limits_.linkMs / 1000) +
+                                          " s");
+        out_ << "link: panel answered\n";
+        return awaitRead(request_.action == BatchRequest::Action::ReadTo      ? ", nothing saved"
+                         : request_.action == BatchRequest::Action::WriteFrom ? ", nothing written"
+                                                                              : "");
+    }
+
+    // Waits for the read the window has asked for, which must pass its
+    // checksum and be applied whole; `consequence` tells what a failed read
+    // stops.
+    int awaitRead(const char* consequence = "")
+    {
+        if (!waitFor([&] { return lastRead_.has_value(); }, limits_.transferMs))
+            return failedWait("read", "no configuration from the panel within " +
+                                          std::to_string(limits_.transferMs / 1000) + " s");
+        out_ << "read: " << w_.label("Label_ok").caption() << "\n";
+        switch (*lastRead_) {
+        case editor::ReadResult::Applied: return batch_exit::Ok;
+        case editor::ReadResult::ChecksumFailed:
+            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
+        case editor::ReadResult::Failed:
+            // A dump that did not even read says so in a message; so does a
+            // value the window refused, which ended the read half applied.
+            if (!host_.messages.empty() && devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+                return failOnMessage(batch_exit::BadChecksum, std::string("read") + consequence);
+            if (!host_.messages.empty())
+                return failOnMessage(batch_exit::ProgramError, std::string("read") + consequence);
+            return fail(batch_exit::ProgramError, std::string("read: not applied") + consequence);
+        }
+        return batch_exit::ProgramError;
+    }
+
+    // Refuses a file that the write would not send as it stands: no regular
+    // file of a configuration's size, no setting at all, a value its field
+    // refuses, or a value without a byte form in the image, found by
+    // building the image exactly as the write does. Lists the values that
+    // the fields' rules replace; --strict refuses the file for them.
+    // The window is free to be used: the first read overwrites it.
+    int checkFile()
+    {
+        const std::string step = "check " + request_.file;
+        Loaded loaded = loadForWrite(step);
+        if (loaded.code)
+            return loaded.code;
+        replacedAtCheck_ = loaded.replaced;
+        listReplaced(step, loaded.replaced);
+        if (int code = refuseIfStrict(step, loaded.replaced))
+            return code;
+        out_ << step << ": " << loaded.lines << " lines\n";
+        return batch_exit::Ok;
+    }
+
+    // Loads the file over the configuration read from the panel. What the
+    // write replaces may depend on what the panel held (a low-battery
+    // threshold above the panel's supply threshold): when it differs from
+    // what the check listed, the list is given again.
+    int loadOverPanel()
+    {
+        const std::string step = "load " + request_.file;
+        Loaded loaded = loadForWrite(step);
+        if (loaded.code)
+            return loaded.code;
+        out_ << step << "\n";
+        if (loaded.replaced == replacedAtCheck_)
+            return batch_exit::Ok;
+        out_ << step << ": over the panel's configuration " << loaded.replaced.size()
+             << " value(s) of the file will be replaced\n";
+        listReplaced(step, loaded.replaced);
+        return refuseIfStrict(step, loaded.replaced);
+    }
+
+    struct Loaded {
+        int code = batch_exit::Ok;
+        std::size_t lines = 0;
+        std::vector<files::ReplacedValue> replaced;
+    };
+
+    // Reads, checks and loads the file into the window, then prepares the
+    // window as the write does: the values the file holds otherwise than
+    // the write will send them are those the fields' rules and the write's
+    // own preparations replaced.
+    Loaded loadForWrite(const std::string& step)
+    {
+        Loaded loaded;
+        try {
+            auto lines = files::readConfiguration(w_, request_.file);
+            loaded.lines = lines.size();
+            files::applyConfiguration(w_, lines);
+            files::refreshAfterLoad(w_);
+            devlink::clampLowBatteryBeforeWrite(w_);
+            try {
+                image::imageForWrite(w_);
+            } catch (const image::UnwritableValue& e) {
+                int line = 0;
+                for (const files::ConfigLine& l : lines)
+                    if (l.hasTab && l.key == e.key())
+                        line = l.number;
+                loaded.code = failOnLine(step, line, e.key(), e.description());
+                return loaded;
+            }
+            loaded.replaced = files::replacedValues(w_, lines);
+        } catch (const files::RefusedConfiguration& e) {
+            loaded.code = failOnRefusal(step, e);
+        } catch (const platform::Error& e) {
+            loaded.code = fail(batch_exit::FileProblem, step + ": " + e.description());
+        }
+        if (!loaded.code && !host_.messages.empty())
+            loaded.code = failOnMessage(batch_exit::FileProblem, step);
+        return loaded;
+    }
+
+    void listReplaced(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
+    {
+        for (const files::ReplacedValue& r : replaced)
+            out_ << step << ": line " << r.line << " (" << r.key << ") [" << r.label << "]: \"" << r.inFile
+                 << "\" in the file, \"" << r.held << "\" will be written\n";
+    }
+
+    int refuseIfStrict(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
+    {
+        if (!request_.strict || replaced.empty())
+            return batch_exit::Ok;
+        return fail(batch_exit::FileProblem, step + ": " + std::to_string(replaced.size()) +
+                                                 " value(s) of the file would be replaced; nothing written (--strict)");
+    }
+
+    int failOnLine(const std::string& step, int line, const std::string& key, const std::string& description)
+    {
+        return fail(batch_exit::FileProblem,
+                    step + ": line " + std::to_string(line) + " (" + key + "): " + description);
+    }
+
+    int failOnRefusal(const std::string& step, const files::RefusedConfiguration& e)
+    {
+        if (e.line() > 0)
+            return failOnLine(step, e.line(), e.key(), e.reason());
+        return fail(batch_exit::FileProblem, step + ": " + e.reason());
+    }
+
+    int writeFrom()
+    {
+        // The file is checked before the panel is touched.
+        if (int code = checkFile())
+            return code;
+
+        // The automatic first read fills the editor; the file is loaded after
+        // it. A failed read leaves the editor without a whole configuration,
+        // so nothing is written then.
+        if (int code = connectAndRead())
+            return code;
+        if (int code = backUp())
+            return code;
+
+        if (int code = loadOverPanel())
+            return code;
+
+        ui::Button& send = w_.button("Command_send");
+        if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
+            return failedWait("write", "the panel stopped answering");
+        writeAccepted_.reset();
+        send.userClick();
+        if (!waitFor([&] { return writeAccepted_.has_value(); }, limits_.transferMs))
+            return failedWait("write", "no answer from the panel within " +
+                                           std::to_string(limits_.transferMs / 1000) + " s");
+        out_ << "write: " << w_.label("Label_ok").caption() << "\n";
+        if (!*writeAccepted_)
+            return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
+        return request_.verify ? verify() : batch_exit::Ok;
+    }
+
+    // Reads the configuration back and compares what the panel stores for
+    // each setting with what was sent.
+    int verify()
+    {
+        const WrittenConfiguration sent = writtenConfiguration(w_);
+        lastRead_.reset();
+        w_.button("Command_receiv").userClick();
+        if (int code = awaitRead())
+            return code;
+        auto differences = storedOtherwise(w_, sent, image::DumpText(session_.Receive_EEPROM).image());
+        for (const SettingDifference& d : differences)
+            out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
+        if (differences.empty()) {
+            out_ << "verify: the panel holds the configuration written\n";
+            return batch_exit::Ok;
+        }
+        return fail(batch_exit::VerifyMismatch, "verify: the panel holds " + std::to_string(differences.size()) +
+                                                    " setting(s) other than written");
+    }
+
+    // A file loaded into a window of its own; nullptr after reporting a fault.
+    std::unique_ptr<FileWindow> loadAside(const std::string& file)
+    {
+        auto window = std::make_unique<FileWindow>(loop_, w_.services.clock, w_.services.regional);
+        const std::string step = "diff " + file;
+        try {
+            window->load(file);
+        } catch (const files::RefusedConfiguration& e) {
+            failOnRefusal(step, e);
+            return nullptr;
+        } catch (const platform::Error& e) {
+            fail(batch_exit::FileProblem, step + ": " + e.description());
+            return nullptr;
+        }
+        return window;
+    }
+
+    // What the panel would store for a loaded file: the window prepared and
+    // encoded exactly as a write does it. Nothing after reporting a value
+    // that has no stored form.
+    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    {
+        try {
+            devlink::clampLowBatteryBeforeWrite(file.window());
+            return image::imageForWrite(file.window());
+        } catch (const platform::Error& e) {
+            fail(batch_exit::FileProblem, "diff " + name + ": " + e.description());
+            return std::nullopt;
+        }
+    }
+
+    int reportDifferences(const std::vector<SettingDifference>& differences, const std::string& first,
+                          const std::string& second)
+    {
+        for (const SettingDifference& d : differences)
+            out_ << "diff: " << describeDifference(d, first, second) << "\n";
+        out_ << "diff: " << (differences.empty() ? "same configuration" : std::to_string(differences.size()) +
+                                                                              " setting(s) differ")
+             << "\n";
+        return differences.empty() ? batch_exit::Ok : batch_exit::Differs;
+    }
+
+    // Two files compared by what the panel would store for each: "+5" and
+    // "5" in a temperature are the same byte.
+    int diffFiles()
+    {
+        auto first = loadAside(request_.file);
+        auto second = first ? loadAside(request_.otherFile) : nullptr;
+        if (!second)
+            return batch_exit::FileProblem;
+        auto firstImage = storedImage(*first, request_.file);
+        auto secondImage = firstImage ? storedImage(*second, request_.otherFile) : std::nullopt;
+        if (!secondImage)
+            return batch_exit::FileProblem;
+        return reportDifferences(differingStoredSettings(w_, *firstImage, settingValues(first->window()),
+                                                         *secondImage, settingValues(second->window()), true),
+                                 request_.file, request_.otherFile);
+    }
+
+    // Reads the panel and prints its facts. Its clock counts only when it
+    // reports it unasked, during the read or the next two poll periods.
+    int info()
+    {
+        if (int code = connectAndRead())
+            return code;
+        waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
+        for (const std::string& line :
+             panelInfoLines(w_, image::DumpText(session_.Receive_EEPROM).image(), panelClock_))
+            out_ << line << "\n";
+        return batch_exit::Ok;
+    }
+
+    // The file as the panel would store it, against what the panel stores.
+    int diffWithPanel()
+    {
+        auto file = loadAside(request_.file);
+        if (!file)
+            return batch_exit::FileProblem;
+        const auto fileImage = storedImage(*file, request_.file);
+        if (!fileImage)
+            return batch_exit::FileProblem;
+        if (int code = connectAndRead())
+            return code;
+        const image::Image stored = image::DumpText(session_.Receive_EEPROM).image();
+        return reportDifferences(differingStoredSettings(w_, *fileImage, settingValues(file->window()), stored,
+                                                         settingValues(w_), true),
+                                 request_.file, "panel");
+    }
+
+    // Saves the configuration read from the panel before it is overwritten.
+    int backUp()
+    {
+        if (request_.noBackup) {
+            out_ << "backup: none (--no-backup)\n";
+            return batch_exit::Ok;
+        }
+        SafetyNet::Backup b = configurator_.safetyNet().backupBeforeWrite();
+        switch (b.result) {
+        case SafetyNet::Backup::Result::Saved: out_ << "backup: " << b.file.string() << "\n"; break;
+        case SafetyNet::Backup::Result::NothingRead:
+            out_ << "backup: nothing was read from the panel, no backup\n";
+            break;
+        case SafetyNet::Backup::Result::Failed:
+            return fail(batch_exit::BackupFailed,
+                        "backup: " + b.reason + "; nothing written (--no-backup writes without a backup)");
+        }
+        return batch_exit::Ok;
+    }
+
+    static constexpr int ClockWaitMs = 4000;
+    std::vector<files::ReplacedValue> replacedAtCheck_;
+    // What the window's events told: the last read's result, the panel's
+    // answer to the write, the clock the panel reported.
+    std::optional<editor::ReadResult> lastRead_;
+    std::optional<bool> writeAccepted_;
+    std::optional<ClockReading> panelClock_;
+
+    const BatchRequest& request_;
+    platform::EventLoop& loop_;
+    platform::SerialPort& port_;
+    std::ostream& out_;
+    std::ostream& err_;
+    BatchLimits limits_;
+    bool timedOut_ = false;
+    BatchHost host_;
+    // A batch run leaves no caption file behind and ignores one that
+    // exists: captions rename texts on screen only. Writing the file with
+    // the window's own captions is a request of its own.
+    files::NoCaptionFile noCaptionFile_;
+    Configurator configurator_;
+    editor::MainWindow& w_;
+    devlink::Session& session_;
+    std::vector<platform::Subscription> followed_;
+};
+
+// The options that ask for a batch request; their value is the request's file.
+std::optional<BatchRequest::Action> actionOption(const std::string& name)
+{
+    using Action = BatchRequest::Action;
+    static const std::pair<const char*, Action> actions[] = {
+        {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
+        {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
+    };
+    for (const auto& [option, action] : actions)
+        if (name == option)
+            return action;
+    return std::nullopt;
+}
+
+}  // namespace
+
+BatchArguments parseBatchArguments(const std::vector<std::string>& args)
+{
+    BatchArguments result;
+    const platform::CommandLine line = platform::parseCommandLine(configuratorOptions(), args);
+    if (!line.error.empty()) {
+        result.error = line.error;
+        return result;
+    }
+    BatchRequest request;
+    int actions = 0;
+    for (const platform::CommandLine::Given& given : line.given) {
+        auto action = actionOption(given.name);
+        if (!action)
+            continue;
+        request.action = *action;
+        request.file = given.values.empty() ? std::string() : given.values[0];
+        request.otherFile = given.values.size() > 1 ? given.values[1] : std::string();
+        ++actions;
+    }
+    request.port = line.value("port");
+    request.logFile = line.value("log");
+    request.noBackup = line.has("no-backup");
+    request.verify = line.has("verify");
+    request.strict = line.has("strict");
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict))
+        return result;
+    if (actions > 1)
+        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info";
+    else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
+              request.action == BatchRequest::Action::Info) &&
+             request.port.empty())
+        result.error = "--read-to, --write-from and --info need --port PATH";
+    else if ((request.noBackup || request.verify || request.strict) &&
+             request.action != BatchRequest::Action::WriteFrom)
+        result.error = "--no-backup, --verify and --strict go with --write-from";
+    else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
+        result.error = "--diff compares two files, or one file with the panel at --port PATH";
+    else
+        result.request = request;
+    return result;
+}
+
+int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
+             platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
+             BatchLimits limits)
+{
+    try {
+        Run run(request, loop, port, clock, regional, out, err, limits);
+        int code = run.run();
+        out.flush();
+        return code;
+    } catch (const std::exception& e) {
+        err << "panelsetup: " << e.what() << "\n";
+        return batch_exit::ProgramError;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/exit_status.h"
+#include "platform/regional.h"
+#include "platform/serial_port.h"
+
+// Scripted backup and restore without a window on screen: the configurator's
+// window model runs unseen and the steps a user would click are taken in
+// order, one line per step on standard output.
+//
+//   --port PATH --read-to FILE.cfq     connect, read the configuration, save it
+//   --port PATH --write-from FILE.cfq  check and load the file, connect, write it
+//   --save-defaults FILE.cfq           save the factory configuration, no panel
+//   --write-captions                   write the caption file with the window's
+//                                      own captions into the current folder,
+//                                      as a first start does, no panel
+//
+// Before a write the configuration read from the panel is saved to the
+// backup folder (configurator/app/backups.h); --no-backup writes without that copy.
+// --verify after --write-from reads the configuration back and lists every
+// setting the panel holds otherwise than sent.
+//
+// Every file given is checked before the port is opened: a file to read
+// must be a regular file of a configuration's size holding at least one
+// setting, a file to save to must be one that can be written. The check of
+// --write-from lists each value the fields' rules replace (a temperature of
+// 999 is written as +80); --strict refuses such a file instead.
+//
+//   --diff A.cfq B.cfq                 the settings whose values differ, no panel
+//   --port PATH --diff FILE.cfq        the same between the file and the panel
+//   --port PATH --info                 the panel's facts: firmware, serial
+//                                      number, clock, states, temperatures and
+//                                      a checksum of its configuration
+//
+// --diff exits 0 for the same configuration, 1 when they differ, 2 on a file
+// error. Settings are compared by the bytes the panel stores for them: a
+// file as a write would send it, the panel as read.
+//
+// Time limits: the panel must answer within 20 s of opening the port (it
+// announces itself about every 3 s), and a read or a write must finish
+// within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
+namespace app {
+
+struct BatchRequest {
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info };
+    Action action = Action::SaveDefaults;
+    std::string file;  // none for WriteCaptions and Info
+    std::string port;
+    std::string logFile;    // --log: kept by the program around its port
+    bool noBackup = false;  // write without saving the panel's configuration first
+    bool verify = false;    // read back after a write and compare
+    bool strict = false;    // refuse a file whose values the fields would replace
+    std::string otherFile;  // --diff: the second file, none to compare with the panel
+};
+
+// What the arguments ask for: no batch run (the window starts), a batch
+// run, or a usage error with its text. The whole command line is checked
+// against the program's options (configurator/app/configurator_options.h), so an unknown
+// option or a missing value is a usage error whether or not a batch request
+// is among the arguments.
+struct BatchArguments {
+    std::optional<BatchRequest> request;
+    std::string error;
+    bool wanted() const { return request.has_value() || !error.empty(); }
+};
+BatchArguments parseBatchArguments(const std::vector<std::string>& args);
+
+// Exit codes of a batch run.
+namespace batch_exit {
+constexpr int Ok = 0;
+constexpr int Usage = platform::exit_status::Usage;
+constexpr int FileProblem = 2;    // file unreadable, refused by the reader, or not writable
+constexpr int PortProblem = platform::exit_status::PortProblem;  // the port could not be opened, or its device went away
+constexpr int NoAnswer = 4;       // the panel did not answer within the time limit
+constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- (")
+constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
+constexpr int ProgramError = 7;   // the program reported another error
+constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
+constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
+constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
+constexpr int Differs = 1;        // --diff: the configurations differ
+}  // namespace batch_exit
+
+struct BatchLimits {
+    int linkMs = 20000;
+    int transferMs = 30000;
+};
+
+// Runs the request on a configurator built on these services; messages the
+// program would show go to `err`. Returns one of batch_exit.
+int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
+             platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
+             BatchLimits limits = {});
+
+}  // namespace app

@@ -1,0 +1,89 @@
+#include "configurator/app/configurator.h"
+
+#include "configurator/app/safety_net.h"
+#include "configurator/app/write_check.h"
+#include "configurator/editor/procedures.h"
+#include "configurator/editor/start_up.h"
+#include "configurator/files/wire.h"
+#include "configurator/image/wiring.h"
+#include "configurator/link/output_control.h"
+#include "configurator/link/poll_cycle.h"
+#include "configurator/link/port_link.h"
+#include "configurator/link/status_display.h"
+#include "configurator/modem/csd_tab.h"
+#include "configurator/modem/terminal_view.h"
+#include "link/port_buttons.h"
+
+namespace app {
+namespace {
+
+// The port starts the modem through the CSD tab, which is built after the
+// port because it speaks through the port's line.
+class ModemStartOnceBuilt : public editor::ModemStart {
+public:
+    void modem_start() override { target->modem_start(); }
+    editor::ModemStart* target = nullptr;
+};
+
+}  // namespace
+
+struct Configurator::Parts {
+    Parts(editor::MainWindow& w, devlink::Session& session, editor::Events& events,
+          std::filesystem::path backupFolder, const StandIns& standIns)
+        : files(w, events.configurationSaved), captions(w),
+          port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
+          csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
+          cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
+          outputs(w, session), net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events)
+    {
+        modemStart.target = &csd;
+    }
+
+    ModemStartOnceBuilt modemStart;
+    files::ConfigurationFiles files;
+    files::CaptionFiles captions;
+    devlink::PortLink port;
+    // What goes to the panel passes the CSD tab, which stops it once a call is down.
+    modem::CsdTab csd;
+    image::Transfer image;
+    devlink::StatusDisplay display;
+    devlink::PollCycle cycle;
+    devlink::OutputControl outputs;
+    SafetyNet net;
+    WriteCheck check;
+};
+
+Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder, StandIns standIns)
+    : window_(std::make_unique<editor::MainWindow>(services)), standIns_(standIns)
+{
+    editor::MainWindow& w = *window_;
+    editor::wireGrids(w);
+    editor::wireOutputModes(w);
+    editor::wireValidation(w);
+    editor::wireCheckBoxes(w);
+    // The link hooks its own controls, the output column of the status grid among them.
+    parts_ = std::make_unique<Parts>(w, session_, events_, std::move(backupFolder), standIns_);
+    modem::wireTerminalView(w);
+}
+
+Configurator::~Configurator() = default;
+
+editor::ImageTransfer& Configurator::imageTransfer() { return parts_->image; }
+
+void Configurator::start()
+{
+    editor::CaptionFile& captions = standIns_.captions ? *standIns_.captions : parts_->captions;
+    editor::start_up_with_failure_path(*window_, session_, captions, files::captionFileExists());
+    parts_->net.settle();
+}
+
+SafetyNet& Configurator::safetyNet() { return parts_->net; }
+
+WriteCheck& Configurator::writeCheck() { return parts_->check; }
+
+void Configurator::addPortChoice(const std::string& devicePath, bool select)
+{
+    devlink::addPortChoice(window_->form1, devicePath, select);
+}
+
+}  // namespace app

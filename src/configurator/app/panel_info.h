@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configurator/editor/main_window.h"
+#include "image/image_map.h"
+#include "platform/clock.h"
+
+// The facts about a panel that an installer files after a visit.
+namespace app {
+
+// The panel's clock as it reported it ("yy/MM/dd,hh:mm:ss") and the
+// computer's clock when the report came.
+struct ClockReading {
+    std::string panel;
+    platform::LocalDateTime computer;
+};
+
+// Seconds the panel's clock is ahead of the computer's (negative: behind);
+// nothing for a clock text of another shape.
+std::optional<long long> clockOffsetSeconds(const ClockReading& reading);
+
+// "30 s ahead of the computer", "1 h 2 min 5 s behind the computer", "the same as the computer's".
+std::string offsetText(long long seconds);
+
+// CRC-32 (the one of zip files) of the bytes.
+std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count);
+
+// One line per fact, from the window after a read and its status display:
+// firmware version, serial number, clock offset, the states of inputs,
+// outputs and guard, the temperatures, the configuration's checksums.
+std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image::Image& configuration,
+                                        const std::optional<ClockReading>& clock);
+
+}  // namespace app

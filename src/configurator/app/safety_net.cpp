@@ -1,0 +1,107 @@
+#include "configurator/app/safety_net.h"
+
+#include "platform/error.h"
+
+namespace app {
+namespace {
+
+std::string reasonOf(const platform::Error& e, const BackupFolder& folder)
+{
+    return e.description() + " (" + folder.path().string() + ")";
+}
+
+}  // namespace
+
+SafetyNet::SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder)
+    : w_(w), folder_(std::move(folder))
+{
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
+    followed_.push_back(events.beforeWriteRequest.subscribe([this](editor::Go& go) { beforeWriteRequest(go); }));
+    followed_.push_back(events.writeAnswered.subscribe([this](const editor::WriteAnswer& answer) {
+        if (answer.accepted)
+            settle();
+    }));
+    followed_.push_back(events.configurationSaved.subscribe([this] { settle(); }));
+    followed_.push_back(events.beforeAutomaticRead.subscribe([this](editor::Go& go) { beforeAutomaticRead(go); }));
+}
+
+SafetyNet::~SafetyNet() { *alive_ = false; }
+
+void SafetyNet::settle() { settled_ = files::configurationEntries(w_); }
+
+bool SafetyNet::hasUnsentSettings() const { return files::configurationEntries(w_) != settled_; }
+
+void SafetyNet::afterRead(const editor::ReadApplied& read)
+{
+    if (read.result != editor::ReadResult::Applied)
+        return;
+    settle();
+    lastRead_ = LastRead{w_.label("Label_ID").caption(), settled_};
+}
+
+SafetyNet::Backup SafetyNet::backupBeforeWrite()
+{
+    Backup b;
+    if (!lastRead_)
+        return b;
+    try {
+        b.file = folder_.savePanelCopy(lastRead_->serial, w_.services.clock.now(),
+                                       files::encodeConfiguration(lastRead_->entries));
+        b.result = Backup::Result::Saved;
+    } catch (const platform::Error& e) {
+        b.result = Backup::Result::Failed;
+        b.reason = reasonOf(e, folder_);
+    }
+    return b;
+}
+
+void SafetyNet::beforeWriteRequest(editor::Go& go)
+{
+    if (backUpOnWriteRequest && !mayWrite())
+        go.holdBack();
+}
+
+bool SafetyNet::mayWrite()
+{
+    Backup b = backupBeforeWrite();
+    if (b.result != Backup::Result::Failed)
+        return true;
+    auto answer = w_.services.host.messageBox(
+        "Не удалось сохранить копию настроек прибора перед записью:\n" + b.reason +
+            "\n\nЗаписать настройки в прибор без копии?",
+        w_.form1.design().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    return answer == platform::MessageAnswer::Yes;
+}
+
+void SafetyNet::beforeAutomaticRead(editor::Go& go)
+{
+    if (!keepUnsentOnConnect || !hasUnsentSettings())
+        return;
+    try {
+        std::filesystem::path file = folder_.saveUnsent(
+            w_.services.clock.now(), files::encodeConfiguration(files::configurationEntries(w_)));
+        tellLater("Настройки, подготовленные в окне и не записанные в прибор, заменяются считанными из "
+                  "прибора. Они сохранены в файл\n" +
+                  file.string() + "\nВернуть их в окно можно кнопкой \"открыть файл\".");
+    } catch (const platform::Error& e) {
+        // Nothing replaces settings that could not be kept.
+        tellLater("Настройки, подготовленные в окне, не записаны в прибор, и сохранить их не удалось:\n" +
+                  reasonOf(e, folder_) +
+                  "\n\nНастройки из прибора не считаны. Сохраните подготовленные кнопкой \"сохранить файл\", "
+                  "затем нажмите \"Считать настройки\".");
+        go.holdBack();
+    }
+}
+
+void SafetyNet::tellLater(std::string text)
+{
+    // Shown once the poll cycle has finished, so that the read goes on
+    // while the message is open.
+    w_.services.loop.callLater(0, [this, alive = alive_, text = std::move(text)] {
+        if (*alive)
+            w_.services.host.messageBox(text, w_.form1.design().caption, platform::MessageIcon::Information,
+                                        platform::MessageButtons::Ok);
+    });
+}
+
+}  // namespace app

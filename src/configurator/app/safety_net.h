@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configurator/app/backups.h"
+#include "configurator/editor/events.h"
+#include "configurator/editor/main_window.h"
+#include "configurator/files/config_writer.h"
+
+namespace app {
+
+// What the configurator keeps so that no configuration is lost by a write
+// or a connect: the settings as last read from the panel, saved to the
+// backup folder before every write, and the settings prepared in the window
+// before a connect, saved there before the automatic read replaces them.
+class SafetyNet {
+public:
+    // Follows the window's reads, write requests, acknowledged writes, saves
+    // and its automatic read after a connect.
+    SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder);
+    ~SafetyNet();
+    SafetyNet(const SafetyNet&) = delete;
+    SafetyNet& operator=(const SafetyNet&) = delete;
+
+    // The settings the window holds now need no keeping (after start-up).
+    void settle();
+
+    struct Backup {
+        enum class Result { Saved, NothingRead, Failed };
+        Result result = Result::NothingRead;
+        std::filesystem::path file;  // Saved
+        std::string reason;          // Failed: what went wrong, naming the folder
+    };
+    // Saves the configuration last read from the panel, named by its serial number.
+    Backup backupBeforeWrite();
+
+    // The window backs up on every write request and asks before writing
+    // without a backup; a batch run takes its backup itself instead.
+    bool backUpOnWriteRequest = true;
+    // Settings prepared before a connect are kept before the automatic read.
+    bool keepUnsentOnConnect = true;
+
+    // The window holds settings changed since the last read, acknowledged
+    // write, save or start-up.
+    bool hasUnsentSettings() const;
+    const BackupFolder& folder() const { return folder_; }
+    void useFolder(BackupFolder folder) { folder_ = std::move(folder); }
+
+private:
+    struct LastRead {
+        std::string serial;
+        std::vector<files::ConfigEntry> entries;
+    };
+
+    void afterRead(const editor::ReadApplied& read);
+    void beforeWriteRequest(editor::Go& go);
+    bool mayWrite();
+    void beforeAutomaticRead(editor::Go& go);
+    void tellLater(std::string text);
+
+    editor::MainWindow& w_;
+    BackupFolder folder_;
+    std::optional<LastRead> lastRead_;
+    std::vector<files::ConfigEntry> settled_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
+};
+
+}  // namespace app

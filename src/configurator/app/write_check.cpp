@@ -1,0 +1,137 @@
+#include "configurator/app/write_check.h"
+
+#include "configurator/editor/catalogue.h"
+#include "configurator/files/config_reader.h"
+#include "image/dump_text.h"
+#include "platform/error.h"
+
+namespace app {
+namespace {
+
+// A message box stays readable: the settings beyond these are counted.
+constexpr std::size_t kListedDifferences = 20;
+
+}  // namespace
+
+WriteCheck::WriteCheck(editor::MainWindow& w, const devlink::Session& session, editor::Events& events)
+    : w_(w), session_(session)
+{
+    followed_.push_back(events.writeSent.subscribe([this](bool complete) { writeSent(complete); }));
+    followed_.push_back(events.writeAnswered.subscribe([this](editor::WriteAnswer& answer) {
+        if (answer.accepted && written_ && readBackAfterWrite)
+            answer.readBack = readBackAsked_ = true;
+    }));
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
+}
+
+WriteCheck::~WriteCheck() { *alive_ = false; }
+
+// The transfer has prepared the window for the write; a value without a
+// byte form means that it sent nothing.
+void WriteCheck::writeSent(bool complete)
+{
+    written_.reset();
+    readBackAsked_ = false;
+    if (!complete)
+        return;
+    try {
+        written_ = writtenConfiguration(w_);
+        writtenFileName_ = w_.text("Text_file_name").text();
+    } catch (const platform::Error&) {
+        written_.reset();
+    }
+}
+
+// Only the read asked for after an acknowledged write is a read-back; a
+// read the user asks for, or the first read after a connect, is not.
+void WriteCheck::afterRead(const editor::ReadApplied& read)
+{
+    if (read.cause != editor::ReadCause::ReadBack || !readBackAsked_)
+        return;
+    readBackAsked_ = false;
+    if (read.result == editor::ReadResult::Failed) {
+        keepWrittenSettings();
+        tell({Outcome::Result::ReadFailed, {}, {}});
+        return;
+    }
+    afterReadBack(read.result);
+}
+
+void WriteCheck::afterReadBack(editor::ReadResult result)
+{
+    const std::string serial = w_.label("Label_ID").caption();
+    if (result != editor::ReadResult::Applied) {
+        keepWrittenSettings();
+        tell({Outcome::Result::ReadFailed, serial, {}});
+        return;
+    }
+    Outcome outcome{Outcome::Result::Verified, serial,
+                    storedOtherwise(w_, *written_, image::DumpText(session_.Receive_EEPROM).image())};
+    if (!outcome.differences.empty()) {
+        outcome.result = Outcome::Result::StoredOtherwise;
+        w_.label("Label_ok").setCaption("S    :- (");
+    } else {
+        w_.label("Label_ok").setCaption("S    OK");
+        // The window still shows exactly the settings of the file it was loaded from.
+        if (settingValues(w_) == written_->values)
+            w_.text("Text_file_name").setText(writtenFileName_);
+    }
+    tell(outcome);
+}
+
+// The read emptied fields before its answer turned out damaged; what the
+// panel acknowledged goes back into the window, so that nothing typed is
+// lost and it can be written again.
+void WriteCheck::keepWrittenSettings()
+{
+    std::vector<files::ConfigLine> lines;
+    for (const editor::Setting& s : editor::catalogue())
+        if (s.fileLine > 0)
+            lines.push_back({s.fileLine, true, s.key, written_->values.at(s.key)});
+    files::applyConfiguration(w_, lines);
+    files::refreshAfterLoad(w_);
+    w_.holds_configuration = true;
+    w_.enableWorkingControls();
+}
+
+std::string WriteCheck::outcomeText(const Outcome& outcome)
+{
+    switch (outcome.result) {
+    case Outcome::Result::Verified:
+        return "Записано и проверено: настройки, считанные из прибора" +
+               (outcome.serial.empty() ? std::string() : " " + outcome.serial) +
+               " после записи, совпадают с записанными.";
+    case Outcome::Result::StoredOtherwise: {
+        std::string text = "Прибор подтвердил запись, но хранит не все настройки так, как они записаны. "
+                           "Настройки, которые прибор хранит иначе (" +
+                           std::to_string(outcome.differences.size()) + "):\n";
+        for (std::size_t i = 0; i < outcome.differences.size() && i < kListedDifferences; ++i) {
+            const SettingDifference& d = outcome.differences[i];
+            text += "\n" + d.label + ": записано \"" + d.first + "\", в приборе \"" + d.second + "\"";
+        }
+        if (outcome.differences.size() > kListedDifferences)
+            text += "\n… и ещё " + std::to_string(outcome.differences.size() - kListedDifferences);
+        return text + "\n\nВ окне теперь настройки, считанные из прибора. Проверьте их и запишите ещё раз.";
+    }
+    case Outcome::Result::ReadFailed:
+        return "Прибор подтвердил запись, но проверить её не удалось: настройки, считанные из прибора после "
+               "записи, пришли повреждёнными. В окне оставлены записанные настройки. Нажмите \"Считать "
+               "настройки\", чтобы проверить ещё раз.";
+    }
+    return {};
+}
+
+void WriteCheck::tell(const Outcome& outcome)
+{
+    const platform::MessageIcon icon = outcome.result == Outcome::Result::Verified
+                                           ? platform::MessageIcon::Information
+                                           : platform::MessageIcon::Exclamation;
+    // Shown once the poll cycle has finished, so that the link goes on
+    // while the message is open.
+    w_.services.loop.callLater(0, [this, alive = alive_, icon, text = outcomeText(outcome)] {
+        if (*alive)
+            w_.services.host.messageBox(text, w_.form1.design().caption, icon, platform::MessageButtons::Ok);
+    });
+}
+
+}  // namespace app

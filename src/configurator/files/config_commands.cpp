@@ -1,0 +1,128 @@
+#include "configurator/files/config_commands.h"
+
+#include "configurator/files/config_reader.h"
+#include "configurator/files/config_writer.h"
+#include "files/file_io.h"
+#include "platform/error.h"
+
+namespace files {
+namespace {
+
+// The program's title: the window's design caption.
+std::string programTitle(const editor::MainWindow& w) { return w.form1.design().caption; }
+
+void showError(editor::MainWindow& w, const std::string& text)
+{
+    w.services.host.messageBox(text, programTitle(w), platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
+// The chosen path; raises the dialog's cancel error when there is none.
+std::string askForFile(editor::MainWindow& w, const char* title, std::string initialName, bool forSaving)
+{
+    platform::FileDialogRequest request;
+    request.title = title;
+    request.filter = kConfigFilter;
+    request.initialName = std::move(initialName);
+    request.mustExist = !forSaving;
+    request.forSaving = forSaving;
+    auto path = w.services.host.fileDialog(request);
+    if (!path)
+        throw platform::Error(platform::errc::DialogCancelled);
+    return *path;
+}
+
+void showChosenPath(editor::MainWindow& w, const std::string& path)
+{
+    ui::TextField& field = w.text("Text_file_name");
+    field.setText(path);
+    field.selectAll();
+}
+
+}  // namespace
+
+std::string withConfigExtension(const std::string& path)
+{
+    std::size_t nameStart = path.find_last_of('/');
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    std::size_t dot = path.rfind('.');
+    // A dot that starts the name (a hidden file) or ends it is no extension.
+    bool hasExtension = dot != std::string::npos && dot > nameStart && dot + 1 < path.size();
+    if (hasExtension || nameStart == path.size())
+        return path;
+    std::string withExtension = path;
+    if (withExtension.back() == '.')
+        withExtension.pop_back();
+    return withExtension + kConfigExtension;
+}
+
+bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told)
+{
+    w.work_with_file = true;
+    w.label("Label_ok").setCaption("");
+    clampLowBattery(w);
+    bool saved = false;
+    try {
+        std::string path = askForFile(w, kSaveTitle, proposedFileName(w), true);
+        if (!path.empty()) {
+            path = withConfigExtension(path);
+            showChosenPath(w, path);
+            replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            saved = true;
+            w.services.port.note("configuration saved to " + path);
+            told.notify();
+        }
+    } catch (const platform::Error& e) {
+        showError(w, e.description());
+        w.work_with_file = false;
+        return false;
+    }
+    w.services.loop.processEvents();
+    w.work_with_file = false;
+    return saved;
+}
+
+void openConfigurationFile(editor::MainWindow& w)
+{
+    w.work_with_file = true;
+    w.label("Label_ok").setCaption("");
+    std::vector<ConfigLine> lines;
+    try {
+        std::string path = askForFile(w, kOpenTitle, {}, false);
+        if (!path.empty()) {
+            // A file that is refused leaves the window as it was, its file
+            // name included.
+            lines = readConfiguration(w, path);
+            showChosenPath(w, path);
+            applyConfiguration(w, lines);
+            w.services.port.note("configuration file loaded: " + path);
+            if (coverageOf(lines).complete)
+                w.holds_configuration = true;
+        }
+    } catch (const platform::Error& e) {
+        showError(w, e.description());
+        w.work_with_file = false;
+        return;
+    }
+    w.work_with_file = false;
+    refreshAfterLoad(w);
+    w.services.loop.processEvents();
+    const std::vector<ReplacedValue> replaced = replacedValues(w, lines);
+    if (!replaced.empty())
+        w.services.host.messageBox(replacedValuesText(replaced), programTitle(w), platform::MessageIcon::Information,
+                                   platform::MessageButtons::Ok);
+}
+
+std::string replacedValuesText(const std::vector<ReplacedValue>& replaced)
+{
+    constexpr std::size_t MostShown = 20;
+    std::string text = "Файл загружен, но значения этих настроек заменены допустимыми:";
+    for (std::size_t i = 0; i < replaced.size() && i < MostShown; ++i) {
+        const ReplacedValue& r = replaced[i];
+        text += "\n«" + r.label + "»: в файле \"" + r.inFile + "\", теперь \"" + r.held + "\"";
+    }
+    if (replaced.size() > MostShown)
+        text += "\n… и ещё " + std::to_string(replaced.size() - MostShown);
+    return text;
+}
+
+}  // namespace files

@@ -1,0 +1,23 @@
+#include "configurator/files/wire.h"
+
+#include "configurator/files/caption_file.h"
+#include "configurator/files/config_commands.h"
+#include "files/file_io.h"
+
+namespace files {
+
+ConfigurationFiles::ConfigurationFiles(editor::MainWindow& w, const platform::Signal<>& saved) : w_(w), saved_(saved)
+{
+    w.button("Command_save_file").onClick = [this] { saveConfigurationFile(w_, saved_); };
+    w.button("Command_open_file").onClick = [this] { openConfigurationFile(w_); };
+}
+
+bool ConfigurationFiles::save_configuration() { return saveConfigurationFile(w_, saved_); }
+
+void CaptionFiles::load_c_file() { files::load_c_file(w_); }
+
+void CaptionFiles::save_c_file() { files::save_c_file(w_); }
+
+bool captionFileExists() { return fileExists(kCaptionFileName); }
+
+}  // namespace files

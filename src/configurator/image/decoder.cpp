@@ -1,0 +1,66 @@
+#include "configurator/image/decoder.h"
+
+#include <string>
+
+#include "configurator/editor/procedures.h"
+#include "configurator/editor/setting_controls.h"
+#include "configurator/image/encoder.h"
+#include "image/dump_text.h"
+#include "image/setting_decoder.h"
+#include "link/frames.h"
+#include "platform/error.h"
+
+namespace image {
+namespace {
+
+// The dump as received; a dump that does not read (cut short, so that the
+// image, the information block or the checksum is missing) is a damaged
+// answer, like one whose checksum fails.
+DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
+{
+    try {
+        return DumpText(Receive_EEPROM);
+    } catch (const platform::Error&) {
+        w.label("Label_ok").setCaption("L    :- (");
+        throw devlink::DamagedFrame("настройки пришли неполными или искажёнными и не применены. Считайте их "
+                                    "ещё раз.");
+    }
+}
+
+void showDeviceInfo(editor::MainWindow& w, const DeviceInfo& info)
+{
+    w.label("Label_ID").setCaption(info.serial);
+    w.text("Label_ID_vyr_").setText(info.serial);
+    w.text("Label_password_").setText(info.password);
+}
+
+}  // namespace
+
+editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receive_EEPROM)
+{
+    const DumpText dump = readDump(w, Receive_EEPROM);
+    if (!dump.checksumHolds()) {
+        w.label("Label_ok").setCaption("L    :- (");
+        return editor::ReadResult::ChecksumFailed;
+    }
+    w.label("Label_ok").setCaption("L    OK");
+
+    for (const Assignment& a : decodeSettings(dump)) {
+        const editor::Setting& s = settingOf(*a.field);
+        if (!a.whileEnabled || editor::isEnabled(w, s))
+            editor::applyValue(w, s, a.value);
+    }
+    showDeviceInfo(w, deviceInfo(dump));
+
+    editor::all_check(w);
+    editor::csd_input_grid(w);
+    editor::sxema(w);
+    editor::clear_unused_inputs(w);
+    w.holds_configuration = true;
+
+    w.enableWorkingControls();
+    w.services.loop.processEvents();
+    return editor::ReadResult::Applied;
+}
+
+}  // namespace image

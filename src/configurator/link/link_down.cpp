@@ -1,0 +1,54 @@
+#include "configurator/link/link_down.h"
+
+#include "link/commands.h"
+
+namespace devlink {
+
+namespace {
+
+constexpr const char* StatusGrid = "MSFlexGrid_csd_input";
+
+// Empties the live states and the output requests of the status grid.
+void clearLiveStates(editor::MainWindow& w)
+{
+    ui::Grid& grid = w.grid(StatusGrid);
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        grid.setCell(row, StateColumn, "");
+    for (const OutputRow& r : OutputRows)
+        grid.setCell(r.row, ControlColumn, "");
+}
+
+}  // namespace
+
+void showLinkDown(editor::MainWindow& w, Session& session)
+{
+    session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
+    session.awaiting = Session::Request::None;
+    session.link_ok = false;
+    session.link_up = false;
+    session.Buffer.clear();
+    w.label("Label_link").setVisible(false);
+    ui::Label& progress = w.label("Label_ok");
+    if (!progress.caption().empty() && progress.caption().back() == '%')
+        progress.setCaption("");  // a transfer that will not end
+    w.button("Command_send").setCaption("Записать настройки");
+    w.button("Command_receiv").setCaption("Считать настройки");
+    w.unlockWithoutLink();
+    clearLiveStates(w);
+}
+
+std::string unansweredRequestText(const Session& session)
+{
+    using Request = Session::Request;
+    if (session.send_command || session.awaiting == Request::Write)
+        return " Настройки в прибор не записаны.";
+    if (session.receive_command || session.awaiting == Request::Read)
+        return " Настройки из прибора не считаны.";
+    if (session.set_time || session.awaiting == Request::Clock)
+        return " Часы прибора не установлены.";
+    if (session.set_output_command)
+        return " Выходы прибора не переключены.";
+    return "";
+}
+
+}  // namespace devlink

@@ -1,0 +1,405 @@
+#include "configurator/link/poll_cycle.h"
+
+#include <charconv>
+
+#include "configurator/link/link_down.h"
+#include "link/commands.h"
+#include "link/frames.h"
+#include "link/hex_text.h"
+#include "link/port_buttons.h"
+#include "platform/error.h"
+
+namespace devlink {
+
+namespace {
+
+// Empties a text field or a label.
+void emptyField(const editor::MainWindow& w, const std::string& name)
+{
+    ui::Control* c = w.form1.find(name);
+    if (c && c->kind() == ui::Kind::TextField)
+        static_cast<ui::TextField*>(c)->setText("");
+    else
+        w.label(name).setCaption("");
+}
+
+std::optional<long> integerIn(const editor::MainWindow& w, const std::string& name)
+{
+    const std::string& s = w.text(name).text();
+    long value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
+        return std::nullopt;
+    return value;
+}
+
+// Locked by the read and write requests.
+constexpr const char* RequestLocked[] = {"Command_open_file", "Command_save_file", "Command_flat",
+                                         "Command_receiv",    "Command_send",      "Command_set_time"};
+
+}  // namespace
+
+void clampLowBatteryBeforeWrite(editor::MainWindow& w)
+{
+    auto supply = integerIn(w, "Text_lev_12v");
+    auto lowBattery = integerIn(w, "Text_lev_low_batt");
+    if (supply && lowBattery && *supply < *lowBattery)
+        w.text("Text_lev_low_batt").setText(w.text("Text_lev_12v").text());
+}
+
+const char* const PollCycle::IncompleteConfiguration =
+    "Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не "
+    "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
+    "или нажмите \"Сброс в заводские настройки\", затем запишите.";
+
+PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Events& events,
+                     editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
+    : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status)
+{
+    w_.timer("Timer_period").onTick = [this] { view_buffer(); };
+    w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
+    w_.timer("Timer_help").onTick = [this] { helpExpired(); };
+    // What the user asked for goes into the session log between the bytes.
+    auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
+    w_.button("Command_receiv").onClick = [this, pressed] {
+        pressed("Command_receiv");
+        readRequest(editor::ReadCause::User);
+    };
+    w_.button("Command_send").onClick = [this, pressed] {
+        // A write the request refuses anyway is not asked about.
+        if (w_.holds_configuration) {
+            editor::Go go;
+            events_.beforeWriteRequest.notify(go);
+            if (go.heldBack)
+                return;
+        }
+        pressed("Command_send");
+        writeRequest();
+    };
+    w_.button("Command_set_time").onClick = [this, pressed] {
+        pressed("Command_set_time");
+        setClockRequest();
+    };
+    w_.help.button("Command1").onClick = [this] { w_.help.hide(); };
+}
+
+void PollCycle::view_buffer()
+{
+    if (running_)
+        return;
+    running_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{running_};
+    try {
+        if (!fellSilent())
+            runCycle();
+    } catch (const platform::Deadlock&) {
+        throw;  // a test's wait that can never end is not the panel's fault
+    } catch (const LinkLost&) {
+        // The link went away under a send; whoever noticed it has said so.
+        showLinkDown(w_, session_);
+    } catch (const platform::Error& e) {
+        recover(e.description());
+    } catch (const std::exception& e) {
+        recover(e.what());
+    }
+}
+
+bool PollCycle::fellSilent()
+{
+    // Over a modem the call's own end says when the link is lost.
+    if (!session_.link_up || w_.check("Check_csd_mode").value() == 1)
+        return false;
+    const auto silent = w_.services.loop.now() - session_.line_active_at;
+    if (silent < std::chrono::milliseconds(SilentLinkMs))
+        return false;
+    const std::string port = shownPortName(w_.form1, w_.services.port);
+    const std::string dropped = unansweredRequestText(session_);
+    showLinkDown(w_, session_);
+    unlockPortControls(w_.form1);
+    status_.show("Нет связи: прибор не отвечает на " + port);
+    w_.services.host.messageBox(
+        "Прибор не отвечает на " + port + " уже " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
+            " с (кабель отключён или прибор выключен?)." + dropped +
+            " Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать \"" +
+            w_.button("Cmd(0)").caption() + "\".",
+        w_.form1.design().caption, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+    return true;
+}
+
+void PollCycle::unlock()
+{
+    session_.awaiting = Session::Request::None;
+    if (session_.link_up)
+        w_.enableWorkingControls();
+    else
+        w_.unlockWithoutLink();
+}
+
+void PollCycle::recover(const std::string& description)
+{
+    unlock();
+    w_.services.loop.processEvents();
+    w_.services.host.messageBox(description, w_.form1.design().caption, platform::MessageIcon::None,
+                                platform::MessageButtons::Ok);
+    session_.Buffer.clear();
+    w_.services.loop.processEvents();
+}
+
+void PollCycle::runCycle()
+{
+    trimReceiveText(session_.Buffer);
+    findFramesBeforeStatus();
+    answerStatusFrame();
+}
+
+void PollCycle::findFramesBeforeStatus()
+{
+    std::string& Buffer = session_.Buffer;
+    platform::EventLoop& loop = w_.services.loop;
+
+    if (auto clock = findClockFrame(Buffer)) {
+        keepFrom(Buffer, clock->keepFrom);
+        if (!clock->readable)
+            throw DamagedFrame("время устройства пришло искажённым и не показано.");
+        display_.showClock(clock->time);
+        events_.clockSeen.notify(clock->time);
+    }
+
+    if (auto progress = dumpProgress(Buffer)) {
+        w_.label("Label_ok").setCaption(*progress);
+        loop.processEvents();
+        if (auto dump = findDumpFrame(Buffer)) {
+            session_.Receive_EEPROM = dump->text;
+            keepFrom(Buffer, dump->keepFrom);
+            loop.processEvents();
+            session_.awaiting = Session::Request::None;
+            applyDump();
+        }
+    }
+
+    struct Answer {
+        std::optional<std::size_t> (*find)(const std::string&);
+        const char* text;
+        bool accepted;
+    };
+    for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
+        if (auto keep = a.find(Buffer)) {
+            keepFrom(Buffer, *keep);
+            session_.awaiting = Session::Request::None;
+            w_.label("Label_ok").setCaption(a.text);
+            w_.enableWorkingControls();
+            answerWrite(a.accepted);
+            loop.processEvents();
+        }
+    }
+}
+
+// The dump goes to the image; whoever follows the reads hears how it went,
+// a dump that failed to apply included, before its error is shown.
+void PollCycle::applyDump()
+{
+    editor::ReadResult result = editor::ReadResult::Failed;
+    try {
+        result = image_.decode_image(session_.Receive_EEPROM);
+    } catch (...) {
+        events_.readApplied.notify({editor::ReadResult::Failed, readCause_});
+        throw;
+    }
+    events_.readApplied.notify({result, readCause_});
+}
+
+// Whoever follows the writes hears the answer; a read-back that one of
+// them asks for is requested once all have heard.
+void PollCycle::answerWrite(bool accepted)
+{
+    editor::WriteAnswer answer{accepted};
+    events_.writeAnswered.notify(answer);
+    if (accepted && answer.readBack) {
+        line_.remark("read back after the acknowledged write");
+        readRequest(editor::ReadCause::ReadBack);
+    }
+}
+
+void PollCycle::answerStatusFrame()
+{
+    std::optional<StatusFrameAt> status = findStatusFrame(session_.Buffer);
+    if (!status)
+        return;
+    if (!session_.autoload_done) {
+        session_.autoload_done = true;
+        editor::Go go;
+        events_.beforeAutomaticRead.notify(go);
+        if (!go.heldBack) {
+            line_.remark("automatic read after the panel's first answer");
+            readRequest(editor::ReadCause::Automatic);
+            w_.services.loop.processEvents();
+            // The events may have changed the receive text; look again.
+            status = findStatusFrame(session_.Buffer);
+            if (!status)
+                return;
+        }
+    }
+    session_.link_ok = true;
+    session_.est_shnur = true;
+    w_.label("Label_clock").setCaption("");
+    if (!w_.work_with_file)
+        display_.checkVersion(session_.Buffer, status->p);
+    display_.showStatus(readStatusFields(session_.Buffer, status->p));
+    if (!session_.link_up) {  // a status frame that reads: the panel answers
+        session_.link_up = true;
+        status_.answered(shownPortName(w_.form1, w_.services.port));
+    }
+    w_.label("Label_link").setVisible(true);
+    keepFrom(session_.Buffer, status->keepFrom());
+    if (!session_.modem_hanging_up) {
+        dispatch();
+        session_.line_active_at = w_.services.loop.now();  // the panel answers what went out
+    }
+}
+
+void PollCycle::dispatch()
+{
+    if (session_.receive_command) {
+        line_.sendPaced(readCommand());
+        session_.receive_command = false;
+    } else if (session_.send_command) {
+        try {
+            image_.send_all_parameters();
+        } catch (...) {
+            events_.writeSent.notify(false);
+            throw;
+        }
+        events_.writeSent.notify(true);
+        session_.send_command = false;
+    } else if (session_.set_time) {
+        line_.sendPaced(setClockCommand(w_.services.clock.now()));
+        session_.set_time = false;
+    } else if (session_.set_output_command) {
+        session_.set_output_command = false;
+        std::uint8_t state = takeOutputState(w_.grid("MSFlexGrid_csd_input"));
+        line_.sendPaced(setOutputsCommand(state));
+    } else {
+        keepAlive();
+    }
+}
+
+void PollCycle::keepAlive()
+{
+    line_.sendWhole(pollCommand());
+    session_.awaiting = Session::Request::None;
+    ui::Label& indicator = w_.label("Label_link");
+    indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
+                                                                         : ui::color::ButtonFace);
+    ui::Button& receive = w_.button("Command_receiv");
+    ui::Button& send = w_.button("Command_send");
+    receive.setEnabled(true);
+    send.setEnabled(true);
+    receive.setCaption("Считать настройки");
+    send.setCaption("Записать настройки");
+    send.setBackColor(ui::color::ButtonFace);
+    for (const char* name : {"Command_set_time", "Command_flat", "Command_open_file", "Command_save_file"})
+        w_.button(name).setEnabled(true);
+    w_.tabs().setEnabled(true);
+    w_.services.loop.processEvents();
+}
+
+void PollCycle::readRequest(editor::ReadCause cause)
+{
+    editor::MainWindow& w = w_;
+    readCause_ = cause;
+    session_.link_ok = false;
+    // The fields emptied below are refilled only by a dump applied without error.
+    w.holds_configuration = false;
+    emptyField(w, "Text_file_name");
+    emptyField(w, "Label_ok");
+    for (int i = 1; i <= 8; ++i)
+        emptyField(w, "Text_short" + std::to_string(i));
+    for (int i = 1; i <= 8; ++i) {
+        w.check("Check_ring" + std::to_string(i)).setValue(0);
+        w.check("Check_sms" + std::to_string(i)).setValue(0);
+        w.list("Combo_sms" + std::to_string(i)).setListIndex(0);
+    }
+    for (const char* name : RequestLocked)
+        w.button(name).setEnabled(false);
+    w.label("Label_clock").setCaption("");
+    w.services.loop.processEvents();
+
+    for (int i = 0; i <= 8; ++i)
+        emptyField(w, ui::indexed("phone", i));
+    for (const char* name : {"Text_charge1", "Text_charge2", "Text_pin", "Label_version", "Label_ID"})
+        emptyField(w, name);
+    w.check("Check_tone_on").setValue(0);
+    for (int i = 1; i <= 8; ++i)
+        w.text("Text_f_" + std::to_string(i)).setText("0");
+    w.services.loop.processEvents();
+    session_.receive_command = true;
+    session_.awaiting = Session::Request::Read;
+}
+
+void PollCycle::writeRequest()
+{
+    editor::MainWindow& w = w_;
+    if (!w.holds_configuration) {
+        // Leftovers of a failed read (emptied fields, older values) would
+        // overwrite the panel's configuration with settings nobody chose.
+        w.services.host.messageBox(IncompleteConfiguration, w.form1.design().caption,
+                                   platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+        return;
+    }
+    session_.link_ok = false;
+    clampLowBatteryBeforeWrite(w);
+    for (const char* name : {"Label_ID", "Label_version", "Label_ok"})
+        emptyField(w, name);
+    for (const char* name : RequestLocked)
+        w.button(name).setEnabled(false);
+    w.button("Command_send").setBackColor(ui::color::Highlight);
+    w.label("Label_clock").setCaption("");
+    w.services.loop.processEvents();
+    session_.send_command = true;
+    session_.awaiting = Session::Request::Write;
+}
+
+void PollCycle::setClockRequest()
+{
+    editor::MainWindow& w = w_;
+    session_.link_ok = false;
+    ui::Timer& timeOut = w.timer("Timer_time_out");
+    timeOut.setInterval(0);
+    w.services.loop.processEvents();
+    timeOut.setInterval(40000);
+    for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
+        w.button(name).setEnabled(false);
+    w.label("Label_clock").setCaption("");
+    w.label("Label_ok").setCaption("");
+    session_.set_time = true;
+    session_.awaiting = Session::Request::Clock;
+}
+
+void PollCycle::timeOutExpired()
+{
+    w_.timer("Timer_time_out").setInterval(0);
+    w_.services.loop.processEvents();
+    if (session_.link_ok)
+        return;
+    unlock();
+    w_.services.loop.processEvents();
+}
+
+void PollCycle::helpExpired()
+{
+    w_.timer("Timer_help").setInterval(0);
+    w_.services.loop.processEvents();
+    if (w_.check("Check_csd_mode").value() == 0 && !session_.est_shnur) {
+        // No panel behind this port (the wrong port is the commonest
+        // mistake): the user may choose another and connect again.
+        unlockPortControls(w_.form1);
+        w_.help.show();
+        w_.services.loop.processEvents();
+    }
+}
+
+}  // namespace devlink

@@ -1,0 +1,80 @@
+#pragma once
+#include "configurator/editor/commands.h"
+#include "configurator/editor/events.h"
+#include "configurator/editor/main_window.h"
+#include "configurator/link/port_status.h"
+#include "configurator/link/session.h"
+#include "configurator/link/status_display.h"
+#include "link/hex_text.h"
+#include "link/line.h"
+
+namespace devlink {
+
+// What a write request does to the window before the write is queued: the
+// low-battery threshold never goes out above the supply threshold.
+void clampLowBatteryBeforeWrite(editor::MainWindow& w);
+
+// The poll cycle `view_buffer`: every 2 s it works through what the panel has
+// sent and, when a whole status frame is there, sends exactly one command,
+// the pending one of highest priority or the keep-alive. The request buttons
+// only raise pending flags and lock the working controls; the answers
+// unlock them. A panel that falls silent on the cable ends the link: what
+// was asked is dropped with a message that says why.
+class PollCycle {
+public:
+    // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
+    // the help window's close button.
+    // `status` is the status line under the tabs. Tells `events` of every
+    // dump applied, write sent and answered, clock seen, and asks them
+    // before the automatic first read and before a write the user asks for.
+    PollCycle(editor::MainWindow& window, Session& session, editor::Events& events, editor::ImageTransfer& image,
+              const Line& line, StatusDisplay& display, PortStatusLine& status);
+
+    // The panel announces itself every few seconds and answers every
+    // command: a line silent this long means the panel is gone.
+    static constexpr int SilentLinkMs = 10000;
+
+    static constexpr std::size_t BufferLimit = ReceiveLimit;
+    static constexpr std::size_t BufferKeep = ReceiveKeep;
+
+    // One cycle. A tick that comes while a cycle still runs (waiting inside a
+    // send or a pause) is skipped.
+    void view_buffer();
+    bool cycleRunning() const { return running_; }
+
+    void readRequest(editor::ReadCause cause = editor::ReadCause::User);
+    // Refused with a message, and nothing locked or sent, while the window
+    // holds no whole configuration.
+    void writeRequest();
+    static const char* const IncompleteConfiguration;
+    void setClockRequest();
+    void timeOutExpired();
+    void helpExpired();
+
+private:
+    // True when the panel has fallen silent; the link is then ended.
+    bool fellSilent();
+    void runCycle();
+    void findFramesBeforeStatus();
+    void answerStatusFrame();
+    void dispatch();
+    void keepAlive();
+    void applyDump();
+    void answerWrite(bool accepted);
+    // The request has ended without its answer: the working controls are
+    // unlocked, those that need the panel only while it answers.
+    void unlock();
+    void recover(const std::string& description);
+
+    editor::MainWindow& w_;
+    Session& session_;
+    editor::Events& events_;
+    editor::ImageTransfer& image_;
+    Line line_;
+    StatusDisplay& display_;
+    PortStatusLine& status_;
+    bool running_ = false;
+    editor::ReadCause readCause_ = editor::ReadCause::User;
+};
+
+}  // namespace devlink

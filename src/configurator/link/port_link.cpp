@@ -1,0 +1,89 @@
+#include "configurator/link/port_link.h"
+
+#include "configurator/link/link_down.h"
+#include "link/hex_text.h"
+#include "link/port_buttons.h"
+#include "link/terminal_text.h"
+
+namespace devlink {
+
+PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events& events,
+                   editor::ConfigurationSave& save, editor::ModemStart& modem)
+    : w_(window), session_(session), events_(events), save_(save), modem_(modem),
+      line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
+{
+    line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
+    line_.onGone([this] { gone(); });
+    wirePortButtons(w_.form1, w_.services.port, w_.services.host,
+                    {[this] { everyClick(); }, [this] { return mayLeave(); }, [this] { w_.services.host.quit(); },
+                     [this] { opened(); }});
+}
+
+void PortLink::opened()
+{
+    session_.link_up = false;
+    if (w_.check("Check_csd_mode").value() == 1) {
+        status_.show("");
+        modem_.modem_start();
+        return;
+    }
+    status_.waiting(shownPortName(w_.form1, w_.services.port));
+}
+
+void PortLink::everyClick()
+{
+    w_.check("Check_csd_mode").setEnabled(false);
+    w_.text("txtComSet").setEnabled(false);
+    if (w_.check("Check_csd_mode").value() == 0)
+        w_.timer("Timer_help").setInterval(20000);
+    w_.button("Command_receiv").setEnabled(false);
+    w_.button("Command_send").setEnabled(false);
+    ui::Label& linkLabel = w_.label("Label_link");
+    linkLabel.setBackColor(ui::color::ButtonFace);
+    linkLabel.setVisible(false);
+}
+
+bool PortLink::mayLeave()
+{
+    w_.services.port.note("user pressed \"" + w_.button("Cmd(1)").caption() + "\"");
+    auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
+                                              platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
+    switch (answer) {
+    case platform::MessageAnswer::Yes: return save_.save_configuration();
+    case platform::MessageAnswer::No: return true;
+    default: return false;
+    }
+}
+
+void PortLink::gone()
+{
+    editor::MainWindow& w = w_;
+    const std::string port = shownPortName(w.form1, w.services.port);
+    const std::string unanswered = unansweredRequestText(session_);
+    showLinkDown(w, session_);
+    session_.autoload_done = false;  // another panel may be behind the next connect
+    w.timer("Timer_help").setInterval(0);
+    unlockPortControls(w.form1);
+    status_.show("Нет связи: порт " + port + " закрыт");
+    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered), w.form1.design().caption,
+                               platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+}
+
+void PortLink::received(const platform::Bytes& arrived)
+{
+    // A flood is cut as it arrives: what the receive text and the terminal
+    // view would drop at once is not copied first.
+    platform::Bytes bytes = arrived;
+    if (bytes.size() > ReceiveKeep / 3)
+        bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    session_.line_active_at = w_.services.loop.now();
+    receiveHexText(session_.Buffer, bytes);
+    ui::TextField& terminal = w_.text("Text_at");
+    terminal.setText(terminal.text() + terminalText(bytes));
+    terminal.moveCaretToEnd();
+    // The terminal shows the modem's answer before anything is said about it.
+    events_.portReceived.notify(arrived);
+    w_.services.loop.processEvents();
+}
+
+}  // namespace devlink

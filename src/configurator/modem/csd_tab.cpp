@@ -1,0 +1,268 @@
+#include "configurator/modem/csd_tab.h"
+
+#include <array>
+
+#include "configurator/link/link_down.h"
+#include "link/port_buttons.h"
+#include "modem/at_sequences.h"
+#include "modem/dial_input.h"
+#include "modem/sms.h"
+#include "platform/cp1251.h"
+#include "platform/error.h"
+#include "platform/utf8.h"
+
+namespace modem {
+
+namespace {
+
+// A preset entry begins with the panel's SMS command.
+constexpr std::size_t PresetCommandLength = 8;
+
+std::string quoted(const std::string& text) { return "«" + text + "»"; }
+
+}  // namespace
+
+CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events,
+               const devlink::Line& line)
+    : w_(window), session_(session), events_(events), line_(line)
+{
+    w_.check("Check_csd_mode").onClick = [this] { csdSwitch(); };
+    heard_ = events_.portReceived.subscribe([this](const platform::Bytes& bytes) { heard(bytes); });
+    w_.button("Cmd_atd").onClick = [this] { dial(); };
+    w_.button("Cmd_ath").onClick = [this] { hangUp(); };
+    w_.list("Combo_sms").onSelect = [this] { presetChosen(); };
+    w_.button("Command_send_sms").onClick = [this] { sendSms(); };
+}
+
+CsdTab::~CsdTab() { *alive_ = false; }
+
+const std::string& CsdTab::smsFailureText(int failure)
+{
+    static const std::array<std::string, 3> texts = {
+        "Модем не поддерживает текстовый режим отправки СМС",
+        "Модем не дает ответа при формировании СМС",
+        "Модем не дает OK при отправлении СМС",
+    };
+    return texts.at(static_cast<std::size_t>(failure - 1));
+}
+
+devlink::Line CsdTab::panelLine()
+{
+    auto check = [this] {
+        if (call_.down())
+            throw devlink::LinkLost(platform::errc::PortNotOpen, "Звонок прервался: прибор не на связи");
+    };
+    return devlink::Line{
+        [this, check](const std::string& bytes) {
+            // Byte by byte, as paced sending goes, so that a call lost in
+            // the middle of a command stops the rest of it.
+            for (char c : bytes) {
+                check();
+                line_.sendPaced(std::string(1, c));
+            }
+        },
+        [this, check](const std::string& bytes) {
+            check();
+            line_.sendWhole(bytes);
+        },
+        [this](int milliseconds) { line_.pause(milliseconds); },
+        line_.note,
+    };
+}
+
+void CsdTab::tell(const std::string& sentence) { w_.label("Label_modem_state").setCaption(sentence); }
+
+void CsdTab::csdSwitch()
+{
+    const bool ticked = w_.check("Check_csd_mode").value() == 1;
+    w_.button("Command_set_time").setVisible(ticked);
+    devlink::csdSwitch(w_.form1, ticked);
+}
+
+void CsdTab::startModem()
+{
+    for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
+        w_.button(name).setEnabled(true);
+    for (const char* name : {"Text_vyr_phone", "Text_sms"})
+        w_.text(name).setEnabled(true);
+    w_.check("Check_csd_mode").setEnabled(false);
+    call_.hungUp();
+    modemAnswered_ = false;
+    tell("Проверяю модем…");
+    resetModem(line_);
+    if (modemAnswered_) {
+        tell("Модем отвечает. Введите номер прибора и нажмите " + quoted(w_.button("Cmd_atd").caption()) + ".");
+        return;
+    }
+    // Most likely another port: the user may choose one and connect again.
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+        w_.form1.find(name)->setEnabled(true);
+    tell("Модем не отвечает на команды AT. Проверьте, что модем включён и подключён к выбранному порту, "
+         "или выберите другой порт и нажмите " + quoted(w_.button("Cmd(0)").caption()) + ".");
+}
+
+void CsdTab::modem_start()
+{
+    startModem();
+    events_.modemStarted.notify();
+}
+
+bool CsdTab::refused(const std::optional<std::string>& problem)
+{
+    if (!problem)
+        return false;
+    w_.services.host.messageBox(*problem, w_.form1.caption(), platform::MessageIcon::Exclamation,
+                                platform::MessageButtons::Ok);
+    return true;
+}
+
+void CsdTab::dial()
+{
+    const std::string number = w_.text("Text_vyr_phone").text();
+    if (refused(dialNumberProblem(number)))
+        return;
+    w_.label("Label_ok").setCaption("");
+    for (const char* name : {"Command_send", "Command_receiv", "Cmd_atd", "Command_send_sms"})
+        w_.button(name).setEnabled(false);
+    w_.label("Label_modem_problem").setCaption("");
+    number_ = number;
+    call_.dialled();
+    tell(dialingSentence(number));
+    const long thisDial = ++dials_;
+    w_.services.loop.callLater(DialOutcomeMs, [this, alive = alive_, thisDial] {
+        if (*alive)
+            dialOverdue(thisDial);
+    });
+    try {
+        modem::dial(line_, number);
+    } catch (const platform::Error& e) {
+        call_.hungUp();
+        tell("");
+        devlink::errorBox(w_.services.host, e);
+    }
+}
+
+void CsdTab::dialOverdue(long dial)
+{
+    // A panel that answers shows the call stands, whatever the modem said.
+    if (dial != dials_ || call_.state() != CallState::Dialling || w_.label("Label_link").visible())
+        return;
+    tell("Модем не сообщил, чем закончился звонок на номер " + number_ + ". Нажмите " +
+         quoted(w_.button("Cmd_ath").caption()) + " и позвоните снова.");
+}
+
+void CsdTab::hangUp()
+{
+    if (session_.modem_hanging_up)
+        return;
+    session_.modem_hanging_up = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{session_.modem_hanging_up};
+
+    // What the modem says from now on ("NO CARRIER", "OK") ends no call of the user's.
+    call_.hungUp();
+    w_.label("Label_ok").setCaption("");
+    w_.label("Label_modem_problem").setCaption("");
+    w_.button("Command_send").setEnabled(false);
+    w_.button("Command_receiv").setEnabled(false);
+    tell("Кладу трубку…");
+    try {
+        modem::hangUp(line_, ConfiguratorHangUp);
+    } catch (const platform::Error& e) {
+        devlink::errorBox(w_.services.host, e);
+    }
+    // Whatever became of the call, the user can dial again.
+    devlink::showLinkDown(w_, session_);
+    w_.button("Cmd_atd").setEnabled(true);
+    w_.button("Command_send_sms").setEnabled(true);
+    tell("Звонок завершён. Чтобы соединиться снова, нажмите " + quoted(w_.button("Cmd_atd").caption()) + ".");
+}
+
+void CsdTab::heard(const platform::Bytes& bytes)
+{
+    for (const HeardAnswer& answer : reader_.read(bytes)) {
+        if (answer.answer == Answer::Ok)
+            modemAnswered_ = true;
+        if (smsRunning_ && (answer.answer == Answer::SmsSent || answer.answer == Answer::SmsError))
+            smsSaid_ = answer.line;
+        if (std::optional<CallNews> news = call_.heard(answer))
+            callChanged(*news);
+    }
+}
+
+void CsdTab::callChanged(const CallNews& news)
+{
+    const std::string sentence = callSentence(news, number_, w_.button("Cmd_atd").caption());
+    switch (news.now) {
+    case CallState::Standing:
+        tell(sentence);
+        return;
+    case CallState::Failed:
+        callDown();
+        tell(sentence);
+        return;
+    case CallState::Lost: {
+        callDown();
+        const std::string told = sentence + " Настройки в окне сохранены.";
+        tell(told);
+        // The user may be on another tab, in the middle of a read or a write.
+        w_.services.host.messageBox(told, w_.form1.design().caption, platform::MessageIcon::Exclamation,
+                                    platform::MessageButtons::Ok);
+        return;
+    }
+    case CallState::Idle:
+    case CallState::Dialling:
+        return;
+    }
+}
+
+void CsdTab::callDown()
+{
+    devlink::showLinkDown(w_, session_);
+    w_.button("Cmd_atd").setEnabled(true);
+    w_.button("Command_send_sms").setEnabled(true);
+}
+
+void CsdTab::presetChosen()
+{
+    ui::List& presets = w_.list("Combo_sms");
+    if (presets.listIndex() < 0)
+        return;
+    w_.text("Text_sms").setText(platform::utf8::left(presets.item(presets.listIndex()), PresetCommandLength));
+}
+
+void CsdTab::sendSms()
+{
+    const std::string number = w_.text("Text_vyr_phone").text();
+    const std::string text = w_.text("Text_sms").text();
+    if (refused(dialNumberProblem(number)) || refused(smsTextProblem(text)))
+        return;
+    ui::Button& send = w_.button("Command_send_sms");
+    ui::Label& problem = w_.label("Label_modem_problem");
+    smsRunning_ = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{smsRunning_};
+    smsSaid_.clear();
+    bool confirmed = true;
+    try {
+        send.setEnabled(false);
+        problem.setCaption("");
+        tell(smsSendingSentence(number, text));
+        modem::sendSms(line_, hexAnswers(session_.Buffer, w_.services.loop), ConfiguratorSms, number,
+                       platform::cp1251::fromUtf8(text), [&](int failure) {
+                           problem.setCaption(smsFailureText(failure));
+                           confirmed = confirmed && failure != NotSent;
+                       });
+        tell(smsOutcomeSentence(confirmed, number, smsSaid_));
+        send.setEnabled(true);
+    } catch (const platform::Error& e) {
+        tell(smsOutcomeSentence(false, number, smsSaid_));
+        devlink::errorBox(w_.services.host, e);
+    }
+}
+
+}  // namespace modem

@@ -1,0 +1,22 @@
+#include "configurator/modem/terminal_view.h"
+
+#include "platform/utf8.h"
+
+namespace modem {
+
+namespace {
+constexpr std::size_t Longest = 120;
+constexpr std::size_t Kept = 60;
+}  // namespace
+
+void wireTerminalView(editor::MainWindow& w)
+{
+    ui::TextField& terminal = w.text("Text_at");
+    terminal.onChange = [&terminal] {
+        if (platform::utf8::length(terminal.text()) > Longest)
+            terminal.setText(platform::utf8::right(terminal.text(), Kept));
+        terminal.moveCaretToEnd();
+    };
+}
+
+}  // namespace modem

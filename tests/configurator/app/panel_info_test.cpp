@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "configurator/app/panel_info.h"
+
+namespace {
+
+TEST(PanelInfo, ClockOffsetCountsAcrossDaysMonthsAndYears)
+{
+    const struct {
+        const char* panel;
+        platform::LocalDateTime computer;
+        std::optional<long long> seconds;
+    } cases[] = {
+        {"26/12/12,14:15:32", {2026, 12, 12, 14, 15, 2}, 30},
+        {"26/12/12,14:15:02", {2026, 12, 12, 14, 15, 32}, -30},
+        {"27/01/01,00:00:10", {2026, 12, 31, 23, 59, 50}, 20},
+        {"28/03/01,00:00:00", {2028, 2, 28, 0, 0, 0}, 2 * 86400},  // a leap year
+        {"26/12/12 14:15:32", {2026, 12, 12, 14, 15, 2}, std::nullopt},
+        {"26/13/12,14:15:32", {2026, 12, 12, 14, 15, 2}, std::nullopt},
+        {"", {2026, 12, 12, 14, 15, 2}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::clockOffsetSeconds({c.panel, c.computer}), c.seconds) << c.panel;
+}
+
+TEST(PanelInfo, OffsetsReadInUnits)
+{
+    const struct {
+        long long seconds;
+        const char* text;
+    } cases[] = {
+        {0, "the same as the computer's"},
+        {30, "30 s ahead of the computer"},
+        {3600, "1 h ahead of the computer"},
+        {-3725, "1 h 2 min 5 s behind the computer"},
+        {90061, "1 d 1 h 1 min 1 s ahead of the computer"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(app::offsetText(c.seconds), c.text) << c.seconds;
+}
+
+TEST(PanelInfo, ChecksumIsTheCommonCrc32)
+{
+    const char* check = "123456789";
+    EXPECT_EQ(app::crc32(reinterpret_cast<const std::uint8_t*>(check), std::strlen(check)), 0xCBF43926u);
+    EXPECT_EQ(app::crc32(nullptr, 0), 0u);
+}
+
+}  // namespace
