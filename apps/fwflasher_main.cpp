@@ -25,7 +25,9 @@
 #include <optional>
 #include <string>
 
+#include "link/port_controls.h"
 #include "loader/flasher.h"
+#include "loader/loader_controls.h"
 #include "loader/loader_options.h"
 #include "loader/scripted_upload.h"
 #include "program/start.h"
@@ -87,11 +89,11 @@ int main(int argc, char** argv)
     start.screenshotLater(view, {}, end);
 
     qt::guarded([&] { flasher.start(); });
-    start.keepPortList(window.list("cmbPort"));
+    start.keepPortList(window[loader::form1::cmbPort]);
     if (options.has("csd"))
-        window.check("Check_csd_mode").userClick();
+        window[loader::form1::Check_csd_mode].userClick();
     if (options.has("dial"))
-        window.text("Text_vyr_phone").setText(options.value("dial"));
+        window[loader::form1::Text_vyr_phone].setText(options.value("dial"));
     window.form1.show();
 
     const bool connect = options.has("connect");
@@ -101,9 +103,9 @@ int main(int argc, char** argv)
     if (connect)
         QTimer::singleShot(0, &view, [&] {
             qt::guarded([&] {
-                window.button("Cmd(0)").userClick();
-                if (dial && window.button("Cmd_atd").enabled())
-                    window.button("Cmd_atd").userClick();
+                window[port_controls::CmdN(0)].userClick();
+                if (dial && window[loader::form1::Cmd_atd].enabled())
+                    window[loader::form1::Cmd_atd].userClick();
                 if (host.preset && window.uploadButton().enabled())
                     window.uploadButton().userClick();
             });

@@ -39,7 +39,9 @@
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
+#include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
+#include "link/port_controls.h"
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "program/start.h"
@@ -101,7 +103,7 @@ int main(int argc, char** argv)
     // The title bar's close button leaves as "ВЫХОД" does, asking first.
     mainView.mayClose = [&] {
         if (!ending)
-            qt::guarded([&] { window.button("Cmd(1)").userClick(); });
+            qt::guarded([&] { window[port_controls::CmdN(1)].userClick(); });
         return ending;
     };
     QObject::connect(&mainView, &qt::WindowView::closedByUser, end);
@@ -113,7 +115,7 @@ int main(int argc, char** argv)
     qt::guarded([&] { configurator.start(); });
     if (ending)
         return start.status();
-    start.keepPortList(window.list("cmbPort"));
+    start.keepPortList(window[form1::cmbPort]);
     if (options.has("tab"))
         window.tabs().setCurrent(std::stoi(options.value("tab")));
     window.form1.show();
@@ -121,7 +123,7 @@ int main(int argc, char** argv)
         window.help.show();
 
     if (options.has("csd"))
-        qt::guarded([&] { window.check("Check_csd_mode").setValue(1); });
+        qt::guarded([&] { window[form1::Check_csd_mode].setValue(1); });
     platform::Subscription dialAfterModemStart;
     if (options.has("dial")) {
         // The dial follows the modem start-up, once its click has returned.
@@ -129,14 +131,14 @@ int main(int argc, char** argv)
         dialAfterModemStart = configurator.events().modemStarted.subscribe([&window, &mainView, number] {
             QTimer::singleShot(0, &mainView, [&window, number] {
                 qt::guarded([&] {
-                    window.text("Text_vyr_phone").setText(number);
-                    window.button("Cmd_atd").userClick();
+                    window[form1::Text_vyr_phone].setText(number);
+                    window[form1::Cmd_atd].userClick();
                 });
             });
         });
     }
     if (options.has("connect"))
-        QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window.button("Cmd(0)").userClick(); }); });
+        QTimer::singleShot(0, &mainView, [&] { qt::guarded([&] { window[port_controls::CmdN(0)].userClick(); }); });
 
     return start.run();
 }

@@ -1,6 +1,7 @@
 #include "link/port_buttons.h"
 
 #include "link/port_choices.h"
+#include "link/port_controls.h"
 
 namespace devlink {
 
@@ -13,7 +14,7 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
             errorBox(host, e);
         }
     };
-    form.button("Cmd(0)").onClick = [&form, &port, guarded, steps] {
+    form[port_controls::CmdN(0)].onClick = [&form, &port, guarded, steps] {
         guarded([&] {
             if (steps.everyClick)
                 steps.everyClick();
@@ -22,7 +23,7 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
                 steps.opened();
         });
     };
-    form.button("Cmd(1)").onClick = [guarded, steps] {
+    form[port_controls::CmdN(1)].onClick = [guarded, steps] {
         guarded([&] {
             if (steps.mayLeave && !steps.mayLeave())
                 return;
@@ -39,19 +40,19 @@ void openChosenPort(ui::Window& form, platform::SerialPort& port)
     // Connecting again (another port, after no panel answered) closes the
     // port that is open first.
     port.close();
-    port.setHandshaking(form.list("Combo_com").listIndex());
-    ui::List& ports = form.list("cmbPort");
+    port.setHandshaking(form[port_controls::Combo_com].listIndex());
+    ui::List& ports = form[port_controls::cmbPort];
     int choice = ports.listIndex();
     if (choice >= NumberedPorts)
         port.setDevicePath(devicePathOf(ports.item(choice)));
     else
         port.setPortNumber(choice + 1);
-    port.setSettings(form.text("txtComSet").text());
+    port.setSettings(form[port_controls::txtComSet].text());
     port.open();
 
-    form.button("Cmd(0)").setEnabled(false);
+    form[port_controls::CmdN(0)].setEnabled(false);
     ports.setEnabled(false);
-    form.list("Combo_com").setEnabled(false);
+    form[port_controls::Combo_com].setEnabled(false);
 }
 
 void unlockPortControls(ui::Window& form)
@@ -66,7 +67,7 @@ std::string shownPortName(const ui::Window& form, const platform::SerialPort& po
     if (!device.empty())
         return device;
     // The entry's name: "COM1: — /dev/ttyS0" is the port COM1.
-    std::string entry = form.list("cmbPort").fieldText();
+    std::string entry = form[port_controls::cmbPort].fieldText();
     if (entry.ends_with(':'))
         entry.pop_back();
     return entry;
@@ -75,18 +76,18 @@ std::string shownPortName(const ui::Window& form, const platform::SerialPort& po
 std::string portGoneText(const ui::Window& form, const platform::SerialPort& port, const std::string& unanswered)
 {
     return "Связь с прибором потеряна: порт " + shownPortName(form, port) + " закрыт (кабель или адаптер отключён?)." +
-           unanswered + " Подключите прибор и нажмите \"" + form.button("Cmd(0)").caption() +
+           unanswered + " Подключите прибор и нажмите \"" + form[port_controls::CmdN(0)].caption() +
            "\" — на этом или на другом порту.";
 }
 
 void fillPortLists(ui::Window& form)
 {
-    ui::List& ports = form.list("cmbPort");
+    ui::List& ports = form[port_controls::cmbPort];
     ports.clear();
     for (int i = 1; i <= NumberedPorts; ++i)
         ports.addItem(numberedPortEntry(i));
     ports.setListIndex(0);
-    ui::List& flow = form.list("Combo_com");
+    ui::List& flow = form[port_controls::Combo_com];
     flow.clear();
     for (const char* mode : {"None", "Xon/Xoff", "RTS", "RTSXon/Xoff"})
         flow.addItem(mode);
@@ -95,7 +96,7 @@ void fillPortLists(ui::Window& form)
 
 void addPortChoice(ui::Window& form, const std::string& devicePath, bool select)
 {
-    ui::List& ports = form.list("cmbPort");
+    ui::List& ports = form[port_controls::cmbPort];
     ports.addItem(devicePath);
     if (select)
         ports.setListIndex(ports.count() - 1);
@@ -103,7 +104,7 @@ void addPortChoice(ui::Window& form, const std::string& devicePath, bool select)
 
 void csdSwitch(ui::Window& form, bool ticked)
 {
-    ui::TextField& settings = form.text("txtComSet");
+    ui::TextField& settings = form[port_controls::txtComSet];
     settings.setText(ticked ? ModemSettings : CableSettings);
     settings.setEnabled(ticked);
 }

@@ -1,6 +1,7 @@
 #include "loader/flasher.h"
 
 #include "link/port_buttons.h"
+#include "loader/loader_controls.h"
 #include "loader/start_up.h"
 #include "modem/at_sequences.h"
 #include "modem/dial_input.h"
@@ -13,7 +14,7 @@ namespace loader {
 
 Flasher::Flasher(Services services)
     : window_(std::make_unique<LoaderWindow>(services)),
-      portLine_(services.port, services.loop, window_->form1.timer("Timer_pause")),
+      portLine_(services.port, services.loop, window_->form1[form1::Timer_pause]),
       line_(portLine_.line()),
       upload_(std::make_unique<Upload>(*window_, line_))
 {
@@ -26,10 +27,10 @@ Flasher::Flasher(Services services)
 
     devlink::PortButtonSteps steps;
     steps.everyClick = [&w] {
-        w.check("Check_csd_mode").setEnabled(false);
-        if (w.check("Check_csd_mode").value() == 0)
-            w.text("txtComSet").setText(devlink::CableSettings);
-        w.text("txtComSet").setEnabled(false);
+        w[form1::Check_csd_mode].setEnabled(false);
+        if (w[form1::Check_csd_mode].value() == 0)
+            w[form1::txtComSet].setText(devlink::CableSettings);
+        w[form1::txtComSet].setEnabled(false);
     };
     // At once, even during an upload: every wait ends with the program.
     steps.exit = [&w] {
@@ -37,12 +38,12 @@ Flasher::Flasher(Services services)
         w.services.host.quit();
     };
     steps.opened = [&w] {
-        if (w.check("Check_csd_mode").value() == 1) {
+        if (w[form1::Check_csd_mode].value() == 1) {
             for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
                 w.button(name).setEnabled(true);
-            w.text("Text_vyr_phone").setEnabled(true);
-            w.text("Text_sms").setEnabled(true);
-            w.check("Check_csd_mode").setEnabled(false);
+            w[form1::Text_vyr_phone].setEnabled(true);
+            w[form1::Text_sms].setEnabled(true);
+            w[form1::Check_csd_mode].setEnabled(false);
         }
         w.uploadButton().setCaption(w.texts.upload[0]);
         w.uploadButton().setEnabled(true);
@@ -50,14 +51,14 @@ Flasher::Flasher(Services services)
     };
     devlink::wirePortButtons(w.form1, services.port, services.host, steps);
 
-    w.check("Check_csd_mode").onClick = [&w] {
-        devlink::csdSwitch(w.form1, w.check("Check_csd_mode").value() == 1);
+    w[form1::Check_csd_mode].onClick = [&w] {
+        devlink::csdSwitch(w.form1, w[form1::Check_csd_mode].value() == 1);
     };
     wireModem();
     w.uploadButton().onClick = [this] { uploadClick(); };
-    auto openMakerPage = [&w] { w.services.host.openUrl(w.label("Label_my_url").caption()); };
-    w.picture("Picture1").onClick = openMakerPage;
-    w.label("Label_my_url").onClick = openMakerPage;
+    auto openMakerPage = [&w] { w.services.host.openUrl(w[form1::Label_my_url].caption()); };
+    w[form1::Picture1].onClick = openMakerPage;
+    w[form1::Label_my_url].onClick = openMakerPage;
 }
 
 Flasher::~Flasher() = default;
@@ -72,30 +73,30 @@ void Flasher::addPortChoice(const std::string& devicePath, bool select)
 void Flasher::wireModem()
 {
     LoaderWindow& w = *window_;
-    w.button("Cmd_atd").onClick = [this, &w] {
-        if (refused(modem::dialNumberProblem(w.text("Text_vyr_phone").text())))
+    w[form1::Cmd_atd].onClick = [this, &w] {
+        if (refused(modem::dialNumberProblem(w[form1::Text_vyr_phone].text())))
             return;
-        w.button("Cmd_atd").setEnabled(false);
-        w.button("Command_send_sms").setEnabled(false);
-        w.text("Text_sms").setEnabled(false);
-        w.label("Label_modem_problem_").setCaption("");
-        dialled_ = w.text("Text_vyr_phone").text();
+        w[form1::Cmd_atd].setEnabled(false);
+        w[form1::Command_send_sms].setEnabled(false);
+        w[form1::Text_sms].setEnabled(false);
+        w[form1::Label_modem_problem_].setCaption("");
+        dialled_ = w[form1::Text_vyr_phone].text();
         dialFailure_.clear();
         call_.dialled();
         modem::dial(line_, dialled_);
     };
 
-    w.button("Cmd_ath").onClick = [this, &w] {
+    w[form1::Cmd_ath].onClick = [this, &w] {
         // What the modem says from now on ends no call of the user's.
         call_.hungUp();
         // A running upload ends first; it gives the upload button back itself.
         if (upload_->running())
             upload_->connectionLost();
-        w.label("Label_modem_problem_").setCaption("");
+        w[form1::Label_modem_problem_].setCaption("");
         modem::hangUp(line_, modem::LoaderHangUp);
-        w.button("Cmd_atd").setEnabled(true);
-        w.button("Command_send_sms").setEnabled(true);
-        w.text("Text_sms").setEnabled(true);
+        w[form1::Cmd_atd].setEnabled(true);
+        w[form1::Command_send_sms].setEnabled(true);
+        w[form1::Text_sms].setEnabled(true);
         if (!upload_->running()) {
             w.uploadButton().setCaption(w.texts.upload[0]);
             w.uploadButton().setEnabled(true);
@@ -103,24 +104,24 @@ void Flasher::wireModem()
         w.services.loop.processEvents();
     };
 
-    w.button("Command_send_sms").onClick = [this, &w] {
-        const std::string number = w.text("Text_vyr_phone").text();
-        const std::string text = w.text("Text_sms").text();
+    w[form1::Command_send_sms].onClick = [this, &w] {
+        const std::string number = w[form1::Text_vyr_phone].text();
+        const std::string text = w[form1::Text_sms].text();
         if (refused(modem::dialNumberProblem(number)) || refused(modem::smsTextProblem(text)))
             return;
         try {
-            w.button("Command_send_sms").setEnabled(false);
+            w[form1::Command_send_sms].setEnabled(false);
             w.uploadButton().setEnabled(false);
-            w.label("Label_modem_problem_").setCaption("");
+            w[form1::Label_modem_problem_].setCaption("");
             w.received.clear();
             w.services.loop.processEvents();
-            modem::sendSms(line_, modem::shownAnswers(w.received.buffer, w.text("txt_buffer"), w.services.loop),
+            modem::sendSms(line_, modem::shownAnswers(w.received.buffer, w[form1::txt_buffer], w.services.loop),
                            modem::LoaderSms, number, platform::cp1251::fromUtf8(text),
                            [&w](int failure) {
-                               w.label("Label_modem_problem_").setCaption(
+                               w[form1::Label_modem_problem_].setCaption(
                                    w.texts.modem.at(static_cast<std::size_t>(failure - 1)));
                            });
-            w.button("Command_send_sms").setEnabled(true);
+            w[form1::Command_send_sms].setEnabled(true);
             // An SMS sent while an upload waits leaves the button to the upload.
             if (!upload_->running())
                 w.uploadButton().setEnabled(true);
@@ -135,8 +136,8 @@ void Flasher::portGone()
     LoaderWindow& w = *window_;
     for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
         w.button(name).setEnabled(false);
-    w.text("Text_vyr_phone").setEnabled(false);
-    w.text("Text_sms").setEnabled(false);
+    w[form1::Text_vyr_phone].setEnabled(false);
+    w[form1::Text_sms].setEnabled(false);
     w.uploadButton().setEnabled(false);
     devlink::unlockPortControls(w.form1);
     // A running upload ends at its next look and tells the user itself.
@@ -161,10 +162,10 @@ void Flasher::callChanged(const modem::CallNews& news)
     LoaderWindow& w = *window_;
     if (news.now != modem::CallState::Failed && news.now != modem::CallState::Lost)
         return;
-    w.button("Cmd_atd").setEnabled(true);
-    w.button("Command_send_sms").setEnabled(true);
-    w.text("Text_sms").setEnabled(true);
-    const std::string sentence = modem::callSentence(news, dialled_, w.button("Cmd_atd").caption());
+    w[form1::Cmd_atd].setEnabled(true);
+    w[form1::Command_send_sms].setEnabled(true);
+    w[form1::Text_sms].setEnabled(true);
+    const std::string sentence = modem::callSentence(news, dialled_, w[form1::Cmd_atd].caption());
     if (news.now == modem::CallState::Failed)
         dialFailure_ = sentence;
     if (upload_->running()) {

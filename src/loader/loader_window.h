@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "loader/loader_controls.h"
 #include "loader/receive_text.h"
 #include "platform/event_loop.h"
 #include "platform/host.h"
@@ -41,18 +42,28 @@ public:
     Services services;
     ui::Window form1;
     HeldTexts texts;
-    ReceiveText received{form1.text("txt_buffer")};
+    ReceiveText received{form1[form1::txt_buffer]};
 
+    template <class C>
+    C& operator[](ui::Handle<C> handle) const
+    {
+        return form1[handle];
+    }
+    template <class C>
+    C& operator[](const ui::Member<C>& member) const
+    {
+        return form1[member];
+    }
     ui::TextField& text(const std::string& name) const { return form1.text(name); }
     ui::CheckBox& check(const std::string& name) const { return form1.check(name); }
     ui::List& list(const std::string& name) const { return form1.list(name); }
     ui::Label& label(const std::string& name) const { return form1.label(name); }
     ui::Button& button(const std::string& name) const { return form1.button(name); }
     ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
-    ui::Button& uploadButton() const { return form1.button("Command_open_file_"); }
-    ui::ProgressBar& progressBar() const { return form1.progressBar("ProgressBar_upload"); }
+    ui::Button& uploadButton() const { return form1[form1::Command_open_file_]; }
+    ui::ProgressBar& progressBar() const { return form1[form1::ProgressBar_upload]; }
     // How the last upload ended.
-    ui::Label& resultLine() const { return form1.label("Label_result"); }
+    ui::Label& resultLine() const { return form1[form1::Label_result]; }
 };
 
 }  // namespace loader

@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include "link/port_buttons.h"
+#include "link/port_controls.h"
 #include "loader/captions.h"
 #include "loader/flasher.h"
+#include "loader/loader_controls.h"
 #include "loader/loader_options.h"
 #include "modem/dial_input.h"
 #include "platform/error.h"
@@ -98,21 +100,21 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     w.uploadButton().setCaption(w.texts.upload[0]);
     flasher.addPortChoice(request.port, true);
     if (request.csd)
-        w.check("Check_csd_mode").userClick();
+        w[form1::Check_csd_mode].userClick();
 
     out << "Открываю порт " << request.port << (request.csd ? " (модем)" : "") << std::endl;
-    w.button("Cmd(0)").userClick();
-    if (w.button("Cmd(0)").enabled()) {
+    w[port_controls::CmdN(0)].userClick();
+    if (w[port_controls::CmdN(0)].enabled()) {
         tellMessages(host, err);
         return upload_exit::PortProblem;
     }
     if (!request.dial.empty()) {
         // Nobody presses the dial button of a scripted run: what the modem
         // says of the call then ends in "call again", not in a button.
-        w.button("Cmd_atd").setCaption("");
+        w[form1::Cmd_atd].setCaption("");
         out << "Звоню " << request.dial << std::endl;
-        w.text("Text_vyr_phone").setText(request.dial);
-        w.button("Cmd_atd").userClick();
+        w[form1::Text_vyr_phone].setText(request.dial);
+        w[form1::Cmd_atd].userClick();
     }
     if (!flasher.dialFailure().empty()) {
         err << flasher.dialFailure() << "\n";
@@ -152,7 +154,7 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     // A call that the modem said did not connect, or has dropped, needs no hang-up.
     if (request.csd && !request.dial.empty() && !flasher.callDown()) {
         out << "Кладу трубку" << std::endl;
-        w.button("Cmd_ath").userClick();
+        w[form1::Cmd_ath].userClick();
     }
     return code;
 }

@@ -3,6 +3,7 @@
 #include "files/file_io.h"
 #include "link/port_buttons.h"
 #include "loader/captions.h"
+#include "loader/loader_controls.h"
 #include "platform/error.h"
 
 namespace loader {
@@ -14,7 +15,7 @@ void startUp(LoaderWindow& w)
         w.uploadButton().setCaption(w.texts.upload[0]);
         devlink::fillPortLists(w.form1);
         try {
-            ui::Picture& logo = w.picture("Image1");
+            ui::Picture& logo = w[form1::Image1];
             logo.loadFile("logo.jpg");
             ui::Rect place = logo.place();
             place.width = 2290;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "loader/loader_controls.h"
 #include "loader/upload_texts.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
@@ -172,15 +173,15 @@ struct Upload::Run {
         std::string caption = progressCaption(w.texts.upload[3], report.units, report.total);
         w.uploadButton().setCaption(caption);
         w.progressBar().setProgress(report.units, report.total);
-        w.label("Label5").setVisible(true);
-        w.label("Label6").setVisible(true);
-        w.label("Label_flash_error").setCaption(std::to_string(report.writeErrors));
-        w.label("Label_data_cable_error").setCaption(std::to_string(report.connectionErrors));
+        w[form1::Label5].setVisible(true);
+        w[form1::Label6].setVisible(true);
+        w[form1::Label_flash_error].setCaption(std::to_string(report.writeErrors));
+        w[form1::Label_data_cable_error].setCaption(std::to_string(report.connectionErrors));
         events();
         if (upload.onProgress)
             upload.onProgress(caption + " (" + std::to_string(report.units) + " из " + std::to_string(report.total) +
-                              "), " + w.label("Label6").caption() + std::to_string(report.connectionErrors) + ", " +
-                              w.label("Label5").caption() + std::to_string(report.writeErrors));
+                              "), " + w[form1::Label6].caption() + std::to_string(report.connectionErrors) + ", " +
+                              w[form1::Label5].caption() + std::to_string(report.writeErrors));
     }
 
     // Sends one block until it is taken; false when it went out as the

@@ -61,14 +61,6 @@ Control* Window::find(const std::string& name) const
     return it == byName_.end() ? nullptr : it->second;
 }
 
-Picture& Window::picture(const std::string& name) const
-{
-    Control* c = find(name);
-    if (!c || (c->kind() != Kind::Picture && c->kind() != Kind::Image))
-        throw std::out_of_range("no picture " + name + " in " + design_.name);
-    return static_cast<Picture&>(*c);
-}
-
 void Window::notify()
 {
     for (auto& observer : observers_)

@@ -7,6 +7,7 @@
 #include "platform/event_loop.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/control_handle.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/line.h"
@@ -44,30 +45,42 @@ public:
     Control* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
 
-    // Typed access; a missing name or another kind is a programming error
-    // and throws std::out_of_range naming the control.
-    TextField& text(const std::string& name) const { return get<TextField>(name, Kind::TextField); }
-    CheckBox& check(const std::string& name) const { return get<CheckBox>(name, Kind::CheckBox); }
-    List& list(const std::string& name) const { return get<List>(name, Kind::List); }
-    Label& label(const std::string& name) const { return get<Label>(name, Kind::Label); }
-    Button& button(const std::string& name) const { return get<Button>(name, Kind::Button); }
-    Grid& grid(const std::string& name) const { return get<Grid>(name, Kind::Grid); }
-    Picture& picture(const std::string& name) const;
-    TabControl& tabs(const std::string& name) const { return get<TabControl>(name, Kind::TabControl); }
-    Timer& timer(const std::string& name) const { return get<Timer>(name, Kind::Timer); }
-    ProgressBar& progressBar(const std::string& name) const { return get<ProgressBar>(name, Kind::ProgressBar); }
+    // The control a handle stands for.
+    template <class C>
+    C& operator[](Handle<C> handle) const
+    {
+        return get<C>(std::string(handle.name));
+    }
+    template <class C>
+    C& operator[](const Member<C>& member) const
+    {
+        return get<C>(member.name);
+    }
+
+    // Access by a name made at run time; a missing name or another kind is
+    // a programming error and throws std::out_of_range naming the control.
+    TextField& text(const std::string& name) const { return get<TextField>(name); }
+    CheckBox& check(const std::string& name) const { return get<CheckBox>(name); }
+    List& list(const std::string& name) const { return get<List>(name); }
+    Label& label(const std::string& name) const { return get<Label>(name); }
+    Button& button(const std::string& name) const { return get<Button>(name); }
+    Grid& grid(const std::string& name) const { return get<Grid>(name); }
+    Picture& picture(const std::string& name) const { return get<Picture>(name); }
+    TabControl& tabs(const std::string& name) const { return get<TabControl>(name); }
+    Timer& timer(const std::string& name) const { return get<Timer>(name); }
+    ProgressBar& progressBar(const std::string& name) const { return get<ProgressBar>(name); }
 
     // The view subscribes to window-level changes (caption, shown).
     void observe(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
 
 private:
-    template <class T>
-    T& get(const std::string& name, Kind kind) const
+    template <class C>
+    C& get(const std::string& name) const
     {
         Control* c = find(name);
-        if (!c || c->kind() != kind)
+        if (!c || !reachedAs<C>(c->kind()))
             throw std::out_of_range("no control " + name + " of the expected kind in " + design_.name);
-        return static_cast<T&>(*c);
+        return static_cast<C&>(*c);
     }
     void notify();
 

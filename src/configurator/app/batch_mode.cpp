@@ -11,6 +11,7 @@
 #include "configurator/app/safety_net.h"
 #include "configurator/app/settings_diff.h"
 #include "configurator/app/write_check.h"
+#include "configurator/editor/form1_controls.h"
 #include "image/dump_text.h"
 #include "configurator/image/encoder.h"
 #include "configurator/link/status_display.h"
@@ -22,6 +23,7 @@
 #include "configurator/image/encoder.h"
 #include "link/frames.h"
 #include "configurator/link/poll_cycle.h"
+#include "link/port_controls.h"
 #include "platform/error.h"
 #include "platform/host.h"
 #include "platform/unseen_host.h"
@@ -187,7 +189,7 @@ private:
     {
         configurator_.addPortChoice(request_.port, true);
         lastRead_.reset();
-        w_.button("Cmd(0)").userClick();
+        w_[port_controls::CmdN(0)].userClick();
         if (!host_.messages.empty() || !port_.isOpen())
             return host_.messages.empty() ? fail(batch_exit::PortProblem, "connect " + request_.port + ": not open")
                                           : failOnMessage(batch_exit::PortProblem, "connect " + request_.port);
@@ -210,7 +212,7 @@ private:
         if (!waitFor([&] { return lastRead_.has_value(); }, limits_.transferMs))
             return failedWait("read", "no configuration from the panel within " +
                                           std::to_string(limits_.transferMs / 1000) + " s");
-        out_ << "read: " << w_.label("Label_ok").caption() << "\n";
+        out_ << "read: " << w_[form1::Label_ok].caption() << "\n";
         switch (*lastRead_) {
         case editor::ReadResult::Applied: return batch_exit::Ok;
         case editor::ReadResult::ChecksumFailed:
@@ -351,7 +353,7 @@ private:
         if (int code = loadOverPanel())
             return code;
 
-        ui::Button& send = w_.button("Command_send");
+        ui::Button& send = w_[form1::Command_send];
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
             return failedWait("write", "the panel stopped answering");
         writeAccepted_.reset();
@@ -359,7 +361,7 @@ private:
         if (!waitFor([&] { return writeAccepted_.has_value(); }, limits_.transferMs))
             return failedWait("write", "no answer from the panel within " +
                                            std::to_string(limits_.transferMs / 1000) + " s");
-        out_ << "write: " << w_.label("Label_ok").caption() << "\n";
+        out_ << "write: " << w_[form1::Label_ok].caption() << "\n";
         if (!*writeAccepted_)
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
         return request_.verify ? verify() : batch_exit::Ok;
@@ -371,7 +373,7 @@ private:
     {
         const WrittenConfiguration sent = writtenConfiguration(w_);
         lastRead_.reset();
-        w_.button("Command_receiv").userClick();
+        w_[form1::Command_receiv].userClick();
         if (int code = awaitRead())
             return code;
         auto differences = storedOtherwise(w_, sent, image::DumpText(session_.Receive_EEPROM).image());

@@ -1,5 +1,7 @@
 #include "configurator/app/panel_info.h"
 
+#include "configurator/editor/form1_controls.h"
+
 #include <cstdio>
 #include <numeric>
 
@@ -86,8 +88,8 @@ std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image
                                         const std::optional<ClockReading>& clock)
 {
     std::vector<std::string> lines;
-    lines.push_back("firmware: " + w.label("Label_version").caption());
-    lines.push_back("serial number: " + w.label("Label_ID").caption());
+    lines.push_back("firmware: " + w[form1::Label_version].caption());
+    lines.push_back("serial number: " + w[form1::Label_ID].caption());
 
     if (!clock) {
         lines.push_back("clock: not reported (the panel reports its clock only after its clock is set)");
@@ -102,7 +104,7 @@ std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image
     }
 
     // The live states as the status grid shows them: name column, state column.
-    const ui::Grid& g = w.grid("MSFlexGrid_csd_input");
+    const ui::Grid& g = w[form1::MSFlexGrid_csd_input];
     auto state = [&](int row) { return g.cell(row, 2); };
     auto named = [&](const std::string& what, int number, int row) {
         return what + " " + std::to_string(number) + " (" + g.cell(row, 0) + "): " + state(row);

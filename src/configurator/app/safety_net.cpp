@@ -1,5 +1,6 @@
 #include "configurator/app/safety_net.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "platform/error.h"
 
 namespace app {
@@ -36,7 +37,7 @@ void SafetyNet::afterRead(const editor::ReadApplied& read)
     if (read.result != editor::ReadResult::Applied)
         return;
     settle();
-    lastRead_ = LastRead{w_.label("Label_ID").caption(), settled_};
+    lastRead_ = LastRead{w_[form1::Label_ID].caption(), settled_};
 }
 
 SafetyNet::Backup SafetyNet::backupBeforeWrite()

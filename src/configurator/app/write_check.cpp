@@ -1,6 +1,7 @@
 #include "configurator/app/write_check.h"
 
 #include "configurator/editor/catalogue.h"
+#include "configurator/editor/form1_controls.h"
 #include "configurator/files/config_reader.h"
 #include "image/dump_text.h"
 #include "platform/error.h"
@@ -36,7 +37,7 @@ void WriteCheck::writeSent(bool complete)
         return;
     try {
         written_ = writtenConfiguration(w_);
-        writtenFileName_ = w_.text("Text_file_name").text();
+        writtenFileName_ = w_[form1::Text_file_name].text();
     } catch (const platform::Error&) {
         written_.reset();
     }
@@ -59,7 +60,7 @@ void WriteCheck::afterRead(const editor::ReadApplied& read)
 
 void WriteCheck::afterReadBack(editor::ReadResult result)
 {
-    const std::string serial = w_.label("Label_ID").caption();
+    const std::string serial = w_[form1::Label_ID].caption();
     if (result != editor::ReadResult::Applied) {
         keepWrittenSettings();
         tell({Outcome::Result::ReadFailed, serial, {}});
@@ -69,12 +70,12 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
                     storedOtherwise(w_, *written_, image::DumpText(session_.Receive_EEPROM).image())};
     if (!outcome.differences.empty()) {
         outcome.result = Outcome::Result::StoredOtherwise;
-        w_.label("Label_ok").setCaption("S    :- (");
+        w_[form1::Label_ok].setCaption("S    :- (");
     } else {
-        w_.label("Label_ok").setCaption("S    OK");
+        w_[form1::Label_ok].setCaption("S    OK");
         // The window still shows exactly the settings of the file it was loaded from.
         if (settingValues(w_) == written_->values)
-            w_.text("Text_file_name").setText(writtenFileName_);
+            w_[form1::Text_file_name].setText(writtenFileName_);
     }
     tell(outcome);
 }

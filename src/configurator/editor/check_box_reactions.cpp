@@ -6,6 +6,8 @@
 
 #include "configurator/editor/procedures.h"
 
+#include "configurator/editor/form1_controls.h"
+
 namespace editor {
 namespace {
 
@@ -55,7 +57,7 @@ const ListSwitch kCallSwitches[] = {
 
 void wireCheckBoxes(MainWindow& w)
 {
-    ui::CheckBox& gprs = w.check("Check_gprs");
+    ui::CheckBox& gprs = w[form1::Check_gprs];
     alsoOnClick(gprs, [&gprs, controls = gprsControls(w)] {
         for (ui::Control* c : controls)
             c->setEnabled(gprs.value() == 1);
@@ -71,7 +73,7 @@ void wireCheckBoxes(MainWindow& w)
     for (const char* name : {"Check_busy_on", "Check_full_circle"})
         alsoOnClick(w.check(name), [&w] { tips_on(w); });
 
-    w.button("Command_flat").onClick = [&w] { factory_reset(w); };
+    w[form1::Command_flat].onClick = [&w] { factory_reset(w); };
 }
 
 }  // namespace editor

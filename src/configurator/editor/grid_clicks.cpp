@@ -2,6 +2,7 @@
 // none of this; see the refresh procedures for bulk writers.
 #include <string>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/grid_marks.h"
 #include "configurator/editor/input_properties.h"
 #include "configurator/editor/procedures.h"
@@ -27,13 +28,13 @@ struct InputProperties {
     }
     void enableAlarmDelay()
     {
-        w.text("Text_Len_alarm_delay").setEnabled(true);
-        w.list("Combo_del_alarm").setEnabled(true);
+        w[form1::Text_Len_alarm_delay].setEnabled(true);
+        w[form1::Combo_del_alarm].setEnabled(true);
     }
     void enableArmingDelay()
     {
-        w.text("Text_Len_Oxrana_delay").setEnabled(true);
-        w.list("Combo_del_oxrana").setEnabled(true);
+        w[form1::Text_Len_Oxrana_delay].setEnabled(true);
+        w[form1::Combo_del_oxrana].setEnabled(true);
     }
     void enableDelayOf(int row) { isArmingInput(row) ? enableArmingDelay() : enableAlarmDelay(); }
 
@@ -47,7 +48,7 @@ struct InputProperties {
         case LongSiren: props.setMarked(row, ThreeBeeps, false); break;
         case Delay: enableDelayOf(row); break;
         case ArmingInput:
-            w.grid("MSFlexGrid_input_oxr").setEnabled(true);
+            w[form1::MSFlexGrid_input_oxr].setEnabled(true);
             for (int r = 1; r <= 8; ++r)
                 if (r != row)
                     props.setMarked(r, ArmingInput, false);
@@ -71,10 +72,10 @@ struct InputProperties {
         using namespace input_col;
         switch (col) {
         case Delay:
-            w.text("Text_Len_alarm_delay").setEnabled(false);
-            w.text("Text_Len_Oxrana_delay").setEnabled(false);
-            w.list("Combo_del_alarm").setEnabled(false);
-            w.list("Combo_del_oxrana").setEnabled(false);
+            w[form1::Text_Len_alarm_delay].setEnabled(false);
+            w[form1::Text_Len_Oxrana_delay].setEnabled(false);
+            w[form1::Combo_del_alarm].setEnabled(false);
+            w[form1::Combo_del_oxrana].setEnabled(false);
             for (int r = 1; r <= 8; ++r)
                 if (props.marked(r, Delay))
                     enableDelayOf(r);
@@ -84,8 +85,8 @@ struct InputProperties {
                 props.setMarked(row, col, true);
             break;
         case ArmingInput: {
-            w.text("Text_Len_Oxrana_delay").setEnabled(false);  // its unit list keeps its state
-            ui::Grid& notices = w.grid("MSFlexGrid_input_oxr");
+            w[form1::Text_Len_Oxrana_delay].setEnabled(false);  // its unit list keeps its state
+            ui::Grid& notices = w[form1::MSFlexGrid_input_oxr];
             notices.setEnabled(false);
             clearCells(notices, 1, 2, 1, 8);
             for (int r = 1; r <= 8; ++r)
@@ -119,31 +120,31 @@ void wireGrids(MainWindow& w)
         g.onCellClick = [&g](int row, int col) { toggleMark(g, row, col); };
     }
 
-    ui::Grid& inputsPerOwner = w.grid("MSFlexGrid_z_o");
+    ui::Grid& inputsPerOwner = w[form1::MSFlexGrid_z_o];
     inputsPerOwner.onCellClick = [&inputsPerOwner](int owner, int col) {
         if (!isUnusedInputColumn(col))
             toggleMark(inputsPerOwner, owner, col);
     };
 
-    ui::Grid& inputsToOutput = w.grid("MSFlexGrid_inputs_to_out");
+    ui::Grid& inputsToOutput = w[form1::MSFlexGrid_inputs_to_out];
     inputsToOutput.onCellClick = [&w, &inputsToOutput](int output, int col) {
         if (isUnusedInputColumn(col))
             return;
-        const int mode = w.list("Combo_out" + std::to_string(output)).listIndex();
+        const int mode = w[form1::Combo_outN(output)].listIndex();
         if (mode == 7 || mode == 9)  // the two modes driven by inputs
             toggleMark(inputsToOutput, output, col);
     };
 
-    ui::Grid& ownerCall = w.grid("MSFlexGrid_owner_call");
+    ui::Grid& ownerCall = w[form1::MSFlexGrid_owner_call];
     ownerCall.onCellClick = [&w, &ownerCall](int owner, int col) {
         constexpr int ArmsByCall = 2;  // "вкл/выкл охрану"
         if (!toggleMark(ownerCall, owner, col) && col == ArmsByCall) {
-            clearCells(w.grid("MSFlexGrid_call_to_owner"), owner, owner, 0, 7);
-            clearCells(w.grid("MSFlexGrid_sms_to_owner"), owner, owner, 0, 7);
+            clearCells(w[form1::MSFlexGrid_call_to_owner], owner, owner, 0, 7);
+            clearCells(w[form1::MSFlexGrid_sms_to_owner], owner, owner, 0, 7);
         }
     };
 
-    ui::Grid& props = w.grid("MSFlexGrid_inputs_properties");
+    ui::Grid& props = w[form1::MSFlexGrid_inputs_properties];
     props.onCellClick = [&w, &props](int row, int col) { InputProperties{w, props}.click(row, col); };
 }
 

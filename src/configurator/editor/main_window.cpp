@@ -1,5 +1,6 @@
 #include "configurator/editor/main_window.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/help_layout.h"
 
@@ -26,7 +27,7 @@ void MainWindow::unlockWithoutLink()
         button(name).setEnabled(true);
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
         button(name).setEnabled(false);
-    button("Command_send").setBackColor(ui::color::ButtonFace);
+    form1[form1::Command_send].setBackColor(ui::color::ButtonFace);
     tabs().setEnabled(true);
 }
 

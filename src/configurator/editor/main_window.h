@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "configurator/editor/form1_controls.h"
 #include "platform/clock.h"
 #include "platform/event_loop.h"
 #include "platform/host.h"
@@ -46,7 +47,19 @@ public:
     // panel answers again.
     void unlockWithoutLink();
 
-    // Shortcuts to the main window's controls.
+    // The main window's control that a handle stands for.
+    template <class C>
+    C& operator[](ui::Handle<C> handle) const
+    {
+        return form1[handle];
+    }
+    template <class C>
+    C& operator[](const ui::Member<C>& member) const
+    {
+        return form1[member];
+    }
+
+    // Shortcuts to the main window's controls by a name made at run time.
     ui::TextField& text(const std::string& name) const { return form1.text(name); }
     ui::CheckBox& check(const std::string& name) const { return form1.check(name); }
     ui::List& list(const std::string& name) const { return form1.list(name); }
@@ -55,7 +68,7 @@ public:
     ui::Grid& grid(const std::string& name) const { return form1.grid(name); }
     ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
     ui::Timer& timer(const std::string& name) const { return form1.timer(name); }
-    ui::TabControl& tabs() const { return form1.tabs("SSTab1"); }
+    ui::TabControl& tabs() const { return form1[form1::SSTab1]; }
 };
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // type lists, and the board type list of the wiring diagram.
 #include <string>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/grid_marks.h"
 #include "configurator/editor/output_mode_texts.h"
 #include "configurator/editor/procedures.h"
@@ -12,9 +13,7 @@ namespace {
 constexpr int ExternalThermostat = 14;
 constexpr int VoiceConnection = 15;
 
-std::string modeList(int output) { return "Combo_out" + std::to_string(output); }
-
-int modeOf(const MainWindow& w, int output) { return w.list(modeList(output)).listIndex(); }
+int modeOf(const MainWindow& w, int output) { return w[form1::Combo_outN(output)].listIndex(); }
 
 bool anyOutputIn(const MainWindow& w, int mode)
 {
@@ -53,7 +52,7 @@ void alsoOnSelect(ui::List& list, std::function<void()> reaction)
 void fill_output_modes(MainWindow& w)
 {
     for (int output = 1; output <= 3; ++output) {
-        ui::List& list = w.list(modeList(output));
+        ui::List& list = w[form1::Combo_outN(output)];
         list.clear();
         for (int mode = 0; mode < OutputModeCount; ++mode)
             list.addItem(std::string(output_mode_entry(mode)));
@@ -61,7 +60,7 @@ void fill_output_modes(MainWindow& w)
     }
     // The board type is not a setting: the list shows its design text
     // with nothing selected until the user picks a board.
-    ui::List& board = w.list("Combo_vyr_type");
+    ui::List& board = w[form1::Combo_vyr_type];
     board.clear();
     board.addItem("плата тип q");
     board.addItem("плата тип qn");
@@ -70,15 +69,14 @@ void fill_output_modes(MainWindow& w)
 void output_mode_changed(MainWindow& w, int output)
 {
     const int mode = modeOf(w, output);
-    const std::string n = std::to_string(output);
 
-    w.text("Text_Tds").setEnabled(anyOutputIn(w, ExternalThermostat));
-    w.grid("MSFlexGrid_active_unch").setVisible(anyOutputIn(w, VoiceConnection));
-    w.list(modeList(output)).setToolTip(output_mode_tooltip(mode, output, w.text("Text_Tds").text()));
+    w[form1::Text_Tds].setEnabled(anyOutputIn(w, ExternalThermostat));
+    w[form1::MSFlexGrid_active_unch].setVisible(anyOutputIn(w, VoiceConnection));
+    w[form1::Combo_outN(output)].setToolTip(output_mode_tooltip(mode, output, w[form1::Text_Tds].text()));
     if (!drivenByInputs(mode))
-        clearCells(w.grid("MSFlexGrid_inputs_to_out"), output, output, 0, 7);
-    w.text("Text_pusle_out" + n).setEnabled(usesPulse(mode));
-    ui::CheckBox& powerUp = w.check("Check_state_out" + n);
+        clearCells(w[form1::MSFlexGrid_inputs_to_out], output, output, 0, 7);
+    w[form1::Text_pusle_outN(output)].setEnabled(usesPulse(mode));
+    ui::CheckBox& powerUp = w[form1::Check_state_outN(output)];
     if (hasPowerUpState(mode)) {
         powerUp.setEnabled(true);
     } else {
@@ -92,10 +90,10 @@ void output_mode_changed(MainWindow& w, int output)
 void wireOutputModes(MainWindow& w)
 {
     for (int output = 1; output <= 3; ++output)
-        alsoOnSelect(w.list(modeList(output)), [&w, output] { output_mode_changed(w, output); });
+        alsoOnSelect(w[form1::Combo_outN(output)], [&w, output] { output_mode_changed(w, output); });
     for (int input = 1; input <= 8; ++input)
-        alsoOnSelect(w.list("Check_zero" + std::to_string(input)), [&w] { sxema(w); });
-    ui::List& board = w.list("Combo_vyr_type");
+        alsoOnSelect(w[form1::Check_zeroN(input)], [&w] { sxema(w); });
+    ui::List& board = w[form1::Combo_vyr_type];
     alsoOnSelect(board, [&w, &board] { board_layout(w, board.listIndex()); });
 }
 

@@ -1,5 +1,7 @@
 #include "configurator/editor/setting_labels.h"
 
+#include "configurator/editor/form1_controls.h"
+
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -52,6 +54,7 @@ public:
         const ui::Control* c = w_.form1.find(name);
         return c && c->kind() == ui::Kind::Label ? w_.label(name).caption() : "";
     }
+    std::string label(ui::Handle<ui::Label> handle) const { return w_.form1[handle].caption(); }
     std::string owner(int n) const { return label(ui::indexed("Label_owner", n)); }
     std::string input(int n) const { return "вход " + std::to_string(n); }
     std::string output(int n) const { return "выход " + std::to_string(n); }
@@ -83,11 +86,11 @@ private:
         if (control && control->kind() == ui::Kind::CheckBox && !w_.check(c).caption().empty())
             return w_.check(c).caption();
         if (c == "Label8")
-            return join({label("Label8"), "подсветка"});
+            return join({label(form1::Label8), "подсветка"});
         if (starts("phone(")) {
             if (n >= 1 && n <= 8)
                 return join({owner(n), "номер телефона"});
-            return n == 0 ? label("Label37") : "номер e-mail сервиса";
+            return n == 0 ? label(form1::Label37) : "номер e-mail сервиса";
         }
         if (starts("Check_ring"))
             return join({owner(n), "Звонок"});
@@ -96,56 +99,60 @@ private:
         if (starts("Combo_sms"))
             return join({owner(n), "тип SMS"});
         if (starts("Text_z(")) {
-            return n < 8 ? join({input(n + 1), label("Label33")}) : join({output(n - 7), label("Label33")});
+            return n < 8 ? join({input(n + 1), label(form1::Label33)}) : join({output(n - 7), label(form1::Label33)});
         }
         if (starts("Check_zero"))
-            return join({input(n), label("Label24")});
+            return join({input(n), label(form1::Label24)});
         if (starts("Text_f_"))
-            return join({input(n), label("Label27")});
+            return join({input(n), label(form1::Label27)});
         if (starts("Text_short"))
-            return join({input(n), label("Label3")});
+            return join({input(n), label(form1::Label3)});
         if (starts("Combo_out"))
             return join({output(n), "режим"});
         if (starts("Text_pusle_out"))
-            return join({output(n), label("Label44")});
+            return join({output(n), label(form1::Label44)});
         if (starts("Check_invert_out"))
-            return join({output(n), label("Label59")});
+            return join({output(n), label(form1::Label59)});
         if (starts("Check_oxr_on_") || starts("Combo_oxr_on_") || starts("Check_oxr_of_") || starts("Combo_oxr_of_")) {
             const bool on = c.find("_on_") != std::string::npos;
             const std::string way = c.find("sms") != std::string::npos ? "SMS" : c.find("long") != std::string::npos ? "длина звонка" : "ЗВОНОК";
             return join({on ? "Постановка на охрану" : "Снятие с охраны", way});
         }
         static const std::map<std::string, std::function<std::string(const Labeller&)>> fixed = {
-            {"Text_status_timeout", [](const Labeller& l) { return l.label("Label40"); }},
-            {"Text_balance", [](const Labeller& l) { return l.label("Label57"); }},
-            {"Text_charge2", [](const Labeller& l) { return l.label("Label21"); }},
-            {"Text_charge1", [](const Labeller& l) { return l.label("Label20"); }},
-            {"Text_pin", [](const Labeller& l) { return l.label("Label_pin"); }},
+            {"Text_status_timeout", [](const Labeller& l) { return l.label(form1::Label40); }},
+            {"Text_balance", [](const Labeller& l) { return l.label(form1::Label57); }},
+            {"Text_charge2", [](const Labeller& l) { return l.label(form1::Label21); }},
+            {"Text_charge1", [](const Labeller& l) { return l.label(form1::Label20); }},
+            {"Text_pin", [](const Labeller& l) { return l.label(form1::Label_pin); }},
             {"Text_email", [](const Labeller&) { return std::string("E-MAIL"); }},
             {"Text_topic", [](const Labeller&) { return std::string("ТЕМА"); }},
-            {"Text_power_save", [](const Labeller& l) { return l.label("Label_power_save"); }},
-            {"Text_Tmin", [](const Labeller& l) { return join({l.label("Label_temp_inside"), "Tmin"}); }},
-            {"Text_Tmax", [](const Labeller& l) { return join({l.label("Label_temp_inside"), "Tmax"}); }},
-            {"Text_Tfiltr", [](const Labeller& l) { return join({l.label("Label_temp_inside"), "фильтр*5c"}); }},
-            {"Text_DS_Tmin", [](const Labeller& l) { return join({l.label("Label_temp_outside"), "Tmin"}); }},
-            {"Text_DS_Tmax", [](const Labeller& l) { return join({l.label("Label_temp_outside"), "Tmax"}); }},
-            {"Text_DS_Tfiltr", [](const Labeller& l) { return join({l.label("Label_temp_outside"), "фильтр*5c"}); }},
-            {"Text_Tds", [](const Labeller& l) { return join({l.label("Label_temp_outside"), "термостат"}); }},
+            {"Text_power_save", [](const Labeller& l) { return l.label(form1::Label_power_save); }},
+            {"Text_Tmin", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "Tmin"}); }},
+            {"Text_Tmax", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "Tmax"}); }},
+            {"Text_Tfiltr", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "фильтр*5c"}); }},
+            {"Text_DS_Tmin", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "Tmin"}); }},
+            {"Text_DS_Tmax", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "Tmax"}); }},
+            {"Text_DS_Tfiltr",
+             [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "фильтр*5c"}); }},
+            {"Text_Tds", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "термостат"}); }},
             {"Text_lev_z6", [](const Labeller& l) { return join({l.input(6), "порог, *0.1 В"}); }},
             {"Text_lev_12v", [](const Labeller& l) { return join({l.input(8), "порог, *0.1 В"}); }},
-            {"Text_lev_low_batt", [](const Labeller& l) { return join({l.label("Label_battery_low_sms"), l.label("Label_low_batt")}); }},
-            {"Text_len_beep", [](const Labeller& l) { return l.label("Label8"); }},
+            {"Text_lev_low_batt",
+             [](const Labeller& l) {
+                 return join({l.label(form1::Label_battery_low_sms), l.label(form1::Label_low_batt)});
+             }},
+            {"Text_len_beep", [](const Labeller& l) { return l.label(form1::Label8); }},
             {"Combo_short_beep", [](const Labeller&) { return std::string("короткий сигнал Сирены, с"); }},
             {"Text_Len_alarm_delay", [](const Labeller&) { return std::string("задержка тревоги"); }},
             {"Combo_del_alarm", [](const Labeller&) { return std::string("задержка тревоги, сек/мин"); }},
             {"Text_Len_Oxrana_delay", [](const Labeller&) { return std::string("задержка охраны"); }},
             {"Combo_del_oxrana", [](const Labeller&) { return std::string("задержка охраны, сек/мин"); }},
-            {"Combo_mic", [](const Labeller& l) { return l.label("Label_mic"); }},
+            {"Combo_mic", [](const Labeller& l) { return l.label(form1::Label_mic); }},
             {"Combo_auto_oxrana_on", [](const Labeller&) { return std::string("Автопостановка на охрану"); }},
-            {"Text_gprs_period", [](const Labeller& l) { return l.label("Label_gprs_period"); }},
+            {"Text_gprs_period", [](const Labeller& l) { return l.label(form1::Label_gprs_period); }},
             {"Text_apn_sim1", [](const Labeller& l) { return l.cell("MSFlexGrid_gprs_label", 0, 0); }},
             {"Text_ip", [](const Labeller& l) { return l.cell("MSFlexGrid_gprs_label", 1, 0); }},
-            {"MSFlexGrid_input_oxr", [](const Labeller& l) { return l.label("Label29"); }},
+            {"MSFlexGrid_input_oxr", [](const Labeller& l) { return l.label(form1::Label29); }},
             {"Text_port", [](const Labeller& l) { return l.cell("MSFlexGrid_gprs_label", 2, 0); }},
         };
         auto found = fixed.find(c);
@@ -162,14 +169,14 @@ private:
             return join({"свойства входов", label(heading)});
         }
         if (g == "MSFlexGrid_z_o")
-            return join({owner(s.line), label("Label52")});
+            return join({owner(s.line), label(form1::Label52)});
         if (g == "MSFlexGrid_call_to_owner" || g == "MSFlexGrid_sms_to_owner")
-            return join({label("Label_call_oxr"), "Хозяин-" + std::to_string(s.line),
+            return join({label(form1::Label_call_oxr), "Хозяин-" + std::to_string(s.line),
                          label(g == "MSFlexGrid_call_to_owner" ? "Label46" : "Label47")});
         if (g == "MSFlexGrid_inputs_to_out")
             return join({output(s.line), "входы"});
         if (g == "MSFlexGrid_sms_command")
-            return label("Label18");
+            return label(form1::Label18);
         if (g == "MSFlexGrid_active_unch")
             return "Хозяева, включающие выход звонком";
         static const std::map<std::string, const char*> noticeLabels = {

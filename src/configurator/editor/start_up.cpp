@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/procedures.h"
 #include "link/port_buttons.h"
 #include "platform/error.h"
@@ -109,7 +110,7 @@ void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
     tips_on(w);
     w.services.loop.processEvents();
 
-    ui::Picture& logo = w.picture("Image1");  // 12
+    ui::Picture& logo = w[form1::Image1];  // 12
     logo.loadFile("logo.jpg");
     if (!w.services.host.canShowPicture(logo.file()))
         throw platform::Error(platform::errc::InvalidPicture, "Недопустимое изображение: logo.jpg");

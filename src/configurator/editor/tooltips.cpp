@@ -5,6 +5,8 @@
 
 #include "configurator/editor/procedures.h"
 
+#include "configurator/editor/form1_controls.h"
+
 namespace editor {
 namespace {
 
@@ -185,15 +187,15 @@ void tips_on(MainWindow& w)
                 setTip(w, tip.control + std::to_string(n), tip.text);
     }
 
-    setTip(w, "Check_full_circle", fullCircleTip(w.check("Check_busy_on").value() == 1));
-    setTip(w, "Check_busy_on", busyTip(w.check("Check_full_circle").value() == 1));
+    setTip(w, "Check_full_circle", fullCircleTip(w[form1::Check_busy_on].value() == 1));
+    setTip(w, "Check_busy_on", busyTip(w[form1::Check_full_circle].value() == 1));
 
     set_access_code_tooltips(w);
 }
 
 void set_access_code_tooltips(MainWindow& w)
 {
-    const std::string code = w.text("Text_pin").text();
+    const std::string code = w[form1::Text_pin].text();
     setTip(w, "Label48",
            "Оповещения Хозяина при ВКЛ/ВЫКЛ охраны DTMF-командой (*121 вкл, *120  выкл), которые доступны при "
            "автоподнятии, или тревожном звонке, или перезвоне по SMS-команде Callme" +

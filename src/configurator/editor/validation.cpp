@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/output_mode_texts.h"
 #include "configurator/editor/procedures.h"
 #include "ui/control_row.h"
@@ -52,16 +53,16 @@ void rebuildThresholdList(MainWindow& w, const std::string& field, const std::st
 
 void rewriteLowBatteryLabel(MainWindow& w)
 {
-    w.label("Label_low_batt").setCaption("ниже +" + tenthsOf(w, "Text_lev_low_batt") + "V");
+    w[form1::Label_low_batt].setCaption("ниже +" + tenthsOf(w, "Text_lev_low_batt") + "V");
 }
 
 // The mode list tooltip of every output working as a thermostat on the
 // external sensor names the set point.
 void retitleThermostatOutputs(MainWindow& w)
 {
-    const std::string& setPoint = w.text("Text_Tds").text();
+    const std::string& setPoint = w[form1::Text_Tds].text();
     for (int n = 1; n <= 3; ++n) {
-        ui::List& mode = w.list("Combo_out" + std::to_string(n));
+        ui::List& mode = w[form1::Combo_outN(n)];
         if (mode.listIndex() == 14)
             mode.setToolTip(output_mode_tooltip(14, n, setPoint));
     }
@@ -70,9 +71,9 @@ void retitleThermostatOutputs(MainWindow& w)
 // Owner N's number also labels row N of both owner display grids.
 void copyOwnerNumber(MainWindow& w, int owner)
 {
-    const std::string& number = w.text(ui::indexed("phone", owner)).text();
-    w.grid("MSFlexGrid_owners").setCell(owner, 1, number);
-    w.grid("MSFlexGrid_owners_").setCell(owner, 1, number);
+    const std::string& number = w[form1::phoneN(owner)].text();
+    w[form1::MSFlexGrid_owners].setCell(owner, 1, number);
+    w[form1::MSFlexGrid_owners_].setCell(owner, 1, number);
 }
 
 struct NumberField {

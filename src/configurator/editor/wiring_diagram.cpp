@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/input_properties.h"
 #include "configurator/editor/procedures.h"
 
@@ -49,21 +50,21 @@ std::string tenths(int value, const std::string& separator)
 
 void sxema(MainWindow& w)
 {
-    ui::Grid& props = w.grid("MSFlexGrid_inputs_properties");
+    ui::Grid& props = w[form1::MSFlexGrid_inputs_properties];
 
     for (int input = 1; input <= 4; ++input)
         show(w, "Picture_z" + std::to_string(input), NothingConnected, "Мониторинг входа выключен");
-    w.picture("Picture_12v").setToolTip("Внешнее питание +12В, мониторинг этого входа выключен");
-    w.picture("Picture_gnd1").setToolTip("Корпус, к минусу внешенего источника питания");
-    w.picture("Picture_gnd2").setToolTip("Корпус, используется для шлейфов");
+    w[form1::Picture_12v].setToolTip("Внешнее питание +12В, мониторинг этого входа выключен");
+    w[form1::Picture_gnd1].setToolTip("Корпус, к минусу внешенего источника питания");
+    w[form1::Picture_gnd2].setToolTip("Корпус, используется для шлейфов");
     for (int output = 1; output <= 3; ++output)
-        w.picture("Picture_out" + std::to_string(output)).copyFrom(w.picture(NothingConnected));
+        w[form1::Picture_outN(output)].copyFrom(w.picture(NothingConnected));
 
     for (int input = 1; input <= 4; ++input) {
         if (!props.marked(input, input_col::InUse))
             continue;
         const std::string slot = "Picture_z" + std::to_string(input);
-        if (w.list("Check_zero" + std::to_string(input)).listIndex() != 0)
+        if (w[form1::Check_zeroN(input)].listIndex() != 0)
             show(w, slot, ContactCloses, R"(Вход нарушен при замыкании контактов - "появление" нуля)");
         else
             show(w, slot, ContactOpens, R"(Вход нарушен при размыкании контактов - "обрыв" нуля)");
@@ -71,10 +72,10 @@ void sxema(MainWindow& w)
 
     constexpr int SupplyInput = 8;
     if (props.marked(SupplyInput, input_col::InUse)) {
-        const bool below = w.list("Check_zero8").listIndex() == 1;
+        const bool below = w[form1::Check_zero8].listIndex() == 1;
         const std::string threshold =
-            tenths(leadingNumber(w.text("Text_lev_12v").text()), w.services.regional.decimalSeparator());
-        w.picture("Picture_12v")
+            tenths(leadingNumber(w[form1::Text_lev_12v].text()), w.services.regional.decimalSeparator());
+        w[form1::Picture_12v]
             .setToolTip(std::string(below ? R"(Внешнее питание +12В, вход нарушен при  "понижении" питания ниже +)"
                                           : R"(Внешнее питание +12В, вход нарушен при "повышении" питания выше +)") +
                         threshold + "V");
@@ -82,7 +83,7 @@ void sxema(MainWindow& w)
 
     for (int output = 1; output <= 3; ++output) {
         const std::string slot = "Picture_out" + std::to_string(output);
-        if (w.list("Combo_out" + std::to_string(output)).listIndex() == LedMode)
+        if (w[form1::Combo_outN(output)].listIndex() == LedMode)
             show(w, slot, LedToPlus,
                  R"(Активный уровень выхода "минус", резистор для светодиода от 500 Ом и выше, +V  - выше +3В)");
         else
@@ -125,15 +126,15 @@ void board_layout(MainWindow& w, int boardType)
     // Board q counts its pins from the bottom of the table, board qn from the top.
     const bool fromTop = boardType == 1;
 
-    w.picture("Picture_vyr_q").setVisible(!fromTop);
-    w.picture("Picture_vyr_qn").setVisible(fromTop);
-    w.picture("Picture_vyr_qn_termo").setVisible(fromTop);
-    ui::Picture& sensor = w.picture("Picture_dallas");
+    w[form1::Picture_vyr_q].setVisible(!fromTop);
+    w[form1::Picture_vyr_qn].setVisible(fromTop);
+    w[form1::Picture_vyr_qn_termo].setVisible(fromTop);
+    ui::Picture& sensor = w[form1::Picture_dallas];
     ui::Rect sensorPlace = sensor.place();
     sensorPlace.left = fromTop ? 120 : 960;
     sensor.setPlace(sensorPlace);
 
-    ui::Grid& pins = w.grid("MSFlexGrid_pins");
+    ui::Grid& pins = w[form1::MSFlexGrid_pins];
     pins.setColWidth(0, 300);
     pins.setColWidth(1, 1380);
     for (int row = 0; row < PinRows; ++row) {

@@ -110,7 +110,7 @@ void save_c_file(editor::MainWindow& w) { replaceFile(kCaptionFileName, captionF
 void save_temp_out(editor::MainWindow& w, int output, const std::string& text, int index)
 {
     static const int kDefaultMode[] = {1, 0, 5};
-    ui::List& list = w.list("Combo_out" + std::to_string(output));
+    ui::List& list = w[form1::Combo_outN(output)];
     std::vector<std::string> entries = list.items();
     list.clear();
     for (int i = 0; i < static_cast<int>(entries.size()); ++i)

@@ -1,5 +1,6 @@
 #include "configurator/files/config_commands.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/files/config_reader.h"
 #include "configurator/files/config_writer.h"
 #include "files/file_io.h"
@@ -33,7 +34,7 @@ std::string askForFile(editor::MainWindow& w, const char* title, std::string ini
 
 void showChosenPath(editor::MainWindow& w, const std::string& path)
 {
-    ui::TextField& field = w.text("Text_file_name");
+    ui::TextField& field = w[form1::Text_file_name];
     field.setText(path);
     field.selectAll();
 }
@@ -58,7 +59,7 @@ std::string withConfigExtension(const std::string& path)
 bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told)
 {
     w.work_with_file = true;
-    w.label("Label_ok").setCaption("");
+    w[form1::Label_ok].setCaption("");
     clampLowBattery(w);
     bool saved = false;
     try {
@@ -84,7 +85,7 @@ bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told
 void openConfigurationFile(editor::MainWindow& w)
 {
     w.work_with_file = true;
-    w.label("Label_ok").setCaption("");
+    w[form1::Label_ok].setCaption("");
     std::vector<ConfigLine> lines;
     try {
         std::string path = askForFile(w, kOpenTitle, {}, false);

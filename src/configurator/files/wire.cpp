@@ -1,5 +1,6 @@
 #include "configurator/files/wire.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "configurator/files/config_commands.h"
 #include "files/file_io.h"
@@ -8,8 +9,8 @@ namespace files {
 
 ConfigurationFiles::ConfigurationFiles(editor::MainWindow& w, const platform::Signal<>& saved) : w_(w), saved_(saved)
 {
-    w.button("Command_save_file").onClick = [this] { saveConfigurationFile(w_, saved_); };
-    w.button("Command_open_file").onClick = [this] { openConfigurationFile(w_); };
+    w[form1::Command_save_file].onClick = [this] { saveConfigurationFile(w_, saved_); };
+    w[form1::Command_open_file].onClick = [this] { openConfigurationFile(w_); };
 }
 
 bool ConfigurationFiles::save_configuration() { return saveConfigurationFile(w_, saved_); }

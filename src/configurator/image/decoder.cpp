@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/setting_controls.h"
 #include "configurator/image/encoder.h"
@@ -21,7 +22,7 @@ DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
     try {
         return DumpText(Receive_EEPROM);
     } catch (const platform::Error&) {
-        w.label("Label_ok").setCaption("L    :- (");
+        w[form1::Label_ok].setCaption("L    :- (");
         throw devlink::DamagedFrame("настройки пришли неполными или искажёнными и не применены. Считайте их "
                                     "ещё раз.");
     }
@@ -29,9 +30,9 @@ DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
 
 void showDeviceInfo(editor::MainWindow& w, const DeviceInfo& info)
 {
-    w.label("Label_ID").setCaption(info.serial);
-    w.text("Label_ID_vyr_").setText(info.serial);
-    w.text("Label_password_").setText(info.password);
+    w[form1::Label_ID].setCaption(info.serial);
+    w[form1::Label_ID_vyr_].setText(info.serial);
+    w[form1::Label_password_].setText(info.password);
 }
 
 }  // namespace
@@ -40,10 +41,10 @@ editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receiv
 {
     const DumpText dump = readDump(w, Receive_EEPROM);
     if (!dump.checksumHolds()) {
-        w.label("Label_ok").setCaption("L    :- (");
+        w[form1::Label_ok].setCaption("L    :- (");
         return editor::ReadResult::ChecksumFailed;
     }
-    w.label("Label_ok").setCaption("L    OK");
+    w[form1::Label_ok].setCaption("L    OK");
 
     for (const Assignment& a : decodeSettings(dump)) {
         const editor::Setting& s = settingOf(*a.field);

@@ -1,5 +1,6 @@
 #include "configurator/image/write_transfer.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/image/encoder.h"
 #include "image/codes.h"
 #include "platform/error.h"
@@ -15,8 +16,8 @@ std::string progressCaption(int done, int total)
 
 void send_all_parameters(editor::MainWindow& w, const Line& line)
 {
-    ui::Label& progress = w.label("Label_ok");
-    ui::Button& send = w.button("Command_send");
+    ui::Label& progress = w[form1::Label_ok];
+    ui::Button& send = w[form1::Command_send];
 
     Image image;
     try {

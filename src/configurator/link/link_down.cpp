@@ -1,5 +1,6 @@
 #include "configurator/link/link_down.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "link/commands.h"
 
 namespace devlink {
@@ -27,12 +28,12 @@ void showLinkDown(editor::MainWindow& w, Session& session)
     session.link_ok = false;
     session.link_up = false;
     session.Buffer.clear();
-    w.label("Label_link").setVisible(false);
-    ui::Label& progress = w.label("Label_ok");
+    w[form1::Label_link].setVisible(false);
+    ui::Label& progress = w[form1::Label_ok];
     if (!progress.caption().empty() && progress.caption().back() == '%')
         progress.setCaption("");  // a transfer that will not end
-    w.button("Command_send").setCaption("Записать настройки");
-    w.button("Command_receiv").setCaption("Считать настройки");
+    w[form1::Command_send].setCaption("Записать настройки");
+    w[form1::Command_receiv].setCaption("Считать настройки");
     w.unlockWithoutLink();
     clearLiveStates(w);
 }

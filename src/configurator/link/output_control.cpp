@@ -1,12 +1,13 @@
 #include "configurator/link/output_control.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "link/commands.h"
 
 namespace devlink {
 
 OutputControl::OutputControl(editor::MainWindow& window, Session& session) : w_(window), session_(session)
 {
-    w_.grid("MSFlexGrid_csd_input").onCellClick = [this](int row, int col) { cellClick(row, col); };
+    w_[form1::MSFlexGrid_csd_input].onCellClick = [this](int row, int col) { cellClick(row, col); };
 }
 
 void OutputControl::cellClick(int row, int col)
@@ -16,7 +17,7 @@ void OutputControl::cellClick(int row, int col)
     for (const OutputRow& r : OutputRows) {
         if (r.row != row)
             continue;
-        ui::Grid& grid = w_.grid("MSFlexGrid_csd_input");
+        ui::Grid& grid = w_[form1::MSFlexGrid_csd_input];
         grid.setCell(row, col, grid.cell(row, col).empty() ? "v" : "");
         session_.set_output_command = true;
         return;

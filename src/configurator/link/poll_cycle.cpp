@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/link/link_down.h"
 #include "link/commands.h"
 #include "link/frames.h"
 #include "link/hex_text.h"
 #include "link/port_buttons.h"
+#include "link/port_controls.h"
 #include "platform/error.h"
 
 namespace devlink {
@@ -44,7 +46,7 @@ void clampLowBatteryBeforeWrite(editor::MainWindow& w)
     auto supply = integerIn(w, "Text_lev_12v");
     auto lowBattery = integerIn(w, "Text_lev_low_batt");
     if (supply && lowBattery && *supply < *lowBattery)
-        w.text("Text_lev_low_batt").setText(w.text("Text_lev_12v").text());
+        w[form1::Text_lev_low_batt].setText(w[form1::Text_lev_12v].text());
 }
 
 const char* const PollCycle::IncompleteConfiguration =
@@ -56,16 +58,16 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
                      editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
     : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status)
 {
-    w_.timer("Timer_period").onTick = [this] { view_buffer(); };
-    w_.timer("Timer_time_out").onTick = [this] { timeOutExpired(); };
-    w_.timer("Timer_help").onTick = [this] { helpExpired(); };
+    w_[form1::Timer_period].onTick = [this] { view_buffer(); };
+    w_[form1::Timer_time_out].onTick = [this] { timeOutExpired(); };
+    w_[form1::Timer_help].onTick = [this] { helpExpired(); };
     // What the user asked for goes into the session log between the bytes.
     auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
-    w_.button("Command_receiv").onClick = [this, pressed] {
+    w_[form1::Command_receiv].onClick = [this, pressed] {
         pressed("Command_receiv");
         readRequest(editor::ReadCause::User);
     };
-    w_.button("Command_send").onClick = [this, pressed] {
+    w_[form1::Command_send].onClick = [this, pressed] {
         // A write the request refuses anyway is not asked about.
         if (w_.holds_configuration) {
             editor::Go go;
@@ -76,11 +78,11 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
         pressed("Command_send");
         writeRequest();
     };
-    w_.button("Command_set_time").onClick = [this, pressed] {
+    w_[form1::Command_set_time].onClick = [this, pressed] {
         pressed("Command_set_time");
         setClockRequest();
     };
-    w_.help.button("Command1").onClick = [this] { w_.help.hide(); };
+    w_.help[form_help::Command1].onClick = [this] { w_.help.hide(); };
 }
 
 void PollCycle::view_buffer()
@@ -110,7 +112,7 @@ void PollCycle::view_buffer()
 bool PollCycle::fellSilent()
 {
     // Over a modem the call's own end says when the link is lost.
-    if (!session_.link_up || w_.check("Check_csd_mode").value() == 1)
+    if (!session_.link_up || w_[form1::Check_csd_mode].value() == 1)
         return false;
     const auto silent = w_.services.loop.now() - session_.line_active_at;
     if (silent < std::chrono::milliseconds(SilentLinkMs))
@@ -125,7 +127,7 @@ bool PollCycle::fellSilent()
             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
             " с (кабель отключён или прибор выключен?)." + dropped +
             " Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать \"" +
-            w_.button("Cmd(0)").caption() + "\".",
+            w_[port_controls::CmdN(0)].caption() + "\".",
         w_.form1.design().caption, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
     return true;
 }
@@ -170,7 +172,7 @@ void PollCycle::findFramesBeforeStatus()
     }
 
     if (auto progress = dumpProgress(Buffer)) {
-        w_.label("Label_ok").setCaption(*progress);
+        w_[form1::Label_ok].setCaption(*progress);
         loop.processEvents();
         if (auto dump = findDumpFrame(Buffer)) {
             session_.Receive_EEPROM = dump->text;
@@ -190,7 +192,7 @@ void PollCycle::findFramesBeforeStatus()
         if (auto keep = a.find(Buffer)) {
             keepFrom(Buffer, *keep);
             session_.awaiting = Session::Request::None;
-            w_.label("Label_ok").setCaption(a.text);
+            w_[form1::Label_ok].setCaption(a.text);
             w_.enableWorkingControls();
             answerWrite(a.accepted);
             loop.processEvents();
@@ -245,7 +247,7 @@ void PollCycle::answerStatusFrame()
     }
     session_.link_ok = true;
     session_.est_shnur = true;
-    w_.label("Label_clock").setCaption("");
+    w_[form1::Label_clock].setCaption("");
     if (!w_.work_with_file)
         display_.checkVersion(session_.Buffer, status->p);
     display_.showStatus(readStatusFields(session_.Buffer, status->p));
@@ -253,7 +255,7 @@ void PollCycle::answerStatusFrame()
         session_.link_up = true;
         status_.answered(shownPortName(w_.form1, w_.services.port));
     }
-    w_.label("Label_link").setVisible(true);
+    w_[form1::Label_link].setVisible(true);
     keepFrom(session_.Buffer, status->keepFrom());
     if (!session_.modem_hanging_up) {
         dispatch();
@@ -280,7 +282,7 @@ void PollCycle::dispatch()
         session_.set_time = false;
     } else if (session_.set_output_command) {
         session_.set_output_command = false;
-        std::uint8_t state = takeOutputState(w_.grid("MSFlexGrid_csd_input"));
+        std::uint8_t state = takeOutputState(w_[form1::MSFlexGrid_csd_input]);
         line_.sendPaced(setOutputsCommand(state));
     } else {
         keepAlive();
@@ -291,11 +293,11 @@ void PollCycle::keepAlive()
 {
     line_.sendWhole(pollCommand());
     session_.awaiting = Session::Request::None;
-    ui::Label& indicator = w_.label("Label_link");
+    ui::Label& indicator = w_[form1::Label_link];
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);
-    ui::Button& receive = w_.button("Command_receiv");
-    ui::Button& send = w_.button("Command_send");
+    ui::Button& receive = w_[form1::Command_receiv];
+    ui::Button& send = w_[form1::Command_send];
     receive.setEnabled(true);
     send.setEnabled(true);
     receive.setCaption("Считать настройки");
@@ -319,22 +321,22 @@ void PollCycle::readRequest(editor::ReadCause cause)
     for (int i = 1; i <= 8; ++i)
         emptyField(w, "Text_short" + std::to_string(i));
     for (int i = 1; i <= 8; ++i) {
-        w.check("Check_ring" + std::to_string(i)).setValue(0);
-        w.check("Check_sms" + std::to_string(i)).setValue(0);
-        w.list("Combo_sms" + std::to_string(i)).setListIndex(0);
+        w[form1::Check_ringN(i)].setValue(0);
+        w[form1::Check_smsN(i)].setValue(0);
+        w[form1::Combo_smsN(i)].setListIndex(0);
     }
     for (const char* name : RequestLocked)
         w.button(name).setEnabled(false);
-    w.label("Label_clock").setCaption("");
+    w[form1::Label_clock].setCaption("");
     w.services.loop.processEvents();
 
     for (int i = 0; i <= 8; ++i)
         emptyField(w, ui::indexed("phone", i));
     for (const char* name : {"Text_charge1", "Text_charge2", "Text_pin", "Label_version", "Label_ID"})
         emptyField(w, name);
-    w.check("Check_tone_on").setValue(0);
+    w[form1::Check_tone_on].setValue(0);
     for (int i = 1; i <= 8; ++i)
-        w.text("Text_f_" + std::to_string(i)).setText("0");
+        w[form1::Text_f_N(i)].setText("0");
     w.services.loop.processEvents();
     session_.receive_command = true;
     session_.awaiting = Session::Request::Read;
@@ -356,8 +358,8 @@ void PollCycle::writeRequest()
         emptyField(w, name);
     for (const char* name : RequestLocked)
         w.button(name).setEnabled(false);
-    w.button("Command_send").setBackColor(ui::color::Highlight);
-    w.label("Label_clock").setCaption("");
+    w[form1::Command_send].setBackColor(ui::color::Highlight);
+    w[form1::Label_clock].setCaption("");
     w.services.loop.processEvents();
     session_.send_command = true;
     session_.awaiting = Session::Request::Write;
@@ -367,21 +369,21 @@ void PollCycle::setClockRequest()
 {
     editor::MainWindow& w = w_;
     session_.link_ok = false;
-    ui::Timer& timeOut = w.timer("Timer_time_out");
+    ui::Timer& timeOut = w[form1::Timer_time_out];
     timeOut.setInterval(0);
     w.services.loop.processEvents();
     timeOut.setInterval(40000);
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
         w.button(name).setEnabled(false);
-    w.label("Label_clock").setCaption("");
-    w.label("Label_ok").setCaption("");
+    w[form1::Label_clock].setCaption("");
+    w[form1::Label_ok].setCaption("");
     session_.set_time = true;
     session_.awaiting = Session::Request::Clock;
 }
 
 void PollCycle::timeOutExpired()
 {
-    w_.timer("Timer_time_out").setInterval(0);
+    w_[form1::Timer_time_out].setInterval(0);
     w_.services.loop.processEvents();
     if (session_.link_ok)
         return;
@@ -391,9 +393,9 @@ void PollCycle::timeOutExpired()
 
 void PollCycle::helpExpired()
 {
-    w_.timer("Timer_help").setInterval(0);
+    w_[form1::Timer_help].setInterval(0);
     w_.services.loop.processEvents();
-    if (w_.check("Check_csd_mode").value() == 0 && !session_.est_shnur) {
+    if (w_[form1::Check_csd_mode].value() == 0 && !session_.est_shnur) {
         // No panel behind this port (the wrong port is the commonest
         // mistake): the user may choose another and connect again.
         unlockPortControls(w_.form1);

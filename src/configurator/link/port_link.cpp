@@ -1,8 +1,10 @@
 #include "configurator/link/port_link.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/link/link_down.h"
 #include "link/hex_text.h"
 #include "link/port_buttons.h"
+#include "link/port_controls.h"
 #include "link/terminal_text.h"
 
 namespace devlink {
@@ -10,7 +12,7 @@ namespace devlink {
 PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events& events,
                    editor::ConfigurationSave& save, editor::ModemStart& modem)
     : w_(window), session_(session), events_(events), save_(save), modem_(modem),
-      line_(window.services.port, window.services.loop, window.timer("Timer_pause")), status_(window)
+      line_(window.services.port, window.services.loop, window[form1::Timer_pause]), status_(window)
 {
     line_.onReceive([this](const platform::Bytes& bytes) { received(bytes); });
     line_.onGone([this] { gone(); });
@@ -22,7 +24,7 @@ PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events&
 void PortLink::opened()
 {
     session_.link_up = false;
-    if (w_.check("Check_csd_mode").value() == 1) {
+    if (w_[form1::Check_csd_mode].value() == 1) {
         status_.show("");
         modem_.modem_start();
         return;
@@ -32,20 +34,20 @@ void PortLink::opened()
 
 void PortLink::everyClick()
 {
-    w_.check("Check_csd_mode").setEnabled(false);
-    w_.text("txtComSet").setEnabled(false);
-    if (w_.check("Check_csd_mode").value() == 0)
-        w_.timer("Timer_help").setInterval(20000);
-    w_.button("Command_receiv").setEnabled(false);
-    w_.button("Command_send").setEnabled(false);
-    ui::Label& linkLabel = w_.label("Label_link");
+    w_[form1::Check_csd_mode].setEnabled(false);
+    w_[form1::txtComSet].setEnabled(false);
+    if (w_[form1::Check_csd_mode].value() == 0)
+        w_[form1::Timer_help].setInterval(20000);
+    w_[form1::Command_receiv].setEnabled(false);
+    w_[form1::Command_send].setEnabled(false);
+    ui::Label& linkLabel = w_[form1::Label_link];
     linkLabel.setBackColor(ui::color::ButtonFace);
     linkLabel.setVisible(false);
 }
 
 bool PortLink::mayLeave()
 {
-    w_.services.port.note("user pressed \"" + w_.button("Cmd(1)").caption() + "\"");
+    w_.services.port.note("user pressed \"" + w_[port_controls::CmdN(1)].caption() + "\"");
     auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
                                               platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
     switch (answer) {
@@ -62,7 +64,7 @@ void PortLink::gone()
     const std::string unanswered = unansweredRequestText(session_);
     showLinkDown(w, session_);
     session_.autoload_done = false;  // another panel may be behind the next connect
-    w.timer("Timer_help").setInterval(0);
+    w[form1::Timer_help].setInterval(0);
     unlockPortControls(w.form1);
     status_.show("Нет связи: порт " + port + " закрыт");
     w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered), w.form1.design().caption,
@@ -78,7 +80,7 @@ void PortLink::received(const platform::Bytes& arrived)
         bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
     session_.line_active_at = w_.services.loop.now();
     receiveHexText(session_.Buffer, bytes);
-    ui::TextField& terminal = w_.text("Text_at");
+    ui::TextField& terminal = w_[form1::Text_at];
     terminal.setText(terminal.text() + terminalText(bytes));
     terminal.moveCaretToEnd();
     // The terminal shows the modem's answer before anything is said about it.

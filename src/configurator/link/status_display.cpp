@@ -1,5 +1,6 @@
 #include "configurator/link/status_display.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "platform/utf8.h"
 
 namespace devlink {
@@ -31,7 +32,7 @@ StatusDisplay::StatusDisplay(editor::MainWindow& window) : w_(window)
 
 void StatusDisplay::showClock(const std::string& time)
 {
-    w_.label("Label_clock").setCaption(ClockCaption + time);
+    w_[form1::Label_clock].setCaption(ClockCaption + time);
 }
 
 void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
@@ -39,12 +40,12 @@ void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
     const std::string expectedShort = platform::utf8::right(ExpectedVersion, 3);
     std::optional<std::string> version = statusVersion(buffer, p);
     if (!version) {
-        w_.label("Label_clock").setCaption("ОБНОВИТЕ версию ПО на " + expectedShort + " !!!");
+        w_[form1::Label_clock].setCaption("ОБНОВИТЕ версию ПО на " + expectedShort + " !!!");
         return;
     }
-    w_.label("Label_version").setCaption(*version);
+    w_[form1::Label_version].setCaption(*version);
     if (*version != ExpectedVersion)
-        w_.label("Label_clock")
+        w_[form1::Label_clock]
             .setCaption("У Вас версия ПО " + platform::utf8::right(*version, 3) + ". ОБНОВИТЕ на " + expectedShort +
                         " !!!");
 }

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/link/link_down.h"
 #include "link/port_buttons.h"
+#include "link/port_controls.h"
 #include "modem/at_sequences.h"
 #include "modem/dial_input.h"
 #include "modem/sms.h"
@@ -26,12 +28,12 @@ CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Ev
                const devlink::Line& line)
     : w_(window), session_(session), events_(events), line_(line)
 {
-    w_.check("Check_csd_mode").onClick = [this] { csdSwitch(); };
+    w_[form1::Check_csd_mode].onClick = [this] { csdSwitch(); };
     heard_ = events_.portReceived.subscribe([this](const platform::Bytes& bytes) { heard(bytes); });
-    w_.button("Cmd_atd").onClick = [this] { dial(); };
-    w_.button("Cmd_ath").onClick = [this] { hangUp(); };
-    w_.list("Combo_sms").onSelect = [this] { presetChosen(); };
-    w_.button("Command_send_sms").onClick = [this] { sendSms(); };
+    w_[form1::Cmd_atd].onClick = [this] { dial(); };
+    w_[form1::Cmd_ath].onClick = [this] { hangUp(); };
+    w_[form1::Combo_sms].onSelect = [this] { presetChosen(); };
+    w_[form1::Command_send_sms].onClick = [this] { sendSms(); };
 }
 
 CsdTab::~CsdTab() { *alive_ = false; }
@@ -70,12 +72,12 @@ devlink::Line CsdTab::panelLine()
     };
 }
 
-void CsdTab::tell(const std::string& sentence) { w_.label("Label_modem_state").setCaption(sentence); }
+void CsdTab::tell(const std::string& sentence) { w_[form1::Label_modem_state].setCaption(sentence); }
 
 void CsdTab::csdSwitch()
 {
-    const bool ticked = w_.check("Check_csd_mode").value() == 1;
-    w_.button("Command_set_time").setVisible(ticked);
+    const bool ticked = w_[form1::Check_csd_mode].value() == 1;
+    w_[form1::Command_set_time].setVisible(ticked);
     devlink::csdSwitch(w_.form1, ticked);
 }
 
@@ -85,20 +87,20 @@ void CsdTab::startModem()
         w_.button(name).setEnabled(true);
     for (const char* name : {"Text_vyr_phone", "Text_sms"})
         w_.text(name).setEnabled(true);
-    w_.check("Check_csd_mode").setEnabled(false);
+    w_[form1::Check_csd_mode].setEnabled(false);
     call_.hungUp();
     modemAnswered_ = false;
     tell("Проверяю модем…");
     resetModem(line_);
     if (modemAnswered_) {
-        tell("Модем отвечает. Введите номер прибора и нажмите " + quoted(w_.button("Cmd_atd").caption()) + ".");
+        tell("Модем отвечает. Введите номер прибора и нажмите " + quoted(w_[form1::Cmd_atd].caption()) + ".");
         return;
     }
     // Most likely another port: the user may choose one and connect again.
     for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
         w_.form1.find(name)->setEnabled(true);
     tell("Модем не отвечает на команды AT. Проверьте, что модем включён и подключён к выбранному порту, "
-         "или выберите другой порт и нажмите " + quoted(w_.button("Cmd(0)").caption()) + ".");
+         "или выберите другой порт и нажмите " + quoted(w_[port_controls::CmdN(0)].caption()) + ".");
 }
 
 void CsdTab::modem_start()
@@ -118,13 +120,13 @@ bool CsdTab::refused(const std::optional<std::string>& problem)
 
 void CsdTab::dial()
 {
-    const std::string number = w_.text("Text_vyr_phone").text();
+    const std::string number = w_[form1::Text_vyr_phone].text();
     if (refused(dialNumberProblem(number)))
         return;
-    w_.label("Label_ok").setCaption("");
+    w_[form1::Label_ok].setCaption("");
     for (const char* name : {"Command_send", "Command_receiv", "Cmd_atd", "Command_send_sms"})
         w_.button(name).setEnabled(false);
-    w_.label("Label_modem_problem").setCaption("");
+    w_[form1::Label_modem_problem].setCaption("");
     number_ = number;
     call_.dialled();
     tell(dialingSentence(number));
@@ -145,10 +147,10 @@ void CsdTab::dial()
 void CsdTab::dialOverdue(long dial)
 {
     // A panel that answers shows the call stands, whatever the modem said.
-    if (dial != dials_ || call_.state() != CallState::Dialling || w_.label("Label_link").visible())
+    if (dial != dials_ || call_.state() != CallState::Dialling || w_[form1::Label_link].visible())
         return;
     tell("Модем не сообщил, чем закончился звонок на номер " + number_ + ". Нажмите " +
-         quoted(w_.button("Cmd_ath").caption()) + " и позвоните снова.");
+         quoted(w_[form1::Cmd_ath].caption()) + " и позвоните снова.");
 }
 
 void CsdTab::hangUp()
@@ -163,10 +165,10 @@ void CsdTab::hangUp()
 
     // What the modem says from now on ("NO CARRIER", "OK") ends no call of the user's.
     call_.hungUp();
-    w_.label("Label_ok").setCaption("");
-    w_.label("Label_modem_problem").setCaption("");
-    w_.button("Command_send").setEnabled(false);
-    w_.button("Command_receiv").setEnabled(false);
+    w_[form1::Label_ok].setCaption("");
+    w_[form1::Label_modem_problem].setCaption("");
+    w_[form1::Command_send].setEnabled(false);
+    w_[form1::Command_receiv].setEnabled(false);
     tell("Кладу трубку…");
     try {
         modem::hangUp(line_, ConfiguratorHangUp);
@@ -175,9 +177,9 @@ void CsdTab::hangUp()
     }
     // Whatever became of the call, the user can dial again.
     devlink::showLinkDown(w_, session_);
-    w_.button("Cmd_atd").setEnabled(true);
-    w_.button("Command_send_sms").setEnabled(true);
-    tell("Звонок завершён. Чтобы соединиться снова, нажмите " + quoted(w_.button("Cmd_atd").caption()) + ".");
+    w_[form1::Cmd_atd].setEnabled(true);
+    w_[form1::Command_send_sms].setEnabled(true);
+    tell("Звонок завершён. Чтобы соединиться снова, нажмите " + quoted(w_[form1::Cmd_atd].caption()) + ".");
 }
 
 void CsdTab::heard(const platform::Bytes& bytes)
@@ -194,7 +196,7 @@ void CsdTab::heard(const platform::Bytes& bytes)
 
 void CsdTab::callChanged(const CallNews& news)
 {
-    const std::string sentence = callSentence(news, number_, w_.button("Cmd_atd").caption());
+    const std::string sentence = callSentence(news, number_, w_[form1::Cmd_atd].caption());
     switch (news.now) {
     case CallState::Standing:
         tell(sentence);
@@ -221,26 +223,26 @@ void CsdTab::callChanged(const CallNews& news)
 void CsdTab::callDown()
 {
     devlink::showLinkDown(w_, session_);
-    w_.button("Cmd_atd").setEnabled(true);
-    w_.button("Command_send_sms").setEnabled(true);
+    w_[form1::Cmd_atd].setEnabled(true);
+    w_[form1::Command_send_sms].setEnabled(true);
 }
 
 void CsdTab::presetChosen()
 {
-    ui::List& presets = w_.list("Combo_sms");
+    ui::List& presets = w_[form1::Combo_sms];
     if (presets.listIndex() < 0)
         return;
-    w_.text("Text_sms").setText(platform::utf8::left(presets.item(presets.listIndex()), PresetCommandLength));
+    w_[form1::Text_sms].setText(platform::utf8::left(presets.item(presets.listIndex()), PresetCommandLength));
 }
 
 void CsdTab::sendSms()
 {
-    const std::string number = w_.text("Text_vyr_phone").text();
-    const std::string text = w_.text("Text_sms").text();
+    const std::string number = w_[form1::Text_vyr_phone].text();
+    const std::string text = w_[form1::Text_sms].text();
     if (refused(dialNumberProblem(number)) || refused(smsTextProblem(text)))
         return;
-    ui::Button& send = w_.button("Command_send_sms");
-    ui::Label& problem = w_.label("Label_modem_problem");
+    ui::Button& send = w_[form1::Command_send_sms];
+    ui::Label& problem = w_[form1::Label_modem_problem];
     smsRunning_ = true;
     struct Running {
         bool& flag;

@@ -1,5 +1,6 @@
 #include "configurator/modem/terminal_view.h"
 
+#include "configurator/editor/form1_controls.h"
 #include "platform/utf8.h"
 
 namespace modem {
@@ -11,7 +12,7 @@ constexpr std::size_t Kept = 60;
 
 void wireTerminalView(editor::MainWindow& w)
 {
-    ui::TextField& terminal = w.text("Text_at");
+    ui::TextField& terminal = w[form1::Text_at];
     terminal.onChange = [&terminal] {
         if (platform::utf8::length(terminal.text()) > Longest)
             terminal.setText(platform::utf8::right(terminal.text(), Kept));
