@@ -39,8 +39,8 @@ Flasher::Flasher(Services services)
     };
     steps.opened = [&w] {
         if (w[form1::Check_csd_mode].value() == 1) {
-            for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
-                w.button(name).setEnabled(true);
+            for (ui::Handle<ui::Button> control : {form1::Cmd_atd, form1::Cmd_ath, form1::Command_send_sms})
+                w[control].setEnabled(true);
             w[form1::Text_vyr_phone].setEnabled(true);
             w[form1::Text_sms].setEnabled(true);
             w[form1::Check_csd_mode].setEnabled(false);
@@ -134,8 +134,8 @@ void Flasher::wireModem()
 void Flasher::portGone()
 {
     LoaderWindow& w = *window_;
-    for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
-        w.button(name).setEnabled(false);
+    for (ui::Handle<ui::Button> control : {form1::Cmd_atd, form1::Cmd_ath, form1::Command_send_sms})
+        w[control].setEnabled(false);
     w[form1::Text_vyr_phone].setEnabled(false);
     w[form1::Text_sms].setEnabled(false);
     w.uploadButton().setEnabled(false);

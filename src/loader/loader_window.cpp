@@ -4,6 +4,6 @@
 
 namespace loader {
 
-LoaderWindow::LoaderWindow(Services s) : services(s), form1(form1Table(), s.loop) {}
+LoaderWindow::LoaderWindow(Services s) : ui::MainForm(form1Table(), s.loop), services(s) {}
 
 }  // namespace loader

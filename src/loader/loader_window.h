@@ -7,7 +7,7 @@
 #include "platform/event_loop.h"
 #include "platform/host.h"
 #include "platform/serial_port.h"
-#include "ui/window.h"
+#include "ui/main_form.h"
 
 namespace loader {
 
@@ -33,33 +33,16 @@ struct HeldTexts {
 
 // The loader's window `Form1` with its members: the state that its
 // handlers share.
-class LoaderWindow {
+class LoaderWindow : public ui::MainForm {
 public:
     explicit LoaderWindow(Services services);
     LoaderWindow(const LoaderWindow&) = delete;
     LoaderWindow& operator=(const LoaderWindow&) = delete;
 
     Services services;
-    ui::Window form1;
     HeldTexts texts;
     ReceiveText received{form1[form1::txt_buffer]};
 
-    template <class C>
-    C& operator[](ui::Handle<C> handle) const
-    {
-        return form1[handle];
-    }
-    template <class C>
-    C& operator[](const ui::Member<C>& member) const
-    {
-        return form1[member];
-    }
-    ui::TextField& text(const std::string& name) const { return form1.text(name); }
-    ui::CheckBox& check(const std::string& name) const { return form1.check(name); }
-    ui::List& list(const std::string& name) const { return form1.list(name); }
-    ui::Label& label(const std::string& name) const { return form1.label(name); }
-    ui::Button& button(const std::string& name) const { return form1.button(name); }
-    ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
     ui::Button& uploadButton() const { return form1[form1::Command_open_file_]; }
     ui::ProgressBar& progressBar() const { return form1[form1::ProgressBar_upload]; }
     // How the last upload ended.

@@ -183,10 +183,10 @@ void fl_m(MainWindow& w)
         w[form1::Combo_outN(i)].setListIndex(modes[static_cast<std::size_t>(i - 1)]);
 
     w[form1::MSFlexGrid_input_oxr].setEnabled(true);
-    for (const char* name : {"Text_Len_Oxrana_delay", "Text_Len_alarm_delay"})
-        w.text(name).setEnabled(false);
-    for (const char* name : {"Combo_del_alarm", "Combo_del_oxrana"})
-        w.list(name).setEnabled(false);
+    for (ui::Handle<ui::TextField> control : {form1::Text_Len_Oxrana_delay, form1::Text_Len_alarm_delay})
+        w[control].setEnabled(false);
+    for (ui::Handle<ui::List> control : {form1::Combo_del_alarm, form1::Combo_del_oxrana})
+        w[control].setEnabled(false);
 
     // Input properties, set directly: input 3 is the arming input, the
     // others call long or short and sound the siren.

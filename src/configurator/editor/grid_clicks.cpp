@@ -113,10 +113,11 @@ struct InputProperties {
 
 void wireGrids(MainWindow& w)
 {
-    for (const char* name : {"MSFlexGrid_sms_command", "MSFlexGrid_active_unch", "MSFlexGrid_temperature",
-                             "MSFlexGrid_call_to_owner", "MSFlexGrid_sms_to_owner", "MSFlexGrid_input_oxr",
-                             "MSFlexGrid_dtmf_oxr", "MSFlexGrid_sms_oxr"}) {
-        ui::Grid& g = w.grid(name);
+    for (ui::Handle<ui::Grid> control : {form1::MSFlexGrid_sms_command, form1::MSFlexGrid_active_unch,
+                                         form1::MSFlexGrid_temperature, form1::MSFlexGrid_call_to_owner,
+                                         form1::MSFlexGrid_sms_to_owner, form1::MSFlexGrid_input_oxr,
+                                         form1::MSFlexGrid_dtmf_oxr, form1::MSFlexGrid_sms_oxr}) {
+        ui::Grid& g = w[control];
         g.onCellClick = [&g](int row, int col) { toggleMark(g, row, col); };
     }
 

@@ -9,24 +9,24 @@ namespace editor {
 MainWindow::MainWindow(Services s) : MainWindow(s, layout::form1Table(), layout::helpTable()) {}
 
 MainWindow::MainWindow(Services s, const ui::WindowTable& form1Table, const ui::WindowTable& helpTable)
-    : services(s), form1(form1Table, s.loop), help(helpTable, s.loop)
+    : ui::MainForm(form1Table, s.loop), services(s), help(helpTable, s.loop)
 {
 }
 
 void MainWindow::enableWorkingControls()
 {
-    for (const char* name : {"Command_set_time", "Command_flat", "Command_open_file", "Command_save_file",
-                             "Command_receiv", "Command_send"})
-        button(name).setEnabled(true);
+    for (ui::Handle<ui::Button> control : {form1::Command_set_time, form1::Command_flat, form1::Command_open_file,
+                                          form1::Command_save_file, form1::Command_receiv, form1::Command_send})
+        form1[control].setEnabled(true);
     tabs().setEnabled(true);
 }
 
 void MainWindow::unlockWithoutLink()
 {
-    for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file"})
-        button(name).setEnabled(true);
-    for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
-        button(name).setEnabled(false);
+    for (ui::Handle<ui::Button> control : {form1::Command_flat, form1::Command_open_file, form1::Command_save_file})
+        form1[control].setEnabled(true);
+    for (ui::Handle<ui::Button> control : {form1::Command_receiv, form1::Command_send, form1::Command_set_time})
+        form1[control].setEnabled(false);
     form1[form1::Command_send].setBackColor(ui::color::ButtonFace);
     tabs().setEnabled(true);
 }

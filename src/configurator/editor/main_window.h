@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/regional.h"
 #include "platform/serial_port.h"
+#include "ui/main_form.h"
 #include "ui/window.h"
 
 namespace editor {
@@ -23,13 +24,12 @@ struct Services {
 // The configurator's main window `Form1` and the help window `Form_help`,
 // with the services they work through. The controls are the settings store;
 // the session with the panel is kept apart (link/session.h).
-class MainWindow {
+class MainWindow : public ui::MainForm {
 public:
     explicit MainWindow(Services services);
     MainWindow(Services services, const ui::WindowTable& form1, const ui::WindowTable& help);
 
     Services services;
-    ui::Window form1;
     ui::Window help;
 
     // A configuration file is being saved or loaded.
@@ -47,27 +47,6 @@ public:
     // panel answers again.
     void unlockWithoutLink();
 
-    // The main window's control that a handle stands for.
-    template <class C>
-    C& operator[](ui::Handle<C> handle) const
-    {
-        return form1[handle];
-    }
-    template <class C>
-    C& operator[](const ui::Member<C>& member) const
-    {
-        return form1[member];
-    }
-
-    // Shortcuts to the main window's controls by a name made at run time.
-    ui::TextField& text(const std::string& name) const { return form1.text(name); }
-    ui::CheckBox& check(const std::string& name) const { return form1.check(name); }
-    ui::List& list(const std::string& name) const { return form1.list(name); }
-    ui::Label& label(const std::string& name) const { return form1.label(name); }
-    ui::Button& button(const std::string& name) const { return form1.button(name); }
-    ui::Grid& grid(const std::string& name) const { return form1.grid(name); }
-    ui::Picture& picture(const std::string& name) const { return form1.picture(name); }
-    ui::Timer& timer(const std::string& name) const { return form1.timer(name); }
     ui::TabControl& tabs() const { return form1[form1::SSTab1]; }
 };
 

@@ -303,8 +303,9 @@ void PollCycle::keepAlive()
     receive.setCaption("Считать настройки");
     send.setCaption("Записать настройки");
     send.setBackColor(ui::color::ButtonFace);
-    for (const char* name : {"Command_set_time", "Command_flat", "Command_open_file", "Command_save_file"})
-        w_.button(name).setEnabled(true);
+    for (ui::Handle<ui::Button> control : {form1::Command_set_time, form1::Command_flat, form1::Command_open_file,
+                                           form1::Command_save_file})
+        w_[control].setEnabled(true);
     w_.tabs().setEnabled(true);
     w_.services.loop.processEvents();
 }
@@ -373,8 +374,8 @@ void PollCycle::setClockRequest()
     timeOut.setInterval(0);
     w.services.loop.processEvents();
     timeOut.setInterval(40000);
-    for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
-        w.button(name).setEnabled(false);
+    for (ui::Handle<ui::Button> control : {form1::Command_receiv, form1::Command_send, form1::Command_set_time})
+        w[control].setEnabled(false);
     w[form1::Label_clock].setCaption("");
     w[form1::Label_ok].setCaption("");
     session_.set_time = true;

@@ -83,10 +83,10 @@ void CsdTab::csdSwitch()
 
 void CsdTab::startModem()
 {
-    for (const char* name : {"Cmd_atd", "Cmd_ath", "Command_send_sms"})
-        w_.button(name).setEnabled(true);
-    for (const char* name : {"Text_vyr_phone", "Text_sms"})
-        w_.text(name).setEnabled(true);
+    for (ui::Handle<ui::Button> control : {form1::Cmd_atd, form1::Cmd_ath, form1::Command_send_sms})
+        w_[control].setEnabled(true);
+    for (ui::Handle<ui::TextField> control : {form1::Text_vyr_phone, form1::Text_sms})
+        w_[control].setEnabled(true);
     w_[form1::Check_csd_mode].setEnabled(false);
     call_.hungUp();
     modemAnswered_ = false;
@@ -124,8 +124,9 @@ void CsdTab::dial()
     if (refused(dialNumberProblem(number)))
         return;
     w_[form1::Label_ok].setCaption("");
-    for (const char* name : {"Command_send", "Command_receiv", "Cmd_atd", "Command_send_sms"})
-        w_.button(name).setEnabled(false);
+    for (ui::Handle<ui::Button> control : {form1::Command_send, form1::Command_receiv, form1::Cmd_atd,
+                                           form1::Command_send_sms})
+        w_[control].setEnabled(false);
     w_[form1::Label_modem_problem].setCaption("");
     number_ = number;
     call_.dialled();
