@@ -41,6 +41,7 @@
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
+#include "configurator/app/summary_window.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
@@ -51,6 +52,7 @@
 #include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/summary_dialog.h"
 #include "qt/unhandled.h"
 #include "qt/window_view.h"
 
@@ -114,6 +116,14 @@ int main(int argc, char** argv)
         return ending;
     };
     QObject::connect(&mainView, &qt::WindowView::closedByUser, end);
+
+    // "Сводка…" shows the summary of what the window holds, read-only.
+    app::SummaryWindow& summaries = configurator.summaryWindow();
+    summaries.show = [&](const summary::Document& told) {
+        qt::SummaryDialog dialog(&mainView, summary::toHtml(told),
+                                 [&summaries, &told] { summaries.savePdf(told, qt::writePdf); });
+        dialog.exec();
+    };
 
     // The picture is taken whatever state the program is in by then, a
     // message box of the start-up included.

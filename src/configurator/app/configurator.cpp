@@ -1,6 +1,7 @@
 #include "configurator/app/configurator.h"
 
 #include "configurator/app/safety_net.h"
+#include "configurator/app/summary_window.h"
 #include "configurator/app/write_check.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
@@ -34,7 +35,8 @@ struct Configurator::Parts {
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
-          outputs(w, session), net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events)
+          outputs(w, session), net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
+          summary(w, events)
     {
         modemStart.target = &csd;
     }
@@ -51,6 +53,7 @@ struct Configurator::Parts {
     devlink::OutputControl outputs;
     SafetyNet net;
     WriteCheck check;
+    SummaryWindow summary;
 };
 
 Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder, StandIns standIns)
@@ -80,6 +83,8 @@ void Configurator::start()
 SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 WriteCheck& Configurator::writeCheck() { return parts_->check; }
+
+SummaryWindow& Configurator::summaryWindow() { return parts_->summary; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {

@@ -12,6 +12,7 @@
 namespace app {
 
 class SafetyNet;
+class SummaryWindow;
 class WriteCheck;
 
 // Commands that stand in for the configurator's own: windows that are not
@@ -43,6 +44,7 @@ public:
 
     SafetyNet& safetyNet();
     WriteCheck& writeCheck();
+    SummaryWindow& summaryWindow();
 
     // Offers a serial device after "COM1:" to "COM16:" in the port list.
     void addPortChoice(const std::string& devicePath, bool select);

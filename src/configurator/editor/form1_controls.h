@@ -16,6 +16,7 @@
     X(Button, Command_send) \
     X(Button, Command_send_sms) \
     X(Button, Command_set_time) \
+    X(Button, Command_summary) \
     X(CheckBox, Check_alarm_gprs) \
     X(CheckBox, Check_beep_auto_off) \
     X(CheckBox, Check_beep_bez_gsm) \

@@ -34,6 +34,8 @@ void addTopStrip(std::vector<ui::ControlRow>& out)
     out.push_back(clock);
     out.push_back(button("Command_open_file", -1, {5280, 1200, 1455, 375}, "открыть файл"));
     out.push_back(button("Command_save_file", -1, {6840, 1200, 1455, 375}, "сохранить файл"));
+    // The configuration in plain words, in the free corner beside the clock.
+    out.push_back(button("Command_summary", -1, {11040, 1200, 1155, 375}, "Сводка…"));
 
     ui::ControlRow tabs = make(ui::Kind::TabControl, "SSTab1", -1, {0, 1680, 12255, 6975});
     tabs.tabs = {"РЕЖИМ, ТЕЛЕФОНЫ", "ВХОДЫ И ВЫХОДЫ", "ЗВОНОК ХОЗЯИНА", "ВКЛ/ВЫКЛ ОХРАНЫ",

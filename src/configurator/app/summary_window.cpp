@@ -1,0 +1,59 @@
+#include "configurator/app/summary_window.h"
+
+#include "configurator/app/window_summary.h"
+#include "configurator/editor/form1_controls.h"
+#include "platform/error.h"
+
+namespace app {
+namespace {
+
+bool endsInPdf(const std::string& path)
+{
+    if (path.size() < 4)
+        return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ending == ".pdf";
+}
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events) : w_(w)
+{
+    reads_ = events.readApplied.subscribe([this](const editor::ReadApplied& r) {
+        if (r.result == editor::ReadResult::Applied)
+            readAt_ = w_.services.clock.now();
+    });
+    w_[form1::Command_summary].onClick = [this] {
+        if (show)
+            show(current());
+    };
+}
+
+summary::Document SummaryWindow::current() const { return windowSummary(w_, readAt_); }
+
+bool SummaryWindow::savePdf(const summary::Document& d, const PdfWriter& pdf)
+{
+    platform::FileDialogRequest request;
+    request.title = "Сохранить сводку в PDF";
+    request.filter = "PDF-документ (*.pdf)|*.pdf|";
+    const std::string serial = w_[form1::Label_ID].caption();
+    request.initialName = (readAt_ && !serial.empty() ? serial + "-" : std::string()) + "сводка.pdf";
+    request.forSaving = true;
+    std::optional<std::string> path = w_.services.host.fileDialog(request);
+    if (!path)
+        return false;
+    if (!endsInPdf(*path))
+        *path += ".pdf";
+    try {
+        pdf(summary::toHtml(d), *path);
+    } catch (const platform::Error& e) {
+        w_.services.host.messageBox(e.description(), w_.form1.design().caption, platform::MessageIcon::Critical,
+                                    platform::MessageButtons::Ok);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace app

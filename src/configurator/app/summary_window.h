@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "configurator/app/batch_mode.h"
+#include "configurator/editor/events.h"
+#include "configurator/editor/main_window.h"
+#include "platform/signal.h"
+#include "summary/summary.h"
+
+namespace app {
+
+// The button "Сводка…" of the main window: the summary of what the window
+// holds at the moment of the click, shown read-only by the program, which
+// offers printing and saving it as PDF. Once the settings were read from the
+// panel the summary opens with the panel's facts and the time of the last
+// read.
+class SummaryWindow {
+public:
+    SummaryWindow(editor::MainWindow& w, editor::Events& events);
+
+    summary::Document current() const;
+
+    // Asks for a PDF file (".pdf" added when the name has no such ending)
+    // and writes the summary there; a file that cannot be written is told in
+    // a message box. True when written.
+    bool savePdf(const summary::Document& d, const PdfWriter& pdf);
+
+    // Shows the summary; given by the program. The button does nothing
+    // without it.
+    std::function<void(const summary::Document&)> show;
+
+private:
+    editor::MainWindow& w_;
+    std::optional<platform::LocalDateTime> readAt_;
+    platform::Subscription reads_;
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#include "qt/summary_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "qt/page_output.h"
+#include "qt/unhandled.h"
+
+namespace qt {
+
+SummaryDialog::SummaryDialog(QWidget* parent, const std::string& html, std::function<void()> savePdf)
+    : QDialog(parent), html_(html), page_(new QTextBrowser(this))
+{
+    setWindowTitle("Сводка настроек");
+    page_->setReadOnly(true);
+    page_->setOpenLinks(false);
+    page_->document()->setIndentWidth(16);
+    page_->setHtml(QString::fromStdString(html_));
+
+    auto* buttons = new QDialogButtonBox(this);
+    print_ = buttons->addButton("Печать…", QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton("Сохранить PDF", QDialogButtonBox::ActionRole);
+    QPushButton* close = buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(print_, &QPushButton::clicked, this, [this] { guarded([&] { printPage(this, html_); }); });
+    connect(save_, &QPushButton::clicked, this, [savePdf = std::move(savePdf)] { guarded([&] { savePdf(); }); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page_);
+    layout->addWidget(buttons);
+    resize(760, 820);
+    page_->setFocus();
+}
+
+}  // namespace qt
