@@ -2,7 +2,7 @@
 //
 //   panelsetup [--port PATH] [--csd] [--connect] [--dial NUMBER] [--tab N]
 //              [--show-help] [--screenshot FILE --after SECONDS] [--log FILE]
-//              [--user-folder]
+//              [--user-folder] [--lang ru|uk|en]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
 // list and selects it; --csd ticks the CSD box (a modem on the port);
@@ -22,6 +22,7 @@
 //   panelsetup --port PATH --info
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
+//   panelsetup --write-ts translations/panelsetup_uk.ts
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see configurator/app/batch_mode.h).
@@ -39,6 +40,7 @@
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
+#include "configurator/app/texts_to_translate.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
@@ -61,6 +63,11 @@ int main(int argc, char** argv)
     if (!batch.error.empty())
         return start.refuse(batch.error);
     platform::SystemClock clock;
+    if (options.has("write-ts")) {
+        start.withoutWindow();
+        qt::QtRegional regional;
+        return start.writeTranslationFile(app::textsToTranslate(start.loop(), clock, regional));
+    }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
         start.withoutWindow();

@@ -37,6 +37,9 @@ public:
     QWidget* widget(const std::string& name) const;
     // The font the windows are designed for, at the size that fits their texts.
     static QFont designFont();
+    // A text of the window as the user reads it in the program's language:
+    // its translation in the window's name as context, else as it stands.
+    QString shown(const std::string& russian) const;
     const Twips& units() const { return units_; }
 
     // Asked when the user closes the window by its title bar; false keeps
