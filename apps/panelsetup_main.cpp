@@ -20,6 +20,8 @@
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info
+//   panelsetup --summary FILE.cfq [--html OUT.html] [--pdf OUT.pdf]
+//   panelsetup --port PATH --summary [--html OUT.html] [--pdf OUT.pdf]
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //   panelsetup --write-ts translations/panelsetup_uk.ts
@@ -48,6 +50,7 @@
 #include "platform/error.h"
 #include "program/start.h"
 #include "qt/diagram_drawings.h"
+#include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
 #include "qt/unhandled.h"
@@ -70,9 +73,13 @@ int main(int argc, char** argv)
     }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
-        start.withoutWindow();
+        if (batch.request->pdfFile.empty())
+            start.withoutWindow();
+        else
+            start.withoutWindowDrawing();
         qt::QtRegional regional;
-        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr);
+        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr, {},
+                             qt::writePdf);
     }
 
     start.withWindow();

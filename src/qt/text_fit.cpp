@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -39,6 +40,26 @@ std::vector<QFont> candidates(const QFont& font, double smallestPoints)
 QString singleBlanks(QString text) { return text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" ")); }
 
 FitTally tally;
+
+// The same caption in the same font and room fits the same way: each is
+// worked out once. The key is everything the answer depends on.
+QString keyOf(const QString& text, const QFont& font, const QSize& room, int how, double smallestPoints)
+{
+    return font.key() + QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
+           QString::number(room.height()) + QLatin1Char('|') + QString::number(how) + QLatin1Char('|') +
+           QString::number(smallestPoints) + QLatin1Char('|') + text;
+}
+
+// Remembers an answer; texts that keep changing (live values in grid
+// cells) would otherwise fill the memory, so it starts afresh when full.
+template <typename Answer>
+void remember(QHash<QString, Answer>& known, const QString& key, const Answer& answer)
+{
+    constexpr int Most = 4096;
+    if (known.size() >= Most)
+        known.clear();
+    known.insert(key, answer);
+}
 int depth = 0;
 
 // Adds one outermost call and its time to the tally.
@@ -62,13 +83,11 @@ private:
     Start start_;
 };
 
-}  // namespace
+FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
+                    double smallestPoints);
 
-const FitTally& fitTally() { return tally; }
-
-bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
+bool measureWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
 {
-    Tallied tallied;
     QFontMetricsF metrics(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!wrap) {
@@ -85,14 +104,48 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool w
     return used.height() <= room.height() + 0.5;
 }
 
+}  // namespace
+
+const FitTally& fitTally() { return tally; }
+
+bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
+{
+    Tallied tallied;
+    static QHash<QString, bool> known;
+    const QString key = keyOf(text, font, room, wrap ? 1 : 0, 0);
+    if (auto it = known.constFind(key); it != known.constEnd()) {
+        ++tally.cached;
+        return *it;
+    }
+    const bool whole = measureWhole(text, font, room, wrap);
+    remember(known, key, whole);
+    return whole;
+}
+
 FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                    double smallestPoints)
 {
     Tallied tallied;
+    static QHash<QString, FittedText> known;
+    const QString key = keyOf(text, font, room, static_cast<int>(wrapping), smallestPoints);
+    if (auto it = known.constFind(key); it != known.constEnd()) {
+        ++tally.cached;
+        return *it;
+    }
+    FittedText fit = fitFirst(text, font, room, wrapping, smallestPoints);
+    remember(known, key, fit);
+    return fit;
+}
+
+namespace {
+
+FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
+                    double smallestPoints)
+{
     const std::vector<QFont> fonts = candidates(font, smallestPoints);
     auto firstFit = [&](const QString& shown, bool wrap) -> std::optional<FittedText> {
         for (const QFont& f : fonts)
-            if (fitsWhole(shown, f, room, wrap))
+            if (measureWhole(shown, f, room, wrap))
                 return FittedText{f, shown, false};
         return std::nullopt;
     };
@@ -114,5 +167,7 @@ FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wr
         line = metrics.elidedText(line, Qt::ElideRight, room.width());
     return FittedText{smallest, lines.join(QLatin1Char('\n')), true};
 }
+
+}  // namespace
 
 }  // namespace qt

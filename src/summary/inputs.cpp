@@ -34,13 +34,13 @@ std::string triggerSentence(const SettingsView& s, int input)
     std::string when;
     if (input == 8) {
         const std::string threshold = volts(s.number("Form1.Text_lev_12v.Text"));
-        when = type == 0 ? "когда внешнее питание поднимается выше " + threshold
-                         : "когда внешнее питание падает ниже " + threshold;
+        when = type == 0 ? ", когда внешнее питание поднимается выше " + threshold
+                         : ", когда внешнее питание падает ниже " + threshold;
     } else {
-        when = type == 0 ? "при размыкании контакта (обрыв «минуса»)"
-                         : "при замыкании контакта (появление «минуса»)";
+        when = type == 0 ? " при размыкании контакта (обрыв «минуса»)"
+                         : " при замыкании контакта (появление «минуса»)";
     }
-    std::string sentence = "Срабатывает " + when;
+    std::string sentence = "Срабатывает" + when;
     if (s.inputHas(input, column::onChange))
         sentence += ", а также при любом изменении состояния";
     const std::string filter = s.text("Form1.Text_f_" + std::to_string(input) + ".Text");

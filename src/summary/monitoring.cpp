@@ -5,6 +5,14 @@ namespace {
 
 std::string yesNo(bool yes) { return yes ? "да" : "нет"; }
 
+// "40 мин", "2 ч", "2 ч 10 мин".
+std::string minutesText(long minutes)
+{
+    if (minutes < 60)
+        return std::to_string(minutes) + " мин";
+    return std::to_string(minutes / 60) + " ч" + (minutes % 60 ? " " + std::to_string(minutes % 60) + " мин" : "");
+}
+
 Item temperatureItem(const SettingsView& s, const std::string& heading, const std::string& stem, int row,
                      const std::string& emailCell)
 {
@@ -44,7 +52,7 @@ Item reportsItem(const SettingsView& s)
     const long period = s.number("Form1.Text_status_timeout.Text");
     item.sentences.push_back(period == 0 ? std::string("Периодической SMS нет.")
                                          : "Периодическая SMS Хозяину-1 примерно каждые " +
-                                               std::to_string(period * 10) + " мин.");
+                                               minutesText(period * 10) + ".");
     const long balance = s.number("Form1.Text_balance.Text");
     item.sentences.push_back(balance == 0
                                  ? std::string("Баланс SIM-карты не проверяется.")

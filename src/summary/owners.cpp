@@ -30,10 +30,6 @@ Item ownerItem(const SettingsView& s, int owner)
     Item item{"Хозяин-" + std::to_string(owner), {}};
     auto& out = item.sentences;
     const std::string number = s.ownerNumber(owner);
-    if (number.empty()) {
-        out.push_back("Номер не задан: прибор ему не звонит и не пишет.");
-        return item;
-    }
     out.push_back("Номер " + number + ".");
     if (s.ticked(numbered("Check_ring", owner, "Value"))) {
         const auto inputs = reportedInputs(s, owner, true);
@@ -78,11 +74,22 @@ Item ownerItem(const SettingsView& s, int owner)
 Section ownersSection(const SettingsView& s)
 {
     Section section{"Хозяева", {}};
-    for (int owner = 1; owner <= kOwnerCount; ++owner)
-        section.items.push_back(ownerItem(s, owner));
+    std::vector<int> withoutNumber;
+    for (int owner = 1; owner <= kOwnerCount; ++owner) {
+        if (s.ownerNumber(owner).empty())
+            withoutNumber.push_back(owner);
+        else
+            section.items.push_back(ownerItem(s, owner));
+    }
+    if (withoutNumber.size() == 1)
+        section.items.push_back(
+            {"", {ownerList(withoutNumber) + ": номер не задан, прибор ему не звонит и не пишет."}});
+    else if (!withoutNumber.empty())
+        section.items.push_back(
+            {"", {ownerList(withoutNumber) + ": номера не заданы, прибор им не звонит и не пишет."}});
     const long commandMask = s.number("Form1.MSFlexGrid_sms_command");
     const std::string pin = s.text("Form1.Text_pin.Text");
-    std::string commands = "SMS-команды с кодом " + (pin.empty() ? std::string("(код не задан)") : quoted(pin));
+    std::string commands = pin.empty() ? std::string("SMS-команды (код не задан)") : "SMS-команды с кодом " + quoted(pin);
     commands += commandMask == 0 ? " прибор принимает с любого номера."
                                  : " прибор принимает только от: " +
                                        ownerList(s.ownersIn("Form1.MSFlexGrid_sms_command")) + ".";

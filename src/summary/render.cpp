@@ -49,7 +49,8 @@ std::string toHtml(const Document& d)
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + escaped(d.title) +
         "</title>\n<style>\nbody { font-family: sans-serif; font-size: 10pt; }\nh1 { font-size: 15pt; }\n"
         "h2 { font-size: 12pt; margin-top: 12pt; border-bottom: 1px solid #888; }\n"
-        "h3 { font-size: 10pt; margin: 6pt 0 2pt 0; }\np { margin: 0 0 0 12pt; }\n"
+        "h3 { font-size: 10pt; margin-top: 6pt; margin-bottom: 2pt; }\n"
+        "p { margin-top: 0; margin-bottom: 0; }\n"
         ".warnings { background-color: #fff3cd; border: 1px solid #c9a227; padding: 4pt; }\n"
         "</style></head>\n<body>\n<h1>" +
         escaped(d.title) + "</h1>\n";
@@ -66,10 +67,11 @@ std::string toHtml(const Document& d)
     for (const Section& section : d.sections) {
         out += "<h2>" + escaped(section.title) + "</h2>\n";
         for (const Item& item : section.items) {
-            if (!item.heading.empty())
+            const bool headed = !item.heading.empty();
+            if (headed)
                 out += "<h3>" + escaped(item.heading) + "</h3>\n";
             for (const std::string& sentence : item.sentences)
-                out += "<p>" + escaped(sentence) + "</p>\n";
+                out += (headed ? "<p style=\"-qt-block-indent:1\">" : "<p>") + escaped(sentence) + "</p>\n";
         }
     }
     return out + "</body></html>\n";

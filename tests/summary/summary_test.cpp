@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{P + "monitor_total_col", "129"}, {"Form1.Check_zero8.ListIndex", "1"},
                       {"Form1.Text_lev_12v.Text", "115"}, {"Form1.Text_f_8.Text", "255"},
                       {"Form1.Text_z(7).Text", "ExtP"}},
-                     "Вход 8 «ExtP»", "Срабатывает когда внешнее питание падает ниже 11.5 В; фильтр 2550 мс."},
+                     "Вход 8 «ExtP»", "Срабатывает, когда внешнее питание падает ниже 11.5 В; фильтр 2550 мс."},
         SentenceCase{"armed and disarmed", {{P + "monitor_ne_oxr_col", "1"}}, "Вход 1 «Dver»",
                      "Поднимает тревогу и под охраной, и без охраны."},
         SentenceCase{"disarmed only", {{P + "monitor_v_oxr_col", "0"}, {P + "monitor_ne_oxr_col", "1"}},
@@ -134,7 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"owner without a number is never called",
                      {{"Form1.phone(2).Text", ""}, {"Form1.Check_ring2.Value", "1"},
                       {"Form1.MSFlexGrid_z_o.Row = 2", "1"}},
-                     "Хозяин-2", "Номер не задан: прибор ему не звонит и не пишет."},
+                     "",
+                     "Хозяин-2, Хозяин-3, Хозяин-4, Хозяин-5, Хозяин-6, Хозяин-7, Хозяин-8: номера не заданы, "
+                     "прибор им не звонит и не пишет."},
         SentenceCase{"owner's inputs by call", {}, "Хозяин-1", "Звонок о тревоге: вход 1."},
         SentenceCase{"owner's call arms and conferences",
                      {{"Form1.MSFlexGrid_owner_call.Col = 0", "1"}, {"Form1.MSFlexGrid_owner_call.Col = 1", "1"},
@@ -209,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"low battery", {{"Form1.Text_lev_low_batt.Text", "110"}}, "Питание",
                      "Аккумулятор ниже 11.0 В: одна SMS «BATTERY LOW» Хозяину-1."},
         SentenceCase{"periodic SMS", {{"Form1.Text_status_timeout.Text", "6"}}, "Периодическая SMS и баланс",
-                     "Периодическая SMS Хозяину-1 примерно каждые 60 мин."},
+                     "Периодическая SMS Хозяину-1 примерно каждые 1 ч."},
+        SentenceCase{"periodic SMS, hours and minutes", {{"Form1.Text_status_timeout.Text", "25"}},
+                     "Периодическая SMS и баланс", "Периодическая SMS Хозяину-1 примерно каждые 4 ч 10 мин."},
         SentenceCase{"balance check", {{"Form1.Text_balance.Text", "20"}}, "Периодическая SMS и баланс",
                      "Баланс SIM-карты проверяется ежедневно в 12 часов по часам прибора; ниже 20 — SMS Хозяину-1 и "
                      "e-mail."},
@@ -283,7 +287,8 @@ TEST(Summary, AnEmptyConfigurationSaysThatNothingIsWatched)
 {
     const summary::Document d = summary::summarize({});
     EXPECT_TRUE(has(sentencesUnder(d, ""), "Ни один вход не включён: прибор не следит ни за одним входом."));
-    EXPECT_TRUE(has(sentencesUnder(d, "Хозяин-8"), "Номер не задан: прибор ему не звонит и не пишет."));
+    EXPECT_TRUE(has(sentencesUnder(d, ""), "Хозяин-1, Хозяин-2, Хозяин-3, Хозяин-4, Хозяин-5, Хозяин-6, Хозяин-7, "
+                                           "Хозяин-8: номера не заданы, прибор им не звонит и не пишет."));
     EXPECT_TRUE(has(sentencesUnder(d, "Выход 1"), "Режим не задан."));
     EXPECT_EQ(d.warnings, std::vector<std::string>{"Код SMS-команд не задан, а команды принимаются с любого номера."});
 }
