@@ -15,25 +15,62 @@ namespace {
 constexpr int Condensed = 87;  // the width of the family's condensed face
 
 // Fonts are drawn in whole pixels, so the sizes tried go by pixels: from
-// the given font's down to that of the smallest size allowed.
-std::vector<QFont> candidates(const QFont& font, double smallestPoints)
-{
-    QFont smallest = font;
-    smallest.setPointSizeF(smallestPoints);
-    const int from = QFontInfo(font).pixelSize();
-    const int to = std::min(from, QFontInfo(smallest).pixelSize());
-    std::vector<QFont> fonts;
-    for (int pixels = from; pixels >= to; --pixels) {
+// the given font's down to that of the smallest size allowed, at each size
+// the normal and then the condensed width. They are made as they are
+// tried: a font is loaded from the system the first time it is used, so a
+// caption that fits the given font loads no other.
+class Candidates {
+public:
+    Candidates(const QFont& font, double smallestPoints)
+        : font_(font), smallestPoints_(smallestPoints), from_(QFontInfo(font).pixelSize())
+    {
+    }
+    // The candidate at `index`; nullptr past the smallest.
+    const QFont* at(std::size_t index)
+    {
+        while (fonts_.size() <= index)
+            if (!addSize())
+                return nullptr;
+        return &fonts_[index];
+    }
+    const QFont& smallest()
+    {
+        while (addSize()) {
+        }
+        return fonts_.back();
+    }
+
+private:
+    bool addSize()
+    {
+        const int pixels = from_ - static_cast<int>(fonts_.size() / 2);
+        if (pixels != from_ && pixels < to())
+            return false;
         for (int stretch : {int(QFont::Unstretched), Condensed}) {
-            QFont f = font;
-            if (pixels != from)
+            QFont f = font_;
+            if (pixels != from_)
                 f.setPixelSize(pixels);
             f.setStretch(stretch);
-            fonts.push_back(f);
+            fonts_.push_back(f);
         }
+        return true;
     }
-    return fonts;
-}
+    int to()
+    {
+        if (!to_) {
+            QFont smallest = font_;
+            smallest.setPointSizeF(smallestPoints_);
+            to_ = std::min(from_, QFontInfo(smallest).pixelSize());
+        }
+        return *to_;
+    }
+
+    QFont font_;
+    double smallestPoints_;
+    int from_;
+    std::optional<int> to_;
+    std::vector<QFont> fonts_;
+};
 
 // Blanks that space words apart in the design; one keeps them apart when
 // room is short.
@@ -142,11 +179,11 @@ namespace {
 FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                     double smallestPoints)
 {
-    const std::vector<QFont> fonts = candidates(font, smallestPoints);
+    Candidates fonts(font, smallestPoints);
     auto firstFit = [&](const QString& shown, bool wrap) -> std::optional<FittedText> {
-        for (const QFont& f : fonts)
-            if (measureWhole(shown, f, room, wrap))
-                return FittedText{f, shown, false};
+        for (std::size_t i = 0; const QFont* f = fonts.at(i); ++i)
+            if (measureWhole(shown, *f, room, wrap))
+                return FittedText{*f, shown, false};
         return std::nullopt;
     };
     if (wrapping != Wrapping::Designed) {
@@ -160,7 +197,7 @@ FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, W
             return *fit;
     }
     // Nothing holds it: the smallest font, each line shortened.
-    const QFont& smallest = fonts.back();
+    const QFont& smallest = fonts.smallest();
     QFontMetricsF metrics(smallest);
     QStringList lines = singleBlanks(text).split(QLatin1Char('\n'));
     for (QString& line : lines)
