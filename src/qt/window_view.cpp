@@ -28,8 +28,10 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "qt/text_fit.h"
+#include "qt/translations.h"
 #include "qt/unhandled.h"
 
 namespace qt {
@@ -467,7 +469,7 @@ private:
             widget->setGeometry(view_.units_.rect(control.place()));
             widget->setEnabled(control.enabled());
             widget->setVisible(control.visible());
-            widget->setToolTip(qs(control.toolTip()));
+            widget->setToolTip(view_.shown(control.toolTip()));
             refresh();
             --view_.updating_;
         };
@@ -486,14 +488,14 @@ private:
 
     // Shows the caption whole in the room the control gives it; a caption
     // that has to be shortened is whole in the tooltip.
-    static QString fitted(QWidget* w, const ui::Control& control, const QString& caption, const QSize& room,
-                          Wrapping wrapping)
+    QString fitted(QWidget* w, const ui::Control& control, const QString& caption, const QSize& room,
+                   Wrapping wrapping) const
     {
         QFont base = w->property(BaseFontProperty).value<QFont>();
         FittedText fit = fitText(caption, base, room, wrapping, SmallestPoints);
         w->setFont(fit.font);
         if (fit.shortened) {
-            QString tip = qs(control.toolTip());
+            QString tip = view_.shown(control.toolTip());
             w->setToolTip(tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip);
         }
         return fit.text;
@@ -505,16 +507,17 @@ private:
         auto* w = new EvenTabWidget(view_.units_.px(model.place().width) - 2, parent);
         for (int i = 0; i < model.count(); ++i) {
             auto* page = new QWidget;
-            w->addTab(page, qs(model.caption(i)));
+            w->addTab(page, view_.shown(model.caption(i)));
             view_.pages_.push_back(page);
         }
         view_.pagesOwner_ = w;
         QObject::connect(w, &QTabWidget::currentChanged, w, [this, &model](int index) {
+            view_.buildPage(index);
             user([&] { model.setCurrent(index); });
         });
-        follow(model, w, [&model, w] {
+        follow(model, w, [this, &model, w] {
             for (int i = 0; i < model.count() && i < w->count(); ++i)
-                w->setTabText(i, qs(model.caption(i)));
+                w->setTabText(i, view_.shown(model.caption(i)));
             w->setCurrentIndex(model.current());
         });
         return w;
@@ -597,8 +600,8 @@ private:
     {
         auto* w = new ModelCheckBox(parent);
         QObject::connect(w, &QCheckBox::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
-        follow(model, w, [&model, w] {
-            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Preferred));
+        follow(model, w, [this, &model, w] {
+            w->setText(fitted(w, model, view_.shown(model.caption()), w->captionArea().size(), Wrapping::Preferred));
             w->setTristate(model.value() == 2);
             w->setCheckState(model.value() == 1 ? Qt::Checked : model.value() == 2 ? Qt::PartiallyChecked
                                                                                    : Qt::Unchecked);
@@ -610,7 +613,8 @@ private:
     {
         auto* w = new DropDownComboBox(parent);
         w->beforePopup = [this, &model] { user([&] { model.userDropDown(); }); };
-        w->setPlaceholderText(qs(model.design().caption));
+        const bool typed = model.design().editable;  // a typed entry is the user's own
+        w->setPlaceholderText(typed ? qs(model.design().caption) : view_.shown(model.design().caption));
         // The design text is what the list shows, not a faint hint: it reads
         // like any entry while the list is enabled.
         QPalette palette = w->palette();
@@ -639,14 +643,21 @@ private:
                     w->setEditText(qs(model.fieldText()));
             });
         }
-        follow(model, w, [&model, w] {
+        // The widest entry, measured again only when the entries change.
+        struct Widest {
+            std::vector<std::string> items;
+            QString text;
+        };
+        auto widest = std::make_shared<std::optional<Widest>>();
+        follow(model, w, [this, &model, w, widest] {
+            auto entry = [this, w](const std::string& item) { return w->isEditable() ? qs(item) : view_.shown(item); };
             bool same = w->count() == model.count();
             for (int i = 0; same && i < model.count(); ++i)
-                same = w->itemText(i) == qs(model.items()[static_cast<std::size_t>(i)]);
+                same = w->itemText(i) == entry(model.items()[static_cast<std::size_t>(i)]);
             if (!same) {
                 w->clear();
                 for (const std::string& item : model.items())
-                    w->addItem(qs(item));
+                    w->addItem(entry(item));
             }
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
@@ -658,14 +669,20 @@ private:
             option.initFrom(w);
             option.editable = false;
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
-            QString widest = qs(model.design().caption);
-            QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
-            for (const std::string& item : model.items()) {
-                const QString shown = qs(w->isEditable() ? ui::List::nameOf(item) : item);
-                if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest))
-                    widest = shown;
+            if (!*widest || (*widest)->items != model.items()) {
+                QString text = w->placeholderText();
+                QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
+                double width = metrics.horizontalAdvance(text);
+                for (const std::string& item : model.items()) {
+                    const QString shown = w->isEditable() ? qs(ui::List::nameOf(item)) : entry(item);
+                    if (const double shownWidth = metrics.horizontalAdvance(shown); shownWidth > width) {
+                        text = shown;
+                        width = shownWidth;
+                    }
+                }
+                *widest = Widest{model.items(), text};
             }
-            fitted(w, model, widest, room, Wrapping::Never);
+            fitted(w, model, (*widest)->text, room, Wrapping::Never);
         });
         return w;
     }
@@ -680,11 +697,11 @@ private:
         w->setWordWrap(true);
         w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignTop);
         w->onPress = [this, &model] { user([&] { model.userClick(); }); };
-        follow(model, w, [&model, w] {
+        follow(model, w, [this, &model, w] {
             // A word-wrapped label keeps its designed lines; another shows
             // its caption on one line wherever a font allows.
             QSize room = w->contentsRect().size() - QSize(2, 0);
-            w->setText(fitted(w, model, qs(model.caption()), room,
+            w->setText(fitted(w, model, view_.shown(model.caption()), room,
                               model.design().wordWrap ? Wrapping::Designed : Wrapping::Preferred));
             bool filled = !model.design().transparent;
             w->setAutoFillBackground(filled);
@@ -702,8 +719,8 @@ private:
         auto* w = new WrapButton(parent);
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
-        follow(model, w, [&model, w] {
-            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Designed));
+        follow(model, w, [this, &model, w] {
+            w->setText(fitted(w, model, view_.shown(model.caption()), w->captionArea().size(), Wrapping::Designed));
             QPalette palette = w->parentWidget()->palette();
             if (model.backColor() != ui::color::ButtonFace) {
                 // A disabled button keeps the look of every disabled button,
@@ -721,7 +738,7 @@ private:
 
     // A cell shows its text clipped at its border; a text cut so is whole
     // in the cell's tooltip.
-    static QString cellTip(const CellGrid* grid, const ui::Grid& model, const QString& text, int width, int height)
+    QString cellTip(const CellGrid* grid, const ui::Grid& model, const QString& text, int width, int height) const
     {
         if (text.isEmpty())
             return {};
@@ -730,7 +747,7 @@ private:
         const QSize room(width - 2 * margin - 3, height - 1);
         if (fitsWhole(text, grid->font(), room, grid->wordWrap()))
             return {};
-        const QString tip = qs(model.toolTip());
+        const QString tip = view_.shown(model.toolTip());
         return tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
     }
 
@@ -761,7 +778,7 @@ private:
             user([&] { model.userClick(row, col); });
         });
         const Twips& units = view_.units_;
-        follow(model, w, [&model, w, &units] {
+        follow(model, w, [this, &model, w, &units] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
@@ -796,7 +813,7 @@ private:
                             item->setBackground(fixed);
                         w->setItem(r, c, item);
                     }
-                    QString text = qs(model.cell(r, c));
+                    QString text = view_.shown(model.cell(r, c));
                     const bool changed = item->text() != text;
                     if (changed) {
                         item->setText(text);
@@ -911,10 +928,28 @@ QFont WindowView::designFont()
     return font;
 }
 
-QWidget* WindowView::widget(const std::string& name) const
+QWidget* WindowView::builtWidget(const std::string& name) const
 {
     auto it = widgets_.find(name);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* WindowView::widget(const std::string& name)
+{
+    if (QWidget* w = builtWidget(name))
+        return w;
+    for (const auto& control : model_.controls())
+        if (control->name() == name) {
+            buildPage(control->design().tab);
+            break;
+        }
+    return builtWidget(name);
+}
+
+void WindowView::buildAllPages()
+{
+    for (int tab = 0; tab < static_cast<int>(pages_.size()); ++tab)
+        buildPage(tab);
 }
 
 QWidget* WindowView::parentFor(const ui::ControlRow& design) const
@@ -933,19 +968,11 @@ void WindowView::build()
         if (control->kind() == ui::Kind::TabControl && control->name() == model_.design().tabControl)
             widgets_[control->name()] = binder.make(*control, canvas_);
 
-    std::vector<QWidget*> lightweight;
-    for (const auto& control : model_.controls()) {
-        if (widgets_.count(control->name()))
-            continue;
-        QWidget* w = binder.make(*control, parentFor(control->design()));
-        if (!w)
-            continue;
-        widgets_[control->name()] = w;
-        if (isLightweight(control->kind()))
-            lightweight.push_back(w);
-    }
-    for (auto it = lightweight.rbegin(); it != lightweight.rend(); ++it)
-        (*it)->lower();
+    pageBuilt_.assign(pages_.size(), false);
+    // The controls outside the pages, then those of the page on show.
+    buildPage(-1);
+    if (auto* tabs = qobject_cast<QTabWidget*>(pagesOwner_))
+        buildPage(tabs->currentIndex());
 
     // The client area is the designed outer size less the frame, grown where
     // the design reaches past it so that no control is cut off.
@@ -959,6 +986,51 @@ void WindowView::build()
     }
     canvas_->setFixedSize(units_.px(width), units_.px(height));
     fitScreen();
+}
+
+void WindowView::buildPage(int tab)
+{
+    const bool onPage = tab >= 0 && tab < static_cast<int>(pages_.size());
+    if (onPage && pageBuilt_.size() != pages_.size())
+        return;  // the tab control is being made; build() makes the page on show next
+    if (onPage) {
+        if (pageBuilt_[static_cast<std::size_t>(tab)])
+            return;
+        pageBuilt_[static_cast<std::size_t>(tab)] = true;
+    }
+    std::vector<QWidget*> lightweight;
+    for (const auto& control : model_.controls()) {
+        const int controlTab = control->design().tab;
+        const bool controlOnPage = controlTab >= 0 && controlTab < static_cast<int>(pages_.size());
+        if ((onPage ? controlTab != tab : controlOnPage) || widgets_.count(control->name()))
+            continue;
+        QWidget* w = binder_->make(*control, parentFor(control->design()));
+        if (!w)
+            continue;
+        widgets_[control->name()] = w;
+        if (isLightweight(control->kind()))
+            lightweight.push_back(w);
+    }
+    for (auto it = lightweight.rbegin(); it != lightweight.rend(); ++it)
+        (*it)->lower();
+    if (onPage)
+        settleFocusOrder();
+}
+
+void WindowView::settleFocusOrder()
+{
+    // Widgets join the focus chain as they are made; a page made later is
+    // moved to its place in the table's order. The tab control keeps its
+    // place first, as it is made first.
+    QWidget* previous = nullptr;
+    for (const auto& control : model_.controls()) {
+        QWidget* w = builtWidget(control->name());
+        if (!w || w == pagesOwner_ || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void WindowView::fitScreen()
@@ -983,7 +1055,7 @@ void WindowView::fitScreen()
 void WindowView::refreshWindow()
 {
     ++updating_;
-    setWindowTitle(qs(model_.caption()));
+    setWindowTitle(shown(model_.caption()));
     if (model_.shown() && !isVisible())
         show();
     else if (!model_.shown() && isVisible())
@@ -1005,13 +1077,18 @@ bool WindowView::pressButtonMarked(bool ui::ControlRow::*mark)
     for (const auto& control : model_.controls()) {
         if (control->kind() != ui::Kind::Button || !(control->design().*mark))
             continue;
-        auto* button = qobject_cast<QPushButton*>(widget(control->name()));
+        auto* button = qobject_cast<QPushButton*>(builtWidget(control->name()));
         if (button && button->isVisible() && button->isEnabled()) {
             button->click();
             return true;
         }
     }
     return false;
+}
+
+QString WindowView::shown(const std::string& russian) const
+{
+    return translated(model_.design().name, russian);
 }
 
 bool WindowView::stepTab(int step)
