@@ -76,6 +76,14 @@
             <translation>Save the device's settings to a configuration file</translation>
         </message>
         <message>
+            <source>Сводка…</source>
+            <translation>Summary…</translation>
+        </message>
+        <message>
+            <source>Сводка настроек простыми словами: что сделает прибор и что стоит проверить; печать и PDF</source>
+            <translation>Summary of the settings in plain words: what the device will do and what to check; printing and PDF</translation>
+        </message>
+        <message>
             <source>РЕЖИМ, ТЕЛЕФОНЫ</source>
             <translation>MODE, PHONES</translation>
         </message>

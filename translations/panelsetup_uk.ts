@@ -76,6 +76,14 @@
             <translation>Зберегти налаштування пристрою у файл налаштувань</translation>
         </message>
         <message>
+            <source>Сводка…</source>
+            <translation>Зведення…</translation>
+        </message>
+        <message>
+            <source>Сводка настроек простыми словами: что сделает прибор и что стоит проверить; печать и PDF</source>
+            <translation>Зведення налаштувань простими словами: що зробить пристрій і що варто перевірити; друк і PDF</translation>
+        </message>
+        <message>
             <source>РЕЖИМ, ТЕЛЕФОНЫ</source>
             <translation>РЕЖИМ, ТЕЛЕФОНИ</translation>
         </message>
