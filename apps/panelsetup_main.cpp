@@ -20,6 +20,8 @@
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info
+//   panelsetup --summary FILE.cfq [--html OUT.html] [--pdf OUT.pdf]
+//   panelsetup --port PATH --summary [--html OUT.html] [--pdf OUT.pdf]
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //
@@ -47,6 +49,7 @@
 #include "platform/error.h"
 #include "program/start.h"
 #include "qt/diagram_drawings.h"
+#include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
 #include "qt/status_line.h"
@@ -65,9 +68,13 @@ int main(int argc, char** argv)
     platform::SystemClock clock;
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
-        start.withoutWindow();
+        if (batch.request->pdfFile.empty())
+            start.withoutWindow();
+        else
+            start.withoutWindowDrawing();
         qt::QtRegional regional;
-        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr);
+        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr, {},
+                             qt::writePdf);
     }
 
     start.withWindow();

@@ -112,6 +112,10 @@ CommandLine parseCommandLine(const std::vector<OptionSpec>& options, const std::
                 value = arg.substr(equals + 1);
             else if (i + 1 < args.size() && canBeValue(args[i + 1]))
                 value = args[++i];
+            else if (spec->valueMayBeLeftOut) {
+                line.given.push_back(std::move(given));
+                continue;
+            }
             line.error = checkValue(*spec, value);
             if (!line.error.empty())
                 return line;

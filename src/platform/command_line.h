@@ -22,6 +22,9 @@ struct OptionSpec {
     // not empty. `rule` says in words what a value must be.
     std::function<bool(const std::string&)> accepts = {};
     std::string rule = {};
+    // The value may be left out: "--summary" alone, followed by another
+    // option or nothing, is given with no value.
+    bool valueMayBeLeftOut = false;
 };
 
 // A value rule: a whole number from min to max, written in decimal digits.

@@ -117,6 +117,16 @@ void Start::withoutWindow()
     openPort();
 }
 
+void Start::withoutWindowDrawing()
+{
+    // Nothing is shown: the drawing needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    QCoreApplication::setApplicationName(facts_.name);
+    QCoreApplication::setApplicationVersion(facts_.version);
+    openPort();
+}
+
 void Start::withWindow()
 {
     application_ = std::make_unique<QApplication>(argc_, argv_);

@@ -65,6 +65,9 @@ public:
 
     // A run without a window: the application's core and the port.
     void withoutWindow();
+    // The same for a request that draws pages (a PDF document): the
+    // toolkit's drawing runs, on no screen.
+    void withoutWindowDrawing();
     // A run with a window: the application with the programs' look and
     // Russian texts, the port, then the user folder when --user-folder asks
     // for it (a relative --log names a file of the folder the program was

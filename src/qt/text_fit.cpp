@@ -38,10 +38,37 @@ std::vector<QFont> candidates(const QFont& font, double smallestPoints)
 // room is short.
 QString singleBlanks(QString text) { return text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" ")); }
 
+FitTally tally;
+int depth = 0;
+
+// Adds one outermost call and its time to the tally.
+class Tallied {
+public:
+    Tallied() : outermost_(depth++ == 0), start_(outermost_ ? std::chrono::steady_clock::now() : Start{}) {}
+    ~Tallied()
+    {
+        --depth;
+        if (!outermost_)
+            return;
+        ++tally.calls;
+        tally.spent += std::chrono::steady_clock::now() - start_;
+    }
+    Tallied(const Tallied&) = delete;
+    Tallied& operator=(const Tallied&) = delete;
+
+private:
+    using Start = std::chrono::steady_clock::time_point;
+    bool outermost_;
+    Start start_;
+};
+
 }  // namespace
+
+const FitTally& fitTally() { return tally; }
 
 bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
 {
+    Tallied tallied;
     QFontMetricsF metrics(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!wrap) {
@@ -61,6 +88,7 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool w
 FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                    double smallestPoints)
 {
+    Tallied tallied;
     const std::vector<QFont> fonts = candidates(font, smallestPoints);
     auto firstFit = [&](const QString& shown, bool wrap) -> std::optional<FittedText> {
         for (const QFont& f : fonts)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <chrono>
 #include <QSize>
 #include <QString>
 
@@ -29,5 +30,14 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool w
 // holds the text whole. A caption that fits no font is shortened at the smallest one.
 FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                    double smallestPoints);
+
+// What fitting has cost this process so far: calls from outside (a fit
+// inside a fit counts once) and the time they took. The start-up benchmark
+// shows it.
+struct FitTally {
+    long calls = 0;
+    std::chrono::nanoseconds spent{0};
+};
+const FitTally& fitTally();
 
 }  // namespace qt

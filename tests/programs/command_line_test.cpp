@@ -22,6 +22,11 @@ const std::vector<OptionSpec>& sampleOptions()
         platform::wholeNumber({"wait", "SECONDS", "waits"}, 1, 60, "seconds"),
         platform::decimalNumber({"after", "SECONDS", "after"}, 0, 10, "seconds"),
         platform::oneOf({"family", "F", "family"}, {"RZ", "RJ"}),
+        [] {
+            OptionSpec summary{"summary", "FILE", "tells"};
+            summary.valueMayBeLeftOut = true;
+            return summary;
+        }(),
     };
     return options;
 }
@@ -60,6 +65,23 @@ TEST(CommandLine, ASecondValueOnlyWhereTheOptionTakesOne)
             EXPECT_EQ(line.last("diff")->values, c.diffValues);
         }
     }
+    // A value that may be left out.
+    const struct {
+        Args args;
+        std::vector<std::string> values;
+    } optional[] = {
+        {{"--summary"}, {}},
+        {{"--summary", "--port", "p"}, {}},
+        {{"--summary", "a.cfq", "--port", "p"}, {"a.cfq"}},
+        {{"--summary=a.cfq"}, {"a.cfq"}},
+    };
+    for (const auto& c : optional) {
+        const CommandLine line = platform::parseCommandLine(sampleOptions(), c.args);
+        ASSERT_EQ(line.error, "") << c.args.size();
+        ASSERT_TRUE(line.has("summary"));
+        EXPECT_EQ(line.last("summary")->values, c.values) << c.args.size();
+    }
+    EXPECT_EQ(platform::parseCommandLine(sampleOptions(), {"--summary="}).error, "--summary needs a value");
     // A command that takes operands gets them, up to its count.
     const CommandLine two = platform::parseCommandLine(sampleOptions(), {"a", "--family", "RJ", "b"}, 2);
     EXPECT_EQ(two.error, "");

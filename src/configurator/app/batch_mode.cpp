@@ -14,6 +14,7 @@
 #include "configurator/app/panel_info.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/settings_diff.h"
+#include "configurator/app/window_summary.h"
 #include "configurator/app/write_check.h"
 #include "configurator/app/write_preview.h"
 #include "configurator/editor/form1_controls.h"
@@ -41,8 +42,8 @@ using BatchHost = platform::UnseenHost;
 class Run {
 public:
     Run(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port, platform::Clock& clock,
-        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits)
-        : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits),
+        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits, const PdfWriter& pdf)
+        : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits), pdf_(pdf),
           configurator_(editor::Services{loop, port, host_, clock, regional}, defaultBackupFolder(),
                         {.captions = &noCaptionFile_}),
           w_(configurator_.window()), session_(configurator_.session())
@@ -86,6 +87,7 @@ public:
         case BatchRequest::Action::WriteCaptions: return writeCaptions();
         case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
         case BatchRequest::Action::Info: return info();
+        case BatchRequest::Action::Summary: return tellSummary();
         }
         return batch_exit::Usage;
     }
@@ -410,10 +412,10 @@ private:
     }
 
     // A file loaded into a window of its own; nullptr after reporting a fault.
-    std::unique_ptr<FileWindow> loadAside(const std::string& file)
+    std::unique_ptr<FileWindow> loadAside(const std::string& file, const std::string& action = "diff ")
     {
         auto window = std::make_unique<FileWindow>(loop_, w_.services.clock, w_.services.regional);
-        const std::string step = "diff " + file;
+        const std::string step = action + file;
         try {
             window->load(file);
         } catch (const files::RefusedConfiguration& e) {
@@ -498,6 +500,47 @@ private:
                                  request_.file, "panel");
     }
 
+    // The configuration in plain words: of the file, or of the panel read
+    // first. Printed, or written as a page or a PDF document.
+    int tellSummary()
+    {
+        std::optional<summary::Document> told;
+        if (!request_.file.empty()) {
+            auto file = loadAside(request_.file, "summary ");
+            if (!file)
+                return batch_exit::FileProblem;
+            told = windowSummary(file->window(), std::nullopt);
+        } else {
+            if (int code = connectAndRead())
+                return code;
+            told = windowSummary(w_, w_.services.clock.now());
+        }
+        if (request_.htmlFile.empty() && request_.pdfFile.empty())
+            out_ << summary::toText(*told);
+        const std::string page = summary::toHtml(*told);
+        if (!request_.htmlFile.empty()) {
+            try {
+                files::replaceFile(request_.htmlFile, page);
+            } catch (const platform::Error& e) {
+                return fail(batch_exit::FileProblem, "summary " + request_.htmlFile + ": " + e.description());
+            }
+            out_ << "summary: wrote " << request_.htmlFile << "\n";
+        }
+        if (!request_.pdfFile.empty()) {
+            if (!pdf_)
+                return fail(batch_exit::ProgramError, "summary " + request_.pdfFile + ": no PDF writer");
+            try {
+                pdf_(page, request_.pdfFile);
+            } catch (const platform::Error& e) {
+                return fail(batch_exit::FileProblem, "summary " + request_.pdfFile + ": " + e.description());
+            }
+            out_ << "summary: wrote " << request_.pdfFile << "\n";
+        }
+        if (!request_.htmlFile.empty() || !request_.pdfFile.empty())
+            out_ << "summary: " << told->warnings.size() << " warning(s)\n";
+        return told->warnings.empty() ? batch_exit::Ok : batch_exit::Warns;
+    }
+
     // Saves the configuration read from the panel before it is overwritten.
     int backUp()
     {
@@ -532,6 +575,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     BatchLimits limits_;
+    const PdfWriter& pdf_;
     bool timedOut_ = false;
     BatchHost host_;
     // A batch run leaves no caption file behind and ignores one that
@@ -551,6 +595,7 @@ std::optional<BatchRequest::Action> actionOption(const std::string& name)
     static const std::pair<const char*, Action> actions[] = {
         {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
         {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
+        {"summary", Action::Summary},
     };
     for (const auto& [option, action] : actions)
         if (name == option)
@@ -585,10 +630,14 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     request.verify = line.has("verify");
     request.strict = line.has("strict");
     request.dryRun = line.has("dry-run");
-    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun))
+    request.htmlFile = line.value("html");
+    request.pdfFile = line.value("pdf");
+    const bool summaryFiles = line.has("html") || line.has("pdf");
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles))
         return result;
     if (actions > 1)
-        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info";
+        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, "
+                       "--summary";
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
               request.action == BatchRequest::Action::Info) &&
              request.port.empty())
@@ -602,6 +651,10 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
         result.error = "--dry-run writes nothing to verify";
     else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
         result.error = "--diff compares two files, or one file with the panel at --port PATH";
+    else if (summaryFiles && (actions == 0 || request.action != BatchRequest::Action::Summary))
+        result.error = "--html and --pdf go with --summary";
+    else if (request.action == BatchRequest::Action::Summary && request.file.empty() == request.port.empty())
+        result.error = "--summary tells one file, or the panel at --port PATH";
     else
         result.request = request;
     return result;
@@ -609,10 +662,10 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
 
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits)
+             BatchLimits limits, const PdfWriter& pdf)
 {
     try {
-        Run run(request, loop, port, clock, regional, out, err, limits);
+        Run run(request, loop, port, clock, regional, out, err, limits, pdf);
         int code = run.run();
         out.flush();
         return code;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -44,13 +45,22 @@
 // error. Settings are compared by the bytes the panel stores for them: a
 // file as a write would send it, the panel as read.
 //
+//   --summary FILE.cfq                 the configuration in plain words, no panel
+//   --port PATH --summary              the same for the configuration the panel holds,
+//                                      with its serial number, firmware and the time read
+//   ... --html OUT.html / --pdf OUT.pdf  writes the summary as a page or a PDF
+//                                      document instead of printing it
+//
+// --summary exits 0 when it has no warning, 1 when it warns of something,
+// 2 on a file error (for the panel, the codes of a read).
+//
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
 namespace app {
 
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary };
     Action action = Action::SaveDefaults;
     std::string file;  // none for WriteCaptions and Info
     std::string port;
@@ -60,6 +70,8 @@ struct BatchRequest {
     bool strict = false;    // refuse a file whose values the fields would replace
     bool dryRun = false;    // list what a write would change, write nothing
     std::string otherFile;  // --diff: the second file, none to compare with the panel
+    std::string htmlFile;   // --summary: write it as a page here
+    std::string pdfFile;    // --summary: write it as a PDF document here
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch
@@ -88,6 +100,7 @@ constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // 
 constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
 constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
 constexpr int Differs = 1;        // --diff: the configurations differ
+constexpr int Warns = 1;          // --summary: the summary warns of something
 }  // namespace batch_exit
 
 struct BatchLimits {
@@ -95,10 +108,15 @@ struct BatchLimits {
     int transferMs = 30000;
 };
 
+// Writes a page (HTML) as a PDF document at a path; raises platform::Error
+// when it cannot. The program gives one that draws with its toolkit.
+using PdfWriter = std::function<void(const std::string& html, const std::string& path)>;
+
 // Runs the request on a configurator built on these services; messages the
-// program would show go to `err`. Returns one of batch_exit.
+// program would show go to `err`. Returns one of batch_exit. Without a PDF
+// writer --pdf is a program error.
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits = {});
+             BatchLimits limits = {}, const PdfWriter& pdf = {});
 
 }  // namespace app

@@ -54,6 +54,18 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
         {"info", "",
          "Without a window: prints the facts of the panel on --port for the handover sheet: firmware, serial "
          "number, clock, states, temperatures and a checksum of its configuration."},
+        [] {
+            OptionSpec summary{
+                "summary", "FILE",
+                "Without a window: tells the configuration of FILE in plain Russian (what each input, output and "
+                "owner does, arming, temperatures, reports, GPRS and CSD), with warnings of what the settings leave "
+                "undone first; without FILE, of the panel on --port, read first, with its serial number and "
+                "firmware. Ends with exit status 0 without warnings, 1 with warnings, 2 for a file problem."};
+            summary.valueMayBeLeftOut = true;
+            return summary;
+        }(),
+        {"html", "FILE", "With --summary: writes the summary as the web page FILE instead of printing it."},
+        {"pdf", "FILE", "With --summary: writes the summary as the PDF document FILE instead of printing it."},
         {"save-defaults", "FILE", "Without a window: saves the factory configuration as FILE."},
         {"write-captions", "",
          "Without a window: writes the caption file q_c_RZ4_5.txt with the program's own captions into the "
@@ -73,8 +85,8 @@ std::string configuratorDescription()
            "without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. "
            "Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the "
            "first read replaces them.\n\n"
-           "Batch requests (--read-to, --write-from, --diff, --info, --save-defaults, --write-captions) print "
-           "one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file "
+           "Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) "
+           "print one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file "
            "problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not "
            "answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another "
            "error, 9 when the session log of --log cannot be opened (in the window too), 20 when the panel's "

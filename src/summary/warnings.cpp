@@ -1,0 +1,113 @@
+#include "summary/parts.h"
+
+namespace summary {
+namespace {
+
+constexpr std::size_t kLongestNumber = 13;
+
+void inputWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    const int arming = armingInput(s);
+    for (int input : SettingsView::inputs()) {
+        if (!s.inputHas(input, column::inUse) || input == arming)
+            continue;
+        if (!s.inputHas(input, column::watchedArmed) && !s.inputHas(input, column::watchedDisarmed)) {
+            out.push_back(s.inputName(input) + " включён, но не контролируется ни под охраной, ни без охраны.");
+            continue;
+        }
+        const AlarmRecipients r = alarmRecipients(s, input);
+        if (r.called.empty() && r.texted.empty())
+            out.push_back(s.inputName(input) +
+                          " включён, но о его тревоге не узнает ни один Хозяин с номером: ни звонка, ни SMS.");
+    }
+}
+
+void ownerWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    std::vector<int> withoutNumber;
+    for (int owner = 1; owner <= kOwnerCount; ++owner)
+        if (s.ownerNumber(owner).empty() && (s.ticked(numbered("Check_ring", owner, "Value")) ||
+                                             s.ticked(numbered("Check_sms", owner, "Value"))))
+            withoutNumber.push_back(owner);
+    if (withoutNumber.size() == 1)
+        out.push_back("Хозяин-" + std::to_string(withoutNumber[0]) +
+                      " отмечен для звонка или SMS о тревоге, но его номер не задан.");
+    else if (!withoutNumber.empty())
+        out.push_back(ownerList(withoutNumber) + " отмечены для звонка или SMS о тревоге, но их номера не заданы.");
+}
+
+void numberWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    for (int index = 0; index <= 9; ++index) {
+        const std::string number = s.ownerNumber(index);
+        if (number.empty())
+            continue;
+        const std::string whose = index == 0   ? std::string("Номер модема (Хозяин-D)")
+                                  : index == 9 ? std::string("Номер службы SMS→e-mail")
+                                               : "Номер Хозяина-" + std::to_string(index);
+        if (!isDialString(number))
+            out.push_back(whose + " " + quoted(number) + " не набирается: в номере только цифры и «+» в начале.");
+        else if (number.size() > kLongestNumber)
+            out.push_back(whose + " " + quoted(number) + " длиннее " + std::to_string(kLongestNumber) + " знаков.");
+    }
+}
+
+void sirenWarning(const SettingsView& s, std::vector<std::string>& out)
+{
+    if (s.number("Form1.Text_len_beep.Text") != 0)
+        return;
+    std::vector<int> sounding;
+    for (int input : SettingsView::inputs())
+        if (s.inputHas(input, column::inUse) && s.inputHas(input, column::longSiren))
+            sounding.push_back(input);
+    if (!sounding.empty())
+        out.push_back("Длинный сигнал Сирены включён (" + std::string(sounding.size() == 1 ? "вход " : "входы ") +
+                      numberList(sounding) + "), но время звучания Сирены 0 с.");
+}
+
+void smsCodeWarning(const SettingsView& s, std::vector<std::string>& out)
+{
+    const std::string pin = s.text("Form1.Text_pin.Text");
+    const bool anyNumber = s.number("Form1.MSFlexGrid_sms_command") == 0;
+    const std::string from = anyNumber ? ", а команды принимаются с любого номера." : ".";
+    if (pin.empty())
+        out.push_back("Код SMS-команд не задан" + from);
+    else if (pin == "5j")
+        out.push_back("Код SMS-команд заводской («5j»)" + from);
+}
+
+void outputWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    for (int output = 1; output <= kOutputCount; ++output) {
+        const long mode = s.number(numbered("Combo_out", output, "ListIndex"), -1);
+        if ((mode == 7 || mode == 9) && s.inputsIn(rowKey("MSFlexGrid_inputs_to_out", output)).empty())
+            out.push_back(s.outputName(output) + " работает «при нарушении входа», но ни один вход не отмечен.");
+    }
+}
+
+void serviceWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    if (!s.text("Form1.Text_email.Text").empty() && s.ownerNumber(9).empty())
+        out.push_back("Адрес e-mail задан, но номер службы SMS→e-mail пуст: письма не уйдут.");
+    if (s.ticked("Form1.Check_gprs.Value") && s.text("Form1.Text_ip.Text").empty())
+        out.push_back("Передача через GPRS включена, но адрес сервера не задан.");
+    if (s.ticked("Form1.Check_csd_in.Value") && s.ownerNumber(0).empty())
+        out.push_back("Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан.");
+}
+
+}  // namespace
+
+std::vector<std::string> findWarnings(const SettingsView& s)
+{
+    std::vector<std::string> out;
+    inputWarnings(s, out);
+    ownerWarnings(s, out);
+    numberWarnings(s, out);
+    sirenWarning(s, out);
+    smsCodeWarning(s, out);
+    outputWarnings(s, out);
+    serviceWarnings(s, out);
+    return out;
+}
+
+}  // namespace summary
