@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
@@ -14,31 +15,88 @@ namespace {
 constexpr int Condensed = 87;  // the width of the family's condensed face
 
 // Fonts are drawn in whole pixels, so the sizes tried go by pixels: from
-// the given font's down to that of the smallest size allowed.
-std::vector<QFont> candidates(const QFont& font, double smallestPoints)
-{
-    QFont smallest = font;
-    smallest.setPointSizeF(smallestPoints);
-    const int from = QFontInfo(font).pixelSize();
-    const int to = std::min(from, QFontInfo(smallest).pixelSize());
-    std::vector<QFont> fonts;
-    for (int pixels = from; pixels >= to; --pixels) {
+// the given font's down to that of the smallest size allowed, at each size
+// the normal and then the condensed width. They are made as they are
+// tried: a font is loaded from the system the first time it is used, so a
+// caption that fits the given font loads no other.
+class Candidates {
+public:
+    Candidates(const QFont& font, double smallestPoints)
+        : font_(font), smallestPoints_(smallestPoints), from_(QFontInfo(font).pixelSize())
+    {
+    }
+    // The candidate at `index`; nullptr past the smallest.
+    const QFont* at(std::size_t index)
+    {
+        while (fonts_.size() <= index)
+            if (!addSize())
+                return nullptr;
+        return &fonts_[index];
+    }
+    const QFont& smallest()
+    {
+        while (addSize()) {
+        }
+        return fonts_.back();
+    }
+
+private:
+    bool addSize()
+    {
+        const int pixels = from_ - static_cast<int>(fonts_.size() / 2);
+        if (pixels != from_ && pixels < to())
+            return false;
         for (int stretch : {int(QFont::Unstretched), Condensed}) {
-            QFont f = font;
-            if (pixels != from)
+            QFont f = font_;
+            if (pixels != from_)
                 f.setPixelSize(pixels);
             f.setStretch(stretch);
-            fonts.push_back(f);
+            fonts_.push_back(f);
         }
+        return true;
     }
-    return fonts;
-}
+    int to()
+    {
+        if (!to_) {
+            QFont smallest = font_;
+            smallest.setPointSizeF(smallestPoints_);
+            to_ = std::min(from_, QFontInfo(smallest).pixelSize());
+        }
+        return *to_;
+    }
+
+    QFont font_;
+    double smallestPoints_;
+    int from_;
+    std::optional<int> to_;
+    std::vector<QFont> fonts_;
+};
 
 // Blanks that space words apart in the design; one keeps them apart when
 // room is short.
 QString singleBlanks(QString text) { return text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" ")); }
 
 FitTally tally;
+
+// The same caption in the same font and room fits the same way: each is
+// worked out once. The key is everything the answer depends on.
+QString keyOf(const QString& text, const QFont& font, const QSize& room, int how, double smallestPoints)
+{
+    return font.key() + QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
+           QString::number(room.height()) + QLatin1Char('|') + QString::number(how) + QLatin1Char('|') +
+           QString::number(smallestPoints) + QLatin1Char('|') + text;
+}
+
+// Remembers an answer; texts that keep changing (live values in grid
+// cells) would otherwise fill the memory, so it starts afresh when full.
+template <typename Answer>
+void remember(QHash<QString, Answer>& known, const QString& key, const Answer& answer)
+{
+    constexpr int Most = 4096;
+    if (known.size() >= Most)
+        known.clear();
+    known.insert(key, answer);
+}
 int depth = 0;
 
 // Adds one outermost call and its time to the tally.
@@ -62,13 +120,11 @@ private:
     Start start_;
 };
 
-}  // namespace
+FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
+                    double smallestPoints);
 
-const FitTally& fitTally() { return tally; }
-
-bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
+bool measureWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
 {
-    Tallied tallied;
     QFontMetricsF metrics(font);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (!wrap) {
@@ -85,15 +141,49 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool w
     return used.height() <= room.height() + 0.5;
 }
 
+}  // namespace
+
+const FitTally& fitTally() { return tally; }
+
+bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
+{
+    Tallied tallied;
+    static QHash<QString, bool> known;
+    const QString key = keyOf(text, font, room, wrap ? 1 : 0, 0);
+    if (auto it = known.constFind(key); it != known.constEnd()) {
+        ++tally.cached;
+        return *it;
+    }
+    const bool whole = measureWhole(text, font, room, wrap);
+    remember(known, key, whole);
+    return whole;
+}
+
 FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                    double smallestPoints)
 {
     Tallied tallied;
-    const std::vector<QFont> fonts = candidates(font, smallestPoints);
+    static QHash<QString, FittedText> known;
+    const QString key = keyOf(text, font, room, static_cast<int>(wrapping), smallestPoints);
+    if (auto it = known.constFind(key); it != known.constEnd()) {
+        ++tally.cached;
+        return *it;
+    }
+    FittedText fit = fitFirst(text, font, room, wrapping, smallestPoints);
+    remember(known, key, fit);
+    return fit;
+}
+
+namespace {
+
+FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
+                    double smallestPoints)
+{
+    Candidates fonts(font, smallestPoints);
     auto firstFit = [&](const QString& shown, bool wrap) -> std::optional<FittedText> {
-        for (const QFont& f : fonts)
-            if (fitsWhole(shown, f, room, wrap))
-                return FittedText{f, shown, false};
+        for (std::size_t i = 0; const QFont* f = fonts.at(i); ++i)
+            if (measureWhole(shown, *f, room, wrap))
+                return FittedText{*f, shown, false};
         return std::nullopt;
     };
     if (wrapping != Wrapping::Designed) {
@@ -107,12 +197,14 @@ FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wr
             return *fit;
     }
     // Nothing holds it: the smallest font, each line shortened.
-    const QFont& smallest = fonts.back();
+    const QFont& smallest = fonts.smallest();
     QFontMetricsF metrics(smallest);
     QStringList lines = singleBlanks(text).split(QLatin1Char('\n'));
     for (QString& line : lines)
         line = metrics.elidedText(line, Qt::ElideRight, room.width());
     return FittedText{smallest, lines.join(QLatin1Char('\n')), true};
 }
+
+}  // namespace
 
 }  // namespace qt

@@ -28,14 +28,16 @@ bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool w
 // The first font, from the given one down to `smallestPoints` pixel by
 // pixel, and at each size the normal and then the condensed width, that
 // holds the text whole. A caption that fits no font is shortened at the smallest one.
+// Both answers are worked out once per text, font and room.
 FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wrapping wrapping,
                    double smallestPoints);
 
 // What fitting has cost this process so far: calls from outside (a fit
-// inside a fit counts once) and the time they took. The start-up benchmark
-// shows it.
+// inside a fit counts once), how many of them an earlier answer served, and
+// the time they took. The start-up benchmark shows it.
 struct FitTally {
     long calls = 0;
+    long cached = 0;
     std::chrono::nanoseconds spent{0};
 };
 const FitTally& fitTally();

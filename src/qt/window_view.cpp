@@ -551,6 +551,7 @@ private:
         }
         view_.pagesOwner_ = w;
         QObject::connect(w, &QTabWidget::currentChanged, w, [this, &model](int index) {
+            view_.buildPage(index);
             user([&] { model.setCurrent(index); });
         });
         follow(model, w, [&model, w] {
@@ -683,7 +684,13 @@ private:
                     w->setEditText(qs(model.fieldText()));
             });
         }
-        follow(model, w, [&model, w] {
+        // The widest entry, measured again only when the entries change.
+        struct Widest {
+            std::vector<std::string> items;
+            QString text;
+        };
+        auto widest = std::make_shared<std::optional<Widest>>();
+        follow(model, w, [&model, w, widest] {
             bool same = w->count() == model.count();
             for (int i = 0; same && i < model.count(); ++i)
                 same = w->itemText(i) == qs(model.items()[static_cast<std::size_t>(i)]);
@@ -702,14 +709,20 @@ private:
             option.initFrom(w);
             option.editable = false;
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
-            QString widest = qs(model.design().caption);
-            QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
-            for (const std::string& item : model.items()) {
-                const QString shown = qs(w->isEditable() ? ui::List::nameOf(item) : item);
-                if (metrics.horizontalAdvance(shown) > metrics.horizontalAdvance(widest))
-                    widest = shown;
+            if (!*widest || (*widest)->items != model.items()) {
+                QString text = qs(model.design().caption);
+                QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
+                double width = metrics.horizontalAdvance(text);
+                for (const std::string& item : model.items()) {
+                    const QString shown = qs(w->isEditable() ? ui::List::nameOf(item) : item);
+                    if (const double shownWidth = metrics.horizontalAdvance(shown); shownWidth > width) {
+                        text = shown;
+                        width = shownWidth;
+                    }
+                }
+                *widest = Widest{model.items(), text};
             }
-            fitted(w, model, widest, room, Wrapping::Never);
+            fitted(w, model, (*widest)->text, room, Wrapping::Never);
         });
         return w;
     }
@@ -964,10 +977,28 @@ QFont WindowView::designFont()
     return font;
 }
 
-QWidget* WindowView::widget(const std::string& name) const
+QWidget* WindowView::builtWidget(const std::string& name) const
 {
     auto it = widgets_.find(name);
     return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* WindowView::widget(const std::string& name)
+{
+    if (QWidget* w = builtWidget(name))
+        return w;
+    for (const auto& control : model_.controls())
+        if (control->name() == name) {
+            buildPage(control->design().tab);
+            break;
+        }
+    return builtWidget(name);
+}
+
+void WindowView::buildAllPages()
+{
+    for (int tab = 0; tab < static_cast<int>(pages_.size()); ++tab)
+        buildPage(tab);
 }
 
 QWidget* WindowView::parentFor(const ui::ControlRow& design) const
@@ -986,19 +1017,11 @@ void WindowView::build()
         if (control->kind() == ui::Kind::TabControl && control->name() == model_.design().tabControl)
             widgets_[control->name()] = binder.make(*control, canvas_);
 
-    std::vector<QWidget*> lightweight;
-    for (const auto& control : model_.controls()) {
-        if (widgets_.count(control->name()))
-            continue;
-        QWidget* w = binder.make(*control, parentFor(control->design()));
-        if (!w)
-            continue;
-        widgets_[control->name()] = w;
-        if (isLightweight(control->kind()))
-            lightweight.push_back(w);
-    }
-    for (auto it = lightweight.rbegin(); it != lightweight.rend(); ++it)
-        (*it)->lower();
+    pageBuilt_.assign(pages_.size(), false);
+    // The controls outside the pages, then those of the page on show.
+    buildPage(-1);
+    if (auto* tabs = qobject_cast<QTabWidget*>(pagesOwner_))
+        buildPage(tabs->currentIndex());
 
     // The client area is the designed outer size less the frame, grown where
     // the design reaches past it so that no control is cut off.
@@ -1019,6 +1042,51 @@ void WindowView::addBelow(QWidget* line)
     layout()->addWidget(line);
     below_.push_back(line);
     fitScreen();
+}
+
+void WindowView::buildPage(int tab)
+{
+    const bool onPage = tab >= 0 && tab < static_cast<int>(pages_.size());
+    if (onPage && pageBuilt_.size() != pages_.size())
+        return;  // the tab control is being made; build() makes the page on show next
+    if (onPage) {
+        if (pageBuilt_[static_cast<std::size_t>(tab)])
+            return;
+        pageBuilt_[static_cast<std::size_t>(tab)] = true;
+    }
+    std::vector<QWidget*> lightweight;
+    for (const auto& control : model_.controls()) {
+        const int controlTab = control->design().tab;
+        const bool controlOnPage = controlTab >= 0 && controlTab < static_cast<int>(pages_.size());
+        if ((onPage ? controlTab != tab : controlOnPage) || widgets_.count(control->name()))
+            continue;
+        QWidget* w = binder_->make(*control, parentFor(control->design()));
+        if (!w)
+            continue;
+        widgets_[control->name()] = w;
+        if (isLightweight(control->kind()))
+            lightweight.push_back(w);
+    }
+    for (auto it = lightweight.rbegin(); it != lightweight.rend(); ++it)
+        (*it)->lower();
+    if (onPage)
+        settleFocusOrder();
+}
+
+void WindowView::settleFocusOrder()
+{
+    // Widgets join the focus chain as they are made; a page made later is
+    // moved to its place in the table's order. The tab control keeps its
+    // place first, as it is made first.
+    QWidget* previous = nullptr;
+    for (const auto& control : model_.controls()) {
+        QWidget* w = builtWidget(control->name());
+        if (!w || w == pagesOwner_ || !(w->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void WindowView::fitScreen()
@@ -1067,7 +1135,7 @@ bool WindowView::pressButtonMarked(bool ui::ControlRow::*mark)
     for (const auto& control : model_.controls()) {
         if (control->kind() != ui::Kind::Button || !(control->design().*mark))
             continue;
-        auto* button = qobject_cast<QPushButton*>(widget(control->name()));
+        auto* button = qobject_cast<QPushButton*>(builtWidget(control->name()));
         if (button && button->isVisible() && button->isEnabled()) {
             button->click();
             return true;

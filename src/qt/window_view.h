@@ -25,6 +25,11 @@ struct Twips {
 // what the user does goes to the model's user* operations, which decide the
 // result (a check box changes only when the model says so). A window closed
 // by its title bar is hidden in the model.
+//
+// The widgets of a tab page are made when the page is first shown (or one
+// of them is asked for), from the model as it is then: the model holds
+// every state, so nothing waits for a widget. The keyboard's focus order is
+// the table's order whatever order the pages were made in.
 class WindowView : public QWidget {
     Q_OBJECT
 public:
@@ -33,8 +38,11 @@ public:
     ~WindowView() override;
 
     ui::Window& model() const { return model_; }
-    // The widget of a control; nullptr for a control without one (timers).
-    QWidget* widget(const std::string& name) const;
+    // The widget of a control, made now if its tab page has not been shown
+    // yet; nullptr for a control without one (timers).
+    QWidget* widget(const std::string& name);
+    // Makes the widgets of every tab page that has not been shown yet.
+    void buildAllPages();
     // The font the windows are designed for, at the size that fits their texts.
     static QFont designFont();
     const Twips& units() const { return units_; }
@@ -61,6 +69,9 @@ protected:
 private:
     class Binder;
     void build();
+    void buildPage(int tab);
+    void settleFocusOrder();
+    QWidget* builtWidget(const std::string& name) const;
     QWidget* parentFor(const ui::ControlRow& design) const;
     void refreshWindow();
     bool belongsHere(QObject* object) const;
@@ -77,6 +88,7 @@ private:
     QWidget* pagesOwner_ = nullptr;
     std::vector<QWidget*> pages_;
     std::vector<QWidget*> below_;
+    std::vector<bool> pageBuilt_;
     std::unordered_map<std::string, QWidget*> widgets_;
     std::vector<std::function<void()>> refreshers_;
     std::unique_ptr<Binder> binder_;  // the bindings refer to it

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <map>
 
 #include "configurator/editor/layout/help_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
@@ -420,6 +421,59 @@ TEST_F(WindowViewTest, CtrlTabAndCtrlPageKeysChangeTabsWhereverTheFocusIs)
     tabs.setEnabled(false);
     press(view->widget("Text_a"), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(tabs.current(), 0);
+}
+
+// The controls of `names` in the order Tab visits them.
+std::vector<std::string> focusOrder(qt::WindowView& view, const std::vector<std::string>& names)
+{
+    std::map<QWidget*, std::string> byWidget;
+    for (const std::string& name : names)
+        byWidget[view.widget(name)] = name;
+    std::vector<std::string> order;
+    int steps = 0;  // a chain broken into a loop ends the walk too
+    for (QWidget* w = view.nextInFocusChain(); w != &view && ++steps < 1000; w = w->nextInFocusChain())
+        if (auto it = byWidget.find(w); it != byWidget.end())
+            order.push_back(it->second);
+    return order;
+}
+
+TEST_F(WindowViewTest, TabFollowsTheTablesOrderWhateverOrderThePagesWereShownIn)
+{
+    // Every stop, on both pages and outside them, in the table's order.
+    const std::vector<std::string> table = {"Text_a",  "Check_a",     "Combo_a", "Command_a",
+                                            "Grid_a", "Combo_typed", "Text_log"};
+    for (int firstTab : {0, 1}) {
+        SCOPED_TRACE(firstTab);
+        model.tabs("Tabs").setCurrent(firstTab);
+        build();
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        model.show();
+        model.tabs("Tabs").setCurrent(1 - firstTab);
+        EXPECT_EQ(focusOrder(*view, table), table);
+        view.reset();
+    }
+}
+
+TEST_F(WindowViewTest, APageShownLaterShowsWhatItsControlsHoldByThen)
+{
+    build();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    model.show();
+    auto* tabs = widget<QTabWidget>("Tabs");
+    ASSERT_TRUE(tabs->widget(1)->findChildren<QWidget*>().isEmpty()) << "the second page is made when shown";
+    ui::List& list = model.list("Combo_a");
+    list.addItem("первый");
+    list.addItem("второй");
+    list.setListIndex(1);
+    model.grid("Grid_a").setCell(1, 1, "v");
+    model.tabs("Tabs").setCurrent(1);
+    auto* combo = qobject_cast<QComboBox*>(tabs->widget(1)->findChildren<QComboBox*>().value(0));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo, view->widget("Combo_a"));
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), QString("второй"));
+    EXPECT_EQ(widget<QTableWidget>("Grid_a")->item(1, 1)->text(), QString("v"));
+    EXPECT_TRUE(combo->isVisible());
 }
 
 TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
