@@ -191,10 +191,14 @@ void Start::keepPortList(ui::List& list)
 {
     systemDevices_ = std::make_unique<qt::QtSerialDevices>();
     portChoices_ = std::make_unique<devlink::PortChoices>(list, devlink::NumberedPorts, *systemDevices_);
-    if (line_.has("port"))
+    if (line_.has("port")) {
         portChoices_->addGiven(line_.value("port"), true);
-    else
-        portChoices_->refresh();
+        return;
+    }
+    // The system's devices are looked up once the window is on the screen:
+    // until the list is opened it shows its first entry either way, and
+    // opening it looks them up again.
+    QTimer::singleShot(0, application_.get(), [this] { portChoices_->refresh(); });
 }
 
 int Start::run()

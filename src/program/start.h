@@ -91,8 +91,9 @@ public:
     // The program's status then tells whether every picture was saved.
     void screenshotLater(QWidget& window, std::vector<ScreenshotExtra> extras, std::function<void()> end);
 
-    // Keeps the port list up to date with the system whenever it is opened;
-    // the device of --port is offered and chosen.
+    // Keeps the port list up to date with the system whenever it is opened,
+    // and first once the event loop runs; the device of --port is offered
+    // and chosen at once.
     void keepPortList(ui::List& list);
 
     // Runs the window's event loop to its end; the program's exit status.
