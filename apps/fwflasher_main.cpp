@@ -1,7 +1,7 @@
 // fwflasher: the firmware loader of the alarm panel.
 //
 //   fwflasher [--port PATH] [--csd] [--connect] [--dial NUMBER] [--send FILE.vyq]
-//             [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder]
+//             [--screenshot FILE --after SECONDS] [--log FILE] [--user-folder] [--lang ru|uk|en]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
 // list and selects it; --csd ticks the modem box; --connect presses the
@@ -11,6 +11,8 @@
 // program.
 //
 //   fwflasher --port PATH --upload FILE.vyq [--wait SECONDS] [--force] [--csd --dial NUMBER] [--log FILE]
+//
+//   fwflasher --write-ts translations/fwflasher_uk.ts
 //
 // Scripted upload without a window: one line per stage and per block on
 // standard output, exit code 0 when the upload reached the file's total
@@ -30,6 +32,7 @@
 #include "loader/loader_controls.h"
 #include "loader/loader_options.h"
 #include "loader/scripted_upload.h"
+#include "loader/texts_to_translate.h"
 #include "program/start.h"
 #include "qt/qt_host.h"
 #include "qt/unhandled.h"
@@ -64,6 +67,10 @@ int main(int argc, char** argv)
     const loader::ScriptedArguments scripted = loader::parseScriptedArguments(start.arguments());
     if (!scripted.error.empty())
         return start.refuse(scripted.error);
+    if (options.has("write-ts")) {
+        start.withoutWindow();
+        return start.writeTranslationFile({loader::textsToTranslate(start.loop())});
+    }
     if (scripted.request) {
         start.withoutWindow();
         return loader::runScriptedUpload(*scripted.request, start.loop(), start.port(), std::cout, std::cerr);

@@ -2,7 +2,7 @@
 //
 //   panelsetup [--port PATH] [--csd] [--connect] [--dial NUMBER] [--tab N]
 //              [--show-help] [--screenshot FILE --after SECONDS] [--log FILE]
-//              [--user-folder]
+//              [--user-folder] [--lang ru|uk|en]
 //
 // --port adds any serial device (a pseudo-terminal included) to the port
 // list and selects it; --csd ticks the CSD box (a modem on the port);
@@ -24,6 +24,7 @@
 //   panelsetup --port PATH --summary [--html OUT.html] [--pdf OUT.pdf]
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
+//   panelsetup --write-ts translations/panelsetup_uk.ts
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see configurator/app/batch_mode.h).
@@ -42,6 +43,7 @@
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
+#include "configurator/app/texts_to_translate.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
     if (!batch.error.empty())
         return start.refuse(batch.error);
     platform::SystemClock clock;
+    if (options.has("write-ts")) {
+        start.withoutWindow();
+        qt::QtRegional regional;
+        return start.writeTranslationFile(app::textsToTranslate(start.loop(), clock, regional));
+    }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
         if (batch.request->pdfFile.empty())

@@ -1,11 +1,13 @@
 #include "loader/loader_options.h"
 
+#include "platform/language.h"
+
 namespace loader {
 
 const std::vector<platform::OptionSpec>& loaderOptions()
 {
     using platform::OptionSpec;
-    static const std::vector<OptionSpec> options{
+    static const std::vector<OptionSpec> options = platform::withLanguageOptions({
         {"port", "PATH",
          "Adds the serial device PATH to the port list and selects it; the port of the scripted upload."},
         {"connect", "", "Presses the open button at start."},
@@ -35,7 +37,7 @@ const std::vector<platform::OptionSpec>& loaderOptions()
         {"force", "",
          "The scripted upload sends a file whose whole blocks disagree with the total its header announces (a "
          "file that does not look like firmware), instead of refusing it."},
-    };
+    });
     return options;
 }
 

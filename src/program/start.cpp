@@ -22,7 +22,8 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
-#include "qt/russian_toolkit.h"
+#include "qt/translations.h"
+#include "qt/ts_file.h"
 #include "qt/user_folder.h"
 #include "qt/window_view.h"
 
@@ -134,7 +135,9 @@ void Start::withWindow()
     QCoreApplication::setApplicationVersion(facts_.version);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
-    qt::speakRussian();
+    if (!qt::speakLanguage(language(), facts_.name))
+        std::fprintf(stderr, "%s: no %s texts built in; speaking Russian\n", facts_.name,
+                     std::string(platform::languageCode(language())).c_str());
     QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
     if (line_.has("user-folder")) {
@@ -156,6 +159,30 @@ void Start::openPort()
     } catch (const platform::Error& e) {
         std::fprintf(stderr, "%s: %s\n", facts_.name, e.description().c_str());
         std::exit(platform::exit_status::SessionLogProblem);
+    }
+}
+
+platform::Language Start::language() const
+{
+    if (line_.has("lang"))
+        return platform::languageOfCode(line_.value("lang")).value_or(platform::Language::Russian);
+    return qt::systemLanguage();
+}
+
+int Start::writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const
+{
+    const QString file = QString::fromStdString(line_.value("write-ts"));
+    // The language is the file name's last part: "panelsetup_uk.ts".
+    const QString code = QFileInfo(file).completeBaseName().section('_', -1);
+    const QString language = code == "uk" ? "uk_UA" : code == "en" ? "en_US" : code;
+    try {
+        const qt::TsUpdate update = qt::updateTsFile(file, language, texts);
+        std::printf("%s: %d new, %d unfinished, %d vanished\n", qPrintable(file), update.added, update.unfinished,
+                    update.vanished);
+        return 0;
+    } catch (const platform::Error& e) {
+        std::fprintf(stderr, "%s: %s\n", facts_.name, e.description().c_str());
+        return 2;
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "platform/command_line.h"
 #include "platform/event_loop.h"
+#include "platform/language.h"
 #include "platform/serial_port.h"
+#include "platform/translation.h"
 
 class QCoreApplication;
 class QWidget;
@@ -30,7 +32,7 @@ class PortChoices;
 // The start-up both programs share, from the command line to the window's
 // event loop: --help and --version, the check of the command line against
 // the program's option table, the application with its style, font,
-// Russian texts and icon, the user folder, the port behind the session log,
+// language and icon, the user folder, the port behind the session log,
 // the screenshot and the port list. Each program brings its option table
 // and what happens in between.
 namespace program {
@@ -69,10 +71,17 @@ public:
     // toolkit's drawing runs, on no screen.
     void withoutWindowDrawing();
     // A run with a window: the application with the programs' look and
-    // Russian texts, the port, then the user folder when --user-folder asks
+    // language (Qt's dialogs included), the port, then the user folder when --user-folder asks
     // for it (a relative --log names a file of the folder the program was
     // started in).
     void withWindow();
+
+    // The language of --lang, else the one the system's locale asks for.
+    platform::Language language() const;
+    // Answers --write-ts FILE without a window: brings FILE up to date with
+    // the texts and tells on standard output what it holds now. The exit
+    // status: 0, or 2 when the file cannot be read or written.
+    int writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const;
 
     platform::EventLoop& loop();
     // The system's port, behind the session log when --log gives a file. A

@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "qt/text_fit.h"
+#include "qt/translations.h"
 #include "qt/unhandled.h"
 
 namespace qt {
@@ -507,7 +508,7 @@ private:
             widget->setGeometry(view_.units_.rect(control.place()));
             widget->setEnabled(control.enabled());
             widget->setVisible(control.visible());
-            widget->setToolTip(qs(control.toolTip()));
+            widget->setToolTip(view_.shown(control.toolTip()));
             refresh();
             showChangeMark(control, widget, *plainPalette);
             --view_.updating_;
@@ -527,14 +528,14 @@ private:
 
     // Shows the caption whole in the room the control gives it; a caption
     // that has to be shortened is whole in the tooltip.
-    static QString fitted(QWidget* w, const ui::Control& control, const QString& caption, const QSize& room,
-                          Wrapping wrapping)
+    QString fitted(QWidget* w, const ui::Control& control, const QString& caption, const QSize& room,
+                   Wrapping wrapping) const
     {
         QFont base = w->property(BaseFontProperty).value<QFont>();
         FittedText fit = fitText(caption, base, room, wrapping, SmallestPoints);
         w->setFont(fit.font);
         if (fit.shortened) {
-            QString tip = qs(control.toolTip());
+            QString tip = view_.shown(control.toolTip());
             w->setToolTip(tip.isEmpty() ? caption : caption + QLatin1Char('\n') + tip);
         }
         return fit.text;
@@ -546,7 +547,7 @@ private:
         auto* w = new EvenTabWidget(view_.units_.px(model.place().width) - 2, parent);
         for (int i = 0; i < model.count(); ++i) {
             auto* page = new QWidget;
-            w->addTab(page, qs(model.caption(i)));
+            w->addTab(page, view_.shown(model.caption(i)));
             view_.pages_.push_back(page);
         }
         view_.pagesOwner_ = w;
@@ -554,12 +555,12 @@ private:
             view_.buildPage(index);
             user([&] { model.setCurrent(index); });
         });
-        follow(model, w, [&model, w] {
+        follow(model, w, [this, &model, w] {
             // A tab that holds changed settings counts them after its caption.
             for (int i = 0; i < model.count() && i < w->count(); ++i)
-                w->setTabText(i, qs(model.caption(i)) + (model.changeCount(i) > 0
-                                                              ? QStringLiteral(" (%1)").arg(model.changeCount(i))
-                                                              : QString()));
+                w->setTabText(i, view_.shown(model.caption(i)) +
+                                     (model.changeCount(i) > 0 ? QStringLiteral(" (%1)").arg(model.changeCount(i))
+                                                               : QString()));
             w->setCurrentIndex(model.current());
         });
         return w;
@@ -642,8 +643,8 @@ private:
     {
         auto* w = new ModelCheckBox(parent);
         QObject::connect(w, &QCheckBox::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
-        follow(model, w, [&model, w] {
-            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Preferred));
+        follow(model, w, [this, &model, w] {
+            w->setText(fitted(w, model, view_.shown(model.caption()), w->captionArea().size(), Wrapping::Preferred));
             w->setTristate(model.value() == 2);
             w->setCheckState(model.value() == 1 ? Qt::Checked : model.value() == 2 ? Qt::PartiallyChecked
                                                                                    : Qt::Unchecked);
@@ -655,7 +656,8 @@ private:
     {
         auto* w = new DropDownComboBox(parent);
         w->beforePopup = [this, &model] { user([&] { model.userDropDown(); }); };
-        w->setPlaceholderText(qs(model.design().caption));
+        const bool typed = model.design().editable;  // a typed entry is the user's own
+        w->setPlaceholderText(typed ? qs(model.design().caption) : view_.shown(model.design().caption));
         // The design text is what the list shows, not a faint hint: it reads
         // like any entry while the list is enabled.
         QPalette palette = w->palette();
@@ -690,14 +692,15 @@ private:
             QString text;
         };
         auto widest = std::make_shared<std::optional<Widest>>();
-        follow(model, w, [&model, w, widest] {
+        follow(model, w, [this, &model, w, widest] {
+            auto entry = [this, w](const std::string& item) { return w->isEditable() ? qs(item) : view_.shown(item); };
             bool same = w->count() == model.count();
             for (int i = 0; same && i < model.count(); ++i)
-                same = w->itemText(i) == qs(model.items()[static_cast<std::size_t>(i)]);
+                same = w->itemText(i) == entry(model.items()[static_cast<std::size_t>(i)]);
             if (!same) {
                 w->clear();
                 for (const std::string& item : model.items())
-                    w->addItem(qs(item));
+                    w->addItem(entry(item));
             }
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
@@ -710,11 +713,11 @@ private:
             option.editable = false;
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
             if (!*widest || (*widest)->items != model.items()) {
-                QString text = qs(model.design().caption);
+                QString text = w->placeholderText();
                 QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
                 double width = metrics.horizontalAdvance(text);
                 for (const std::string& item : model.items()) {
-                    const QString shown = qs(w->isEditable() ? ui::List::nameOf(item) : item);
+                    const QString shown = w->isEditable() ? qs(ui::List::nameOf(item)) : entry(item);
                     if (const double shownWidth = metrics.horizontalAdvance(shown); shownWidth > width) {
                         text = shown;
                         width = shownWidth;
@@ -737,11 +740,11 @@ private:
         w->setWordWrap(true);
         w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignTop);
         w->onPress = [this, &model] { user([&] { model.userClick(); }); };
-        follow(model, w, [&model, w] {
+        follow(model, w, [this, &model, w] {
             // A word-wrapped label keeps its designed lines; another shows
             // its caption on one line wherever a font allows.
             QSize room = w->contentsRect().size() - QSize(2, 0);
-            w->setText(fitted(w, model, qs(model.caption()), room,
+            w->setText(fitted(w, model, view_.shown(model.caption()), room,
                               model.design().wordWrap ? Wrapping::Designed : Wrapping::Preferred));
             bool filled = !model.design().transparent;
             w->setAutoFillBackground(filled);
@@ -759,8 +762,8 @@ private:
         auto* w = new WrapButton(parent);
         w->setAutoDefault(false);
         QObject::connect(w, &QPushButton::clicked, w, [this, &model] { user([&] { model.userClick(); }); });
-        follow(model, w, [&model, w] {
-            w->setText(fitted(w, model, qs(model.caption()), w->captionArea().size(), Wrapping::Designed));
+        follow(model, w, [this, &model, w] {
+            w->setText(fitted(w, model, view_.shown(model.caption()), w->captionArea().size(), Wrapping::Designed));
             QPalette palette = w->parentWidget()->palette();
             if (model.backColor() != ui::color::ButtonFace) {
                 // A disabled button keeps the look of every disabled button,
@@ -778,7 +781,7 @@ private:
 
     // A cell shows its text clipped at its border; a text cut so is whole
     // in the cell's tooltip.
-    static QString cellTip(const CellGrid* grid, const ui::Grid& model, const QString& text, int width, int height)
+    QString cellTip(const CellGrid* grid, const ui::Grid& model, const QString& text, int width, int height) const
     {
         if (text.isEmpty())
             return {};
@@ -787,7 +790,7 @@ private:
         const QSize room(width - 2 * margin - 3, height - 1);
         if (fitsWhole(text, grid->font(), room, grid->wordWrap()))
             return {};
-        const QString tip = qs(model.toolTip());
+        const QString tip = view_.shown(model.toolTip());
         return tip.isEmpty() ? text : text + QLatin1Char('\n') + tip;
     }
 
@@ -818,7 +821,7 @@ private:
             user([&] { model.userClick(row, col); });
         });
         const Twips& units = view_.units_;
-        follow(model, w, [&model, w, &units] {
+        follow(model, w, [this, &model, w, &units] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
@@ -861,7 +864,7 @@ private:
                                                                                              : QBrush());
                         item->setForeground(changeMarked ? QBrush(Qt::black) : QBrush());
                     }
-                    QString text = qs(model.cell(r, c));
+                    QString text = view_.shown(model.cell(r, c));
                     const bool changed = item->text() != text;
                     if (changed) {
                         item->setText(text);
@@ -1113,7 +1116,7 @@ void WindowView::fitScreen()
 void WindowView::refreshWindow()
 {
     ++updating_;
-    setWindowTitle(qs(model_.caption()));
+    setWindowTitle(shown(model_.caption()));
     if (model_.shown() && !isVisible())
         show();
     else if (!model_.shown() && isVisible())
@@ -1142,6 +1145,11 @@ bool WindowView::pressButtonMarked(bool ui::ControlRow::*mark)
         }
     }
     return false;
+}
+
+QString WindowView::shown(const std::string& russian) const
+{
+    return translated(model_.design().name, russian);
 }
 
 bool WindowView::stepTab(int step)

@@ -45,6 +45,9 @@ public:
     void buildAllPages();
     // The font the windows are designed for, at the size that fits their texts.
     static QFont designFont();
+    // A text of the window as the user reads it in the program's language:
+    // its translation in the window's name as context, else as it stands.
+    QString shown(const std::string& russian) const;
     const Twips& units() const { return units_; }
 
     // Adds a line under the designed window (a status line), outside its

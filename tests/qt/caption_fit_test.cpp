@@ -1,6 +1,6 @@
-// Every caption of the configurator's windows is drawn whole and readable at
-// the designed places: the check behind the screenshots, measured with the
-// fonts the widgets use.
+// Every caption of the programs' windows is drawn whole and readable at the
+// designed places, in every language the programs speak: the check behind
+// the screenshots, measured with the fonts the widgets use.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -13,8 +13,14 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include "link/port_buttons.h"
+#include "loader/loader_window.h"
 #include "modem/call_watch.h"
 #include "modem/sms.h"
+#include "platform/unconnected_port.h"
+#include "platform/unseen_host.h"
+#include "platform/virtual_event_loop.h"
+#include "qt/translations.h"
 #include "qt/window_view.h"
 #include "qt_app.h"
 #include "support/editor_window.h"
@@ -67,11 +73,12 @@ protected:
             if (!w || !control->visible())
                 continue;
             SCOPED_TRACE(control->name());
-            expectWhole(control->design(), w);
+            expectWhole(control->design(), w, view.shown(control->design().caption));
         }
     }
 
-    void expectWhole(const ui::ControlRow& design, QWidget* w)
+    // `caption`: the designed caption as the window's language shows it.
+    void expectWhole(const ui::ControlRow& design, QWidget* w, const QString& caption)
     {
         std::optional<Shown> shown;
         if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
@@ -108,7 +115,7 @@ protected:
             return;
         if (shown->text.contains(QChar(0x2026))) {
             // Shortened: the whole caption is in the tooltip.
-            EXPECT_TRUE(w->toolTip().contains(QString::fromStdString(design.caption).simplified().left(3)))
+            EXPECT_TRUE(w->toolTip().contains(caption.simplified().left(3)))
                 << w->toolTip().toStdString();
         }
         QString fault = faultOf(*shown);
@@ -132,7 +139,7 @@ TEST_F(CaptionFit, TransferResultsAndProgressFitTheirLabel)
         e.w.label("Label_ok").setCaption(caption);
         auto* label = qobject_cast<QLabel*>(view.widget("Label_ok"));
         ASSERT_NE(label, nullptr);
-        expectWhole(e.w.label("Label_ok").design(), label);
+        expectWhole(e.w.label("Label_ok").design(), label, {});
         EXPECT_FALSE(label->text().contains(QChar(0x2026))) << label->text().toStdString();
     }
 }
@@ -167,7 +174,7 @@ TEST_F(CaptionFit, TheModemsSentencesFitTheirLabel)
     for (const std::string& sentence : sentences) {
         SCOPED_TRACE(sentence);
         e.w.label("Label_modem_state").setCaption(sentence);
-        expectWhole(e.w.label("Label_modem_state").design(), label);
+        expectWhole(e.w.label("Label_modem_state").design(), label, {});
         EXPECT_EQ(label->text(), QString::fromStdString(sentence));  // not shortened
     }
 }
@@ -178,5 +185,52 @@ TEST_F(CaptionFit, EveryCaptionOfTheHelpWindowIsWholeAndReadable)
     qt::WindowView view(e.w.help);
     expectAllWhole(view);
 }
+
+// The same windows in each language the programs speak besides Russian.
+class CaptionFitIn : public CaptionFit, public ::testing::WithParamInterface<platform::Language> {
+protected:
+    // The program's translation, for the time of one test.
+    struct Speaking {
+        Speaking(platform::Language language, const char* program) : program(program)
+        {
+            EXPECT_TRUE(qt::installProgramTexts(language, program));
+        }
+        ~Speaking() { qt::installProgramTexts(platform::Language::Russian, program); }
+        const char* program;
+    };
+};
+
+TEST_P(CaptionFitIn, EveryCaptionOfTheConfiguratorsWindowsIsWholeAndReadable)
+{
+    Speaking speaking(GetParam(), "panelsetup");
+    support::EditorWindow e;
+    for (ui::Window* window : {&e.w.form1, &e.w.help}) {
+        SCOPED_TRACE(window->design().name);
+        qt::WindowView view(*window);
+        expectAllWhole(view);
+    }
+}
+
+TEST_P(CaptionFitIn, EveryCaptionOfTheLoadersWindowIsWholeAndReadable)
+{
+    Speaking speaking(GetParam(), "fwflasher");
+    platform::VirtualEventLoop loop;
+    platform::UnconnectedPort port;
+    platform::UnseenHost host;
+    loader::LoaderWindow w({loop, port, host});
+    devlink::fillPortLists(w.form1);
+    qt::WindowView view(w.form1);
+    // The upload button through an upload.
+    for (std::size_t i = 0; i + 1 < w.texts.upload.size(); ++i) {
+        SCOPED_TRACE(w.texts.upload[i]);
+        w.uploadButton().setCaption(w.texts.upload[i]);
+        expectAllWhole(view);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitIn,
+                         ::testing::Values(platform::Language::Russian, platform::Language::Ukrainian,
+                                           platform::Language::English),
+                         [](const auto& info) { return std::string(platform::languageCode(info.param)); });
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "configurator/app/configurator_options.h"
 
+#include "platform/language.h"
+
 namespace app {
 
 const std::vector<platform::OptionSpec>& configuratorOptions()
 {
     using platform::OptionSpec;
-    static const std::vector<OptionSpec> options{
+    static const std::vector<OptionSpec> options = platform::withLanguageOptions({
         // The window.
         {"port", "PATH",
          "Adds the serial device PATH to the port list and selects it; the port of the batch requests."},
@@ -70,7 +72,7 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
         {"write-captions", "",
          "Without a window: writes the caption file q_c_RZ4_5.txt with the program's own captions into the "
          "current folder, as a first start does."},
-    };
+    });
     return options;
 }
 

@@ -1,0 +1,25 @@
+#include "configurator/app/texts_to_translate.h"
+
+#include "configurator/app/file_window.h"
+#include "configurator/editor/output_mode_texts.h"
+#include "ui/shown_texts.h"
+
+namespace app {
+
+std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& loop, platform::Clock& clock,
+                                                         platform::Regional& regional)
+{
+    FileWindow unseen(loop, clock, regional);
+    editor::MainWindow& w = unseen.window();
+    platform::TextsToTranslate main = ui::shownTexts(w.form1);
+    for (int mode = 0; mode < editor::OutputModeCount; ++mode)
+        for (int output = 1; output <= 3; ++output) {
+            // A tooltip that holds the set point is no fixed text.
+            const std::string tip = editor::output_mode_tooltip(mode, output, "");
+            if (tip == editor::output_mode_tooltip(mode, output, "1"))
+                main.add(tip);
+        }
+    return {main, ui::shownTexts(w.help)};
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/event_loop.h"
+#include "platform/regional.h"
+#include "platform/translation.h"
+
+namespace app {
+
+// The configurator's texts that its translations cover, read from its
+// windows as they stand after the start-up without a caption file: the
+// main window and the help window, each in its own context, and the
+// tooltip of every output mode, which the mode lists set as they change.
+std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& loop, platform::Clock& clock,
+                                                         platform::Regional& regional);
+
+}  // namespace app
