@@ -1231,6 +1231,22 @@ Disarming</translation>
             <translation>No link to the device - try pressing the button in the device briefly. It restarts and tries to connect. If that does not help, close the program, unplug the cable from the PC and plug it in again, then try again. Below is a part of the electronic manual ...</translation>
         </message>
         <message>
+            <source>Последовательность действий при использовании кабеля:&#13;
+1) выключить Устройство - кратковременно нажать на кнопку и через пару секунд выключить внешнее напряжение питания;&#13;
+2) соединить кабель с компьютером и штыревым разъемом на плате;&#13;
+3) запустить программу-конфигуратор, выбрать соответствующий порт, нажать кнопку &quot;Соединиться&quot;;&#13;
+4) подать на Устройство внешнее питание (оно должно далее присутствовать на протяжении всего процесса конфигурирования). В случае успешного соединения произойдет &quot;подмигивание&quot; признака соединения в окне программы, а в Устройстве будет &quot;гореть&quot; светодиод.&#13;
+Если п.4 не выполняется, то либо неверно выбран номер порта, либо неисправен кабель, либо неисправен вход Устройства. Поменяйте номер порта, проверьте соединение кабеля и повторите все, начиная с п.1.&#13;
+</source>
+            <translation>What to do when using the cable:&#13;
+1) switch the Device off - press its button briefly and a couple of seconds later switch off the external supply;&#13;
+2) connect the cable to the computer and to the pin header on the board;&#13;
+3) start the configurator, choose the right port, press the &quot;Connect&quot; button;&#13;
+4) switch the Device's external supply on (it must stay on for the whole configuration). When the connection succeeds, the link mark in the program's window &quot;winks&quot; and the LED in the Device &quot;lights&quot;.&#13;
+If step 4 does not happen, either the wrong port is chosen, or the cable is faulty, or the Device's input is faulty. Change the port number, check the cable's connection and repeat everything from step 1.&#13;
+</translation>
+        </message>
+        <message>
             <source>Закрыть</source>
             <translation>Close</translation>
         </message>

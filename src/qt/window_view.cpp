@@ -566,9 +566,8 @@ private:
         return w;
     }
 
-    static QString shownText(const std::string& text)
+    static QString shownText(QString s)
     {
-        QString s = qs(text);
         s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return s;
     }
@@ -578,6 +577,13 @@ private:
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         return text.toStdString();
+    }
+
+    // A field the user cannot edit shows the program's own text, in the
+    // window's language; any other holds the user's or the panel's text.
+    QString fieldText(const ui::TextField& model) const
+    {
+        return model.design().locked ? view_.shown(model.text()) : qs(model.text());
     }
 
     QWidget* text(ui::TextField& model, QWidget* parent)
@@ -598,8 +604,8 @@ private:
                 user([&] { model.userEdit(modelText(w->toPlainText())); });
             });
             auto lastCaret = std::make_shared<int>(-1);
-            follow(model, w, [&model, w, lastCaret] {
-                QString wanted = shownText(model.text());
+            follow(model, w, [this, &model, w, lastCaret] {
+                QString wanted = shownText(fieldText(model));
                 bool replaced = w->toPlainText() != wanted;
                 if (replaced)
                     w->setPlainText(wanted);
@@ -621,9 +627,9 @@ private:
         QObject::connect(w, &QLineEdit::textEdited, w, [this, &model](const QString& typed) {
             user([&] { model.userEdit(typed.toStdString()); });
         });
-        follow(model, w, [&model, w] {
+        follow(model, w, [this, &model, w] {
             w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignVCenter);
-            QString wanted = qs(model.text());
+            QString wanted = fieldText(model);
             if (w->text() != wanted) {
                 // A correction of typed text keeps the caret where the user was.
                 int caret = w->cursorPosition();

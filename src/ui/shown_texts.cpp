@@ -23,6 +23,10 @@ void addIfWanted(const std::string& text, platform::TextsToTranslate& into)
 void addTextsOf(const Control& control, platform::TextsToTranslate& into)
 {
     switch (control.kind()) {
+    case Kind::TextField:
+        if (control.design().locked)
+            addIfWanted(static_cast<const TextField&>(control).text(), into);
+        break;
     case Kind::Label: addIfWanted(static_cast<const Label&>(control).caption(), into); break;
     case Kind::Button: addIfWanted(static_cast<const Button&>(control).caption(), into); break;
     case Kind::CheckBox: addIfWanted(static_cast<const CheckBox&>(control).caption(), into); break;

@@ -13,9 +13,9 @@ bool wantsTranslation(const std::string& text);
 
 // Every text a window shows as it stands, in the window's name as context:
 // its caption, the captions of labels, buttons, check boxes and tabs, the
-// entries of lists the user cannot type into, the cells of grids and every
-// tooltip. Text fields hold the user's and the panel's own texts and are
-// left out.
+// entries of lists the user cannot type into, the cells of grids, the
+// texts of fields the user cannot edit and every tooltip. Other text fields
+// hold the user's and the panel's own texts and are left out.
 void addShownTexts(const Window& window, platform::TextsToTranslate& into);
 platform::TextsToTranslate shownTexts(const Window& window);
 

@@ -31,13 +31,15 @@ TEST(ShownTexts, CaptionsEntriesCellsAndTooltipsButNotTheUsersOwnTexts)
         row(ui::Kind::Button, "Command1", "Считать"),
         row(ui::Kind::CheckBox, "Check1", "Охрана"),
         row(ui::Kind::TextField, "Text1", "Дверь", "Имя входа"),
+        row(ui::Kind::TextField, "Text2", "Справка"),  // locked below: the program's own text
         row(ui::Kind::List, "Combo1", "выберите"),
         row(ui::Kind::List, "cmbPort"),
         row(ui::Kind::Label, "Label2", "Вход"),           // met before
         row(ui::Kind::Label, "Label3", "SMS"),            // Latin: the same in every language
         row(ui::Kind::Label, "Label4", "+380672223344"),  // no letters at all
     };
-    table.controls[6].editable = true;
+    table.controls[5].locked = true;
+    table.controls[7].editable = true;
     ui::ControlRow grid = row(ui::Kind::Grid, "Grid1");
     grid.rows = 2;
     grid.cols = 2;
@@ -53,7 +55,7 @@ TEST(ShownTexts, CaptionsEntriesCellsAndTooltipsButNotTheUsersOwnTexts)
     const platform::TextsToTranslate texts = ui::shownTexts(w);
     EXPECT_EQ(texts.context, "Form1");
     EXPECT_EQ(texts.texts, (std::vector<std::string>{"Окно", "ВХОДЫ", "Вход", "Подсказка метки", "Считать", "Охрана",
-                                                     "Имя входа", "выберите", "короткий", "Хозяин"}));
+                                                     "Имя входа", "Справка", "выберите", "короткий", "Хозяин"}));
 }
 
 }  // namespace
