@@ -11,9 +11,11 @@
 
 namespace app {
 
+class ChangeMarks;
 class SafetyNet;
 class SummaryWindow;
 class WriteCheck;
+class WritePreview;
 
 // Commands that stand in for the configurator's own: windows that are not
 // on screen keep no caption file, and tests run parts alone.
@@ -43,6 +45,8 @@ public:
     void start();
 
     SafetyNet& safetyNet();
+    ChangeMarks& changeMarks();
+    WritePreview& writePreview();
     WriteCheck& writeCheck();
     SummaryWindow& summaryWindow();
 
