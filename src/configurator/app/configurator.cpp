@@ -1,5 +1,6 @@
 #include "configurator/app/configurator.h"
 
+#include "configurator/app/backups_window.h"
 #include "configurator/app/change_marks.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/write_check.h"
@@ -37,7 +38,8 @@ struct Configurator::Parts {
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
           outputs(w, session), marks(w, events), preview(w, events, marks),
-          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events)
+          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
+          backups(w, net.folder(), marks)
     {
         modemStart.target = &csd;
     }
@@ -57,6 +59,7 @@ struct Configurator::Parts {
     WritePreview preview;
     SafetyNet net;
     WriteCheck check;
+    BackupsWindow backups;
 };
 
 Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder, StandIns standIns)
@@ -87,6 +90,8 @@ void Configurator::start()
 SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 ChangeMarks& Configurator::changeMarks() { return parts_->marks; }
+
+BackupsWindow& Configurator::backupsWindow() { return parts_->backups; }
 
 WritePreview& Configurator::writePreview() { return parts_->preview; }
 

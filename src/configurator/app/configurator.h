@@ -11,6 +11,7 @@
 
 namespace app {
 
+class BackupsWindow;
 class ChangeMarks;
 class SafetyNet;
 class WriteCheck;
@@ -45,6 +46,7 @@ public:
 
     SafetyNet& safetyNet();
     ChangeMarks& changeMarks();
+    BackupsWindow& backupsWindow();
     WritePreview& writePreview();
     WriteCheck& writeCheck();
 
