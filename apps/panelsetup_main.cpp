@@ -16,7 +16,7 @@
 // instead of the current one (the menu entry starts the program so).
 //
 //   panelsetup --port PATH --read-to FILE.cfq
-//   panelsetup --port PATH --write-from FILE.cfq [--verify] [--no-backup] [--strict]
+//   panelsetup --port PATH --write-from FILE.cfq [--verify | --dry-run] [--no-backup] [--strict]
 //   panelsetup --diff A.cfq B.cfq
 //   panelsetup --port PATH --diff FILE.cfq
 //   panelsetup --port PATH --info
@@ -39,6 +39,7 @@
 #include <string>
 
 #include "configurator/app/batch_mode.h"
+#include "configurator/app/change_marks.h"
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
@@ -53,6 +54,7 @@
 #include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/status_line.h"
 #include "qt/unhandled.h"
 #include "qt/window_view.h"
 
@@ -104,6 +106,15 @@ int main(int argc, char** argv)
     qt::addDiagramDrawings(qt::Drawings::shared());
     qt::WindowView mainView(window.form1);
     qt::WindowView helpView(window.help);
+    // Under the designed window: how many settings differ from the
+    // configuration last read, loaded or reset, and the list of them.
+    app::ChangeMarks& marks = configurator.changeMarks();
+    auto* statusLine = new qt::StatusLine;
+    statusLine->addButton("&Список изменений", [&marks] { marks.showList(); });
+    platform::Subscription statusFollowsMarks =
+        marks.changed.subscribe([&marks, statusLine] { statusLine->setText(marks.statusText()); });
+    statusLine->setText(marks.statusText());
+    mainView.addBelow(statusLine);
     bool ending = false;
     auto end = [&] {
         if (ending)

@@ -100,6 +100,44 @@ QFont fontFor(const ui::ControlRow& design, const QFont& base)
     return font;
 }
 
+// The background of a control or cell whose setting was changed: a warm
+// colour under black text, plain beside the white fields and grey buttons
+// and still clear under the blue focus frame and at any scale.
+const QColor ChangeColour(255, 214, 102);
+
+// Shows a control's change mark: the control's own palette while unmarked,
+// the change colour under black text while marked. `plain` keeps the
+// palette the control had before it was first marked.
+void showChangeMark(const ui::Control& control, QWidget* w, std::optional<QPalette>& plain)
+{
+    switch (control.kind()) {
+    case ui::Kind::TextField: case ui::Kind::List: case ui::Kind::CheckBox: case ui::Kind::Label: break;
+    default: return;
+    }
+    // A label sets its own palette on every change, so it has nothing to restore.
+    const bool restores = control.kind() != ui::Kind::Label;
+    if (!control.changeMarked()) {
+        if (restores && plain) {
+            w->setPalette(*plain);
+            w->setAutoFillBackground(false);
+            plain.reset();
+        }
+        return;
+    }
+    if (restores && !plain)
+        plain = w->palette();
+    QPalette palette = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(group, role, ChangeColour);
+        if (group != QPalette::Disabled)
+            for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                palette.setColor(group, role, Qt::black);
+    }
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
 // The frame that shows which control has the focus: the highlight colour,
 // plain enough to see on any background.
 void drawFocusFrame(QPainter& painter, const QRect& area)
@@ -464,13 +502,15 @@ private:
     // Registers how a widget follows its control, and runs it once.
     void follow(ui::Control& control, QWidget* widget, std::function<void()> refresh)
     {
-        auto full = [this, &control, widget, refresh = std::move(refresh)] {
+        auto plainPalette = std::make_shared<std::optional<QPalette>>();
+        auto full = [this, &control, widget, refresh = std::move(refresh), plainPalette] {
             ++view_.updating_;
             widget->setGeometry(view_.units_.rect(control.place()));
             widget->setEnabled(control.enabled());
             widget->setVisible(control.visible());
             widget->setToolTip(view_.shown(control.toolTip()));
             refresh();
+            showChangeMark(control, widget, *plainPalette);
             --view_.updating_;
         };
         std::weak_ptr<bool> alive = view_.alive_;
@@ -516,8 +556,11 @@ private:
             user([&] { model.setCurrent(index); });
         });
         follow(model, w, [this, &model, w] {
+            // A tab that holds changed settings counts them after its caption.
             for (int i = 0; i < model.count() && i < w->count(); ++i)
-                w->setTabText(i, view_.shown(model.caption(i)));
+                w->setTabText(i, view_.shown(model.caption(i)) +
+                                     (model.changeCount(i) > 0 ? QStringLiteral(" (%1)").arg(model.changeCount(i))
+                                                               : QString()));
             w->setCurrentIndex(model.current());
         });
         return w;
@@ -819,6 +862,14 @@ private:
                             item->setBackground(fixed);
                         w->setItem(r, c, item);
                     }
+                    const bool changeMarked = model.cellChangeMarked(r, c);
+                    if (item->data(Qt::UserRole).toBool() != changeMarked) {
+                        item->setData(Qt::UserRole, changeMarked);
+                        item->setBackground(changeMarked ? QBrush(ChangeColour)
+                                            : r < model.fixedRows() || c < model.fixedCols() ? QBrush(fixed)
+                                                                                             : QBrush());
+                        item->setForeground(changeMarked ? QBrush(Qt::black) : QBrush());
+                    }
                     QString text = view_.shown(model.cell(r, c));
                     const bool changed = item->text() != text;
                     if (changed) {
@@ -912,6 +963,7 @@ WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* par
     scroll->setWidget(canvas_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scroll);
     build();
     std::weak_ptr<bool> alive = alive_;
@@ -994,6 +1046,13 @@ void WindowView::build()
     fitScreen();
 }
 
+void WindowView::addBelow(QWidget* line)
+{
+    layout()->addWidget(line);
+    below_.push_back(line);
+    fitScreen();
+}
+
 void WindowView::buildPage(int tab)
 {
     const bool onPage = tab >= 0 && tab < static_cast<int>(pages_.size());
@@ -1044,6 +1103,8 @@ void WindowView::fitScreen()
     // A screen smaller than the window gets a window that fits it, whose
     // content scrolls, rather than a window cut off at the screen's edge.
     QSize wanted = canvas_->size();
+    for (QWidget* line : below_)
+        wanted.rheight() += line->sizeHint().height();
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         // Room for the title bar and borders that the system adds.

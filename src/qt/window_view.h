@@ -50,6 +50,10 @@ public:
     QString shown(const std::string& russian) const;
     const Twips& units() const { return units_; }
 
+    // Adds a line under the designed window (a status line), outside its
+    // controls; the window grows by its height.
+    void addBelow(QWidget* line);
+
     // Asked when the user closes the window by its title bar; false keeps
     // it open. Unset, the window always closes.
     std::function<bool()> mayClose;
@@ -86,6 +90,7 @@ private:
     QWidget* canvas_ = nullptr;  // holds the controls; scrolls on a small screen
     QWidget* pagesOwner_ = nullptr;
     std::vector<QWidget*> pages_;
+    std::vector<QWidget*> below_;
     std::vector<bool> pageBuilt_;
     std::unordered_map<std::string, QWidget*> widgets_;
     std::vector<std::function<void()>> refreshers_;

@@ -39,6 +39,14 @@ void Control::setPlace(const Rect& place)
     notify();
 }
 
+void Control::setChangeMarked(bool on)
+{
+    if (changeMarked_ == on)
+        return;
+    changeMarked_ = on;
+    notify();
+}
+
 void Control::notify()
 {
     for (auto& observer : observers_)

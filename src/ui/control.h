@@ -28,6 +28,11 @@ public:
     void setToolTip(const std::string& text);
     const Rect& place() const { return place_; }
     void setPlace(const Rect& place);
+    // Shown distinctly: the setting the control holds differs from the
+    // configuration the window last took from the panel, a file or the
+    // factory values.
+    bool changeMarked() const { return changeMarked_; }
+    void setChangeMarked(bool on);
 
     // The view subscribes here and re-reads the control on every call.
     void observe(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
@@ -41,6 +46,7 @@ private:
     bool visible_;
     std::string toolTip_;
     Rect place_;
+    bool changeMarked_ = false;
     std::vector<std::function<void()>> observers_;
 };
 

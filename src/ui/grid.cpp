@@ -1,5 +1,7 @@
 #include "ui/grid.h"
 
+#include <utility>
+
 #include "platform/error.h"
 
 namespace ui {
@@ -44,6 +46,14 @@ void Grid::setCell(int row, int col, const std::string& text)
     if (cell == text)
         return;
     cell = text;
+    notify();
+}
+
+void Grid::setChangeMarkedCells(Cells cells)
+{
+    if (cells == changeMarkedCells_)
+        return;
+    changeMarkedCells_ = std::move(cells);
     notify();
 }
 

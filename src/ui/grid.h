@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "ui/control.h"
@@ -23,6 +25,12 @@ public:
     bool marked(int row, int col) const { return cell(row, col) == "v"; }
     void setMarked(int row, int col, bool on) { setCell(row, col, on ? "v" : ""); }
 
+    // Cells shown distinctly as changed (see Control::changeMarked), by row and column.
+    using Cells = std::set<std::pair<int, int>>;
+    bool cellChangeMarked(int row, int col) const { return changeMarkedCells_.count({row, col}) > 0; }
+    const Cells& changeMarkedCells() const { return changeMarkedCells_; }
+    void setChangeMarkedCells(Cells cells);
+
     int colWidth(int col) const;
     void setColWidth(int col, int width);
     int rowHeight(int row) const;
@@ -38,6 +46,7 @@ private:
     int rows_, cols_, fixedRows_, fixedCols_;
     std::vector<std::string> cells_;
     std::vector<int> colWidths_, rowHeights_;
+    Cells changeMarkedCells_;
 };
 
 }  // namespace ui

@@ -10,4 +10,13 @@ void TabControl::setCurrent(int tab)
     notify();
 }
 
+void TabControl::setChangeCount(int tab, int count)
+{
+    int& held = changeCounts_.at(static_cast<std::size_t>(tab));
+    if (held == count)
+        return;
+    held = count;
+    notify();
+}
+
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "configurator/app/configurator.h"
+#include "configurator/app/write_preview.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
@@ -40,6 +41,9 @@ struct PanelSession {
         : throughModem(throughModem), standIns(standIns)
     {
         loop.setWaitLimit(std::chrono::minutes(10));
+        // The question before a write is tested on its own (write_preview_test);
+        // elsewhere a write goes ahead as the user's click asks.
+        app.writePreview().askBeforeWrite = false;
         app.start();
         w.text("txtComSet").setText(std::to_string(baud) + ",n,8,1");
     }

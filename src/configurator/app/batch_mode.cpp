@@ -1,9 +1,13 @@
 #include "configurator/app/batch_mode.h"
 
+#include "configurator/app/write_preview.h"
+
 #include <deque>
 #include <memory>
 #include <ostream>
+#include <sstream>
 
+#include "configurator/app/change_marks.h"
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/file_window.h"
@@ -12,6 +16,7 @@
 #include "configurator/app/settings_diff.h"
 #include "configurator/app/window_summary.h"
 #include "configurator/app/write_check.h"
+#include "configurator/app/write_preview.h"
 #include "configurator/editor/form1_controls.h"
 #include "image/dump_text.h"
 #include "configurator/image/encoder.h"
@@ -60,6 +65,7 @@ public:
         SafetyNet& net = configurator_.safetyNet();
         net.backUpOnWriteRequest = false;
         net.keepUnsentOnConnect = false;
+        configurator_.writePreview().askBeforeWrite = false;
         // A write is read back only with --verify, and then by the run itself.
         configurator_.writeCheck().readBackAfterWrite = false;
         configurator_.start();
@@ -349,11 +355,15 @@ private:
         // so nothing is written then.
         if (int code = connectAndRead())
             return code;
-        if (int code = backUp())
-            return code;
+        // A dry run writes nothing, so it needs no backup either.
+        if (!request_.dryRun)
+            if (int code = backUp())
+                return code;
 
         if (int code = loadOverPanel())
             return code;
+        if (request_.dryRun)
+            return listChangesToPanel();
 
         ui::Button& send = w_[form1::Command_send];
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
@@ -367,6 +377,18 @@ private:
         if (!*writeAccepted_)
             return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
         return request_.verify ? verify() : batch_exit::Ok;
+    }
+
+    // What a write of the window would change in the panel, as the window's
+    // question before a write lists it.
+    int listChangesToPanel()
+    {
+        const std::vector<SettingDifference> changes = configurator_.changeMarks().changesToPanel();
+        std::istringstream lines(writeChangeLines(changes, changes.size()));
+        for (std::string line; std::getline(lines, line);)
+            out_ << "dry-run: " << line << "\n";
+        out_ << "dry-run: " << changes.size() << " setting(s) would change; nothing written\n";
+        return batch_exit::Ok;
     }
 
     // Reads the configuration back and compares what the panel stores for
@@ -607,10 +629,11 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     request.noBackup = line.has("no-backup");
     request.verify = line.has("verify");
     request.strict = line.has("strict");
+    request.dryRun = line.has("dry-run");
     request.htmlFile = line.value("html");
     request.pdfFile = line.value("pdf");
     const bool summaryFiles = line.has("html") || line.has("pdf");
-    if (actions == 0 && !(request.noBackup || request.verify || request.strict || summaryFiles))
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles))
         return result;
     if (actions > 1)
         result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, "
@@ -622,6 +645,10 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     else if ((request.noBackup || request.verify || request.strict) &&
              request.action != BatchRequest::Action::WriteFrom)
         result.error = "--no-backup, --verify and --strict go with --write-from";
+    else if (request.dryRun && request.action != BatchRequest::Action::WriteFrom)
+        result.error = "--dry-run goes with --write-from";
+    else if (request.dryRun && request.verify)
+        result.error = "--dry-run writes nothing to verify";
     else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
         result.error = "--diff compares two files, or one file with the panel at --port PATH";
     else if (summaryFiles && (actions == 0 || request.action != BatchRequest::Action::Summary))

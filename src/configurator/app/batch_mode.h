@@ -25,7 +25,9 @@
 // Before a write the configuration read from the panel is saved to the
 // backup folder (configurator/app/backups.h); --no-backup writes without that copy.
 // --verify after --write-from reads the configuration back and lists every
-// setting the panel holds otherwise than sent.
+// setting the panel holds otherwise than sent. --dry-run lists the settings
+// the write would change in the panel, as the window's question before a
+// write does, and writes nothing.
 //
 // Every file given is checked before the port is opened: a file to read
 // must be a regular file of a configuration's size holding at least one
@@ -66,6 +68,7 @@ struct BatchRequest {
     bool noBackup = false;  // write without saving the panel's configuration first
     bool verify = false;    // read back after a write and compare
     bool strict = false;    // refuse a file whose values the fields would replace
+    bool dryRun = false;    // list what a write would change, write nothing
     std::string otherFile;  // --diff: the second file, none to compare with the panel
     std::string htmlFile;   // --summary: write it as a page here
     std::string pdfFile;    // --summary: write it as a PDF document here

@@ -1,7 +1,9 @@
 #include "configurator/app/configurator.h"
 
+#include "configurator/app/change_marks.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/write_check.h"
+#include "configurator/app/write_preview.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
 #include "configurator/files/wire.h"
@@ -34,7 +36,8 @@ struct Configurator::Parts {
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
-          outputs(w, session), net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events)
+          outputs(w, session), marks(w, events), preview(w, events, marks),
+          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events)
     {
         modemStart.target = &csd;
     }
@@ -49,6 +52,9 @@ struct Configurator::Parts {
     devlink::StatusDisplay display;
     devlink::PollCycle cycle;
     devlink::OutputControl outputs;
+    ChangeMarks marks;
+    // Asks before the safety net keeps its backup: a write declined needs none.
+    WritePreview preview;
     SafetyNet net;
     WriteCheck check;
 };
@@ -75,9 +81,14 @@ void Configurator::start()
     editor::CaptionFile& captions = standIns_.captions ? *standIns_.captions : parts_->captions;
     editor::start_up_with_failure_path(*window_, session_, captions, files::captionFileExists());
     parts_->net.settle();
+    parts_->marks.takeReference(false);
 }
 
 SafetyNet& Configurator::safetyNet() { return parts_->net; }
+
+ChangeMarks& Configurator::changeMarks() { return parts_->marks; }
+
+WritePreview& Configurator::writePreview() { return parts_->preview; }
 
 WriteCheck& Configurator::writeCheck() { return parts_->check; }
 

@@ -11,8 +11,10 @@
 
 namespace app {
 
+class ChangeMarks;
 class SafetyNet;
 class WriteCheck;
+class WritePreview;
 
 // Commands that stand in for the configurator's own: windows that are not
 // on screen keep no caption file, and tests run parts alone.
@@ -42,6 +44,8 @@ public:
     void start();
 
     SafetyNet& safetyNet();
+    ChangeMarks& changeMarks();
+    WritePreview& writePreview();
     WriteCheck& writeCheck();
 
     // Offers a serial device after "COM1:" to "COM16:" in the port list.

@@ -39,6 +39,9 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
         {"verify", "",
          "With --write-from: reads the configuration back after the write and lists every setting the panel "
          "holds otherwise than sent (exit status 21 when there is one)."},
+        {"dry-run", "",
+         "With --write-from: connects, reads the panel's configuration and lists the settings the write would "
+         "change (window label, the panel's value, the value to be written); writes nothing and keeps no backup."},
         {"no-backup", "",
          "With --write-from: writes without saving the panel's configuration to the backups folder first."},
         {"strict", "",

@@ -58,7 +58,8 @@ SafetyNet::Backup SafetyNet::backupBeforeWrite()
 
 void SafetyNet::beforeWriteRequest(editor::Go& go)
 {
-    if (backUpOnWriteRequest && !mayWrite())
+    // A write already held back needs no backup.
+    if (backUpOnWriteRequest && !go.heldBack && !mayWrite())
         go.holdBack();
 }
 

@@ -254,8 +254,10 @@ void factory_reset(MainWindow& w)
     // Enter answers "Нет": nothing in the window says what the values were.
     auto answer = w.services.host.messageBox(FactoryResetQuestion, w.form1.design().caption,
                                              platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
-    if (answer == platform::MessageAnswer::Yes)
+    if (answer == platform::MessageAnswer::Yes) {
         fl_m(w);
+        w.wholeConfigurationSet.notify();
+    }
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/regional.h"
 #include "platform/serial_port.h"
+#include "platform/signal.h"
 #include "ui/main_form.h"
 #include "ui/window.h"
 
@@ -39,6 +40,9 @@ public:
     // configuration file was loaded, or the factory values were set. A read
     // request empties fields, so it clears this until its dump is applied.
     bool holds_configuration = false;
+    // The user gave the window a whole configuration of his own choice: a
+    // complete configuration file loaded, or the factory values set.
+    platform::Signal<> wholeConfigurationSet;
 
     // The seven working controls, unlocked together.
     void enableWorkingControls();

@@ -87,6 +87,7 @@ void openConfigurationFile(editor::MainWindow& w)
     w.work_with_file = true;
     w[form1::Label_ok].setCaption("");
     std::vector<ConfigLine> lines;
+    bool complete = false;
     try {
         std::string path = askForFile(w, kOpenTitle, {}, false);
         if (!path.empty()) {
@@ -96,7 +97,8 @@ void openConfigurationFile(editor::MainWindow& w)
             showChosenPath(w, path);
             applyConfiguration(w, lines);
             w.services.port.note("configuration file loaded: " + path);
-            if (coverageOf(lines).complete)
+            complete = coverageOf(lines).complete;
+            if (complete)
                 w.holds_configuration = true;
         }
     } catch (const platform::Error& e) {
@@ -106,6 +108,8 @@ void openConfigurationFile(editor::MainWindow& w)
     }
     w.work_with_file = false;
     refreshAfterLoad(w);
+    if (complete)
+        w.wholeConfigurationSet.notify();
     w.services.loop.processEvents();
     const std::vector<ReplacedValue> replaced = replacedValues(w, lines);
     if (!replaced.empty())

@@ -280,6 +280,9 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
         {{"--port", "p", "--read-to", "a.cfq", "--no-backup"}, "go with --write-from"},
         {{"--port", "p", "--write-from", "a.cfq", "--verify"}, ""},
         {{"--port", "p", "--read-to", "a.cfq", "--verify"}, "go with --write-from"},
+        {{"--port", "p", "--write-from", "a.cfq", "--dry-run"}, ""},
+        {{"--port", "p", "--read-to", "a.cfq", "--dry-run"}, "--dry-run goes with --write-from"},
+        {{"--port", "p", "--write-from", "a.cfq", "--dry-run", "--verify"}, "--dry-run writes nothing to verify"},
         {{"--diff", "a.cfq", "b.cfq"}, ""},
         {{"--port", "p", "--diff", "a.cfq"}, ""},
         {{"--diff", "a.cfq", "--port", "p"}, ""},
@@ -299,6 +302,31 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
         }
     }
     EXPECT_TRUE(app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--no-backup"}).request->noBackup);
+    EXPECT_TRUE(app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--dry-run"}).request->dryRun);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BatchSafetyTest, ADryRunListsWhatTheWriteWouldChangeAndSendsNoWrite)
+{
+    panelHoldsChangedConfiguration();
+    writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
+    BatchRequest request = writeFrom("factory.cfq");
+    request.dryRun = true;
+    const auto stored = bench->panel.image;
+
+    ASSERT_EQ(run(request), batch_exit::Ok) << err.str();
+    EXPECT_NE(out.str().find("dry-run: ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены: в приборе \"75\", будет \"60\"\n"
+                             "dry-run: 1 setting(s) would change; nothing written\n"),
+              std::string::npos)
+        << out.str();
+    for (const auto& heard : bench->panel.heard())
+        EXPECT_NE(heard.command, "write");
+    EXPECT_EQ(bench->panel.image, stored);
+    // Nothing is written, so nothing is kept before it.
+    EXPECT_FALSE(fs::exists(folder.backupFolder()) && !fs::is_empty(folder.backupFolder()));
 }
 
 }  // namespace

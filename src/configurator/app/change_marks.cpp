@@ -1,0 +1,235 @@
+#include "configurator/app/change_marks.h"
+
+#include <map>
+#include <set>
+
+#include "configurator/editor/catalogue.h"
+#include "configurator/editor/setting_controls.h"
+#include "configurator/editor/setting_labels.h"
+#include "image/image_compare.h"
+#include "image/setting_encoder.h"
+#include "platform/error.h"
+
+namespace app {
+namespace {
+
+// The list of the message box stays readable: the settings beyond these are counted.
+constexpr std::size_t kListedChanges = 40;
+
+bool sameChanges(const std::vector<SettingDifference>& a, const std::vector<SettingDifference>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].key != b[i].key || a[i].first != b[i].first || a[i].second != b[i].second)
+            return false;
+    return true;
+}
+
+std::array<bool, 8> cellsOfMask(const std::string& value)
+{
+    try {
+        return editor::decomposeMask(value);
+    } catch (const platform::Error&) {
+        return {};
+    }
+}
+
+const std::set<std::string>& storedSettings()
+{
+    static const std::set<std::string> keys = [] {
+        std::set<std::string> found;
+        for (const image::Field& f : image::imageMap())
+            found.insert(image::settingKey(f));
+        return found;
+    }();
+    return keys;
+}
+
+// The settings whose stored bytes differ; nothing when either side has a
+// value without a byte form.
+std::optional<std::set<std::string>> storedOtherwise(const SettingValues& a, const SettingValues& b)
+{
+    try {
+        std::set<std::string> keys;
+        for (const image::Field* f : image::differingFields(image::encodeSettings(a), image::encodeSettings(b)))
+            keys.insert(image::settingKey(*f));
+        return keys;
+    } catch (const platform::Error&) {
+        return std::nullopt;
+    }
+}
+
+// The settings whose values differ. A setting the image stores is judged by
+// its stored bytes where both sides have them, so that "+5" typed over "5"
+// is no change: the panel holds the same either way.
+std::vector<SettingDifference> differences(const editor::MainWindow& w, const SettingValues& from)
+{
+    std::vector<SettingDifference> found;
+    const SettingValues now = settingValues(w);
+    std::optional<std::optional<std::set<std::string>>> stored;
+    for (const editor::Setting& s : editor::catalogue()) {
+        auto before = from.find(s.key);
+        const std::string was = before == from.end() ? std::string() : before->second;
+        const std::string& is = now.at(s.key);
+        if (was == is)
+            continue;
+        // Both sides hold every setting when they come from a window.
+        if (storedSettings().count(s.key) && from.size() == now.size()) {
+            if (!stored)
+                stored = storedOtherwise(from, now);
+            if (*stored && !(*stored)->count(s.key))
+                continue;
+        }
+        found.push_back({s.key, editor::settingLabel(w, s), was, is});
+    }
+    return found;
+}
+
+}  // namespace
+
+ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events) : w_(w)
+{
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& read) {
+        if (read.result == editor::ReadResult::Applied)
+            takeReference(true);
+    }));
+    followed_.push_back(w.wholeConfigurationSet.subscribe([this] { takeReference(false); }));
+    observeSettingControls();
+}
+
+ChangeMarks::~ChangeMarks() { *alive_ = false; }
+
+void ChangeMarks::observeSettingControls()
+{
+    std::set<ui::Control*> observed;
+    for (const editor::Setting& s : editor::catalogue()) {
+        ui::Control& control = editor::controlOf(w_, s);
+        if (!observed.insert(&control).second)
+            continue;
+        std::weak_ptr<bool> alive = alive_;
+        control.observe([this, alive] {
+            if (auto on = alive.lock(); on && *on && !marking_)
+                refreshLater();
+        });
+    }
+}
+
+void ChangeMarks::refreshLater()
+{
+    // A read or a load changes hundreds of controls at once: they are
+    // compared once, after them.
+    if (refreshPending_)
+        return;
+    refreshPending_ = true;
+    w_.services.loop.callLater(0, [this, alive = alive_] {
+        if (!*alive)
+            return;
+        refreshPending_ = false;
+        refresh();
+    });
+}
+
+void ChangeMarks::takeReference(bool fromPanel)
+{
+    reference_ = settingValues(w_);
+    if (fromPanel)
+        panelValues_ = reference_;
+    refresh();
+}
+
+void ChangeMarks::referToPanel()
+{
+    if (panelValues_)
+        reference_ = *panelValues_;
+    refresh();
+}
+
+std::vector<SettingDifference> ChangeMarks::changes() const { return differences(w_, reference_); }
+
+std::vector<SettingDifference> ChangeMarks::changesToPanel() const
+{
+    return differences(w_, panelValues_ ? *panelValues_ : reference_);
+}
+
+void ChangeMarks::refresh()
+{
+    // Nothing is marked before the window took its first configuration.
+    std::vector<SettingDifference> now = reference_.empty() ? std::vector<SettingDifference>() : changes();
+    std::set<ui::Control*> markedControls;
+    std::map<ui::Grid*, ui::Grid::Cells> markedCells;
+    ui::TabControl& tabs = w_.tabs();
+    std::vector<int> perTab(static_cast<std::size_t>(tabs.count()), 0);
+    for (const SettingDifference& d : now) {
+        const editor::Setting& s = editor::setting(d.key);
+        ui::Control& control = editor::controlOf(w_, s);
+        if (s.kind == editor::ValueKind::MarkMask) {
+            const auto was = cellsOfMask(d.first), is = cellsOfMask(d.second);
+            for (int bit = 0; bit < 8; ++bit)
+                if (was[static_cast<std::size_t>(bit)] != is[static_cast<std::size_t>(bit)])
+                    markedCells[&w_.form1.grid(s.control)].insert(editor::maskCell(s, bit));
+        } else if (s.kind == editor::ValueKind::CellText) {
+            markedCells[&w_.form1.grid(s.control)].insert({s.row, s.col});
+        } else {
+            markedControls.insert(&control);
+        }
+        const int tab = control.design().tab;
+        if (tab >= 0 && tab < tabs.count())
+            ++perTab[static_cast<std::size_t>(tab)];
+    }
+
+    marking_ = true;
+    std::set<ui::Control*> done;
+    for (const editor::Setting& s : editor::catalogue()) {
+        ui::Control& control = editor::controlOf(w_, s);
+        if (!done.insert(&control).second)
+            continue;
+        control.setChangeMarked(markedControls.count(&control) > 0);
+        if (control.kind() == ui::Kind::Grid) {
+            auto& grid = static_cast<ui::Grid&>(control);
+            auto cells = markedCells.find(&grid);
+            grid.setChangeMarkedCells(cells == markedCells.end() ? ui::Grid::Cells{} : cells->second);
+        }
+    }
+    for (int tab = 0; tab < tabs.count(); ++tab)
+        tabs.setChangeCount(tab, perTab[static_cast<std::size_t>(tab)]);
+    marking_ = false;
+
+    if (!sameChanges(now, marked_)) {
+        marked_ = std::move(now);
+        changed.notify();
+    }
+}
+
+std::string ChangeMarks::statusText() const { return "Изменено настроек: " + std::to_string(marked_.size()); }
+
+void ChangeMarks::showList()
+{
+    refresh();
+    std::string text;
+    if (marked_.empty())
+        text = "Все настройки в окне такие же, как при последнем считывании из прибора, загрузке файла или "
+               "сбросе в заводские настройки.";
+    else
+        text = "Изменено настроек: " + std::to_string(marked_.size()) + "\n\n" +
+               changeListText(marked_, "было", "стало", kListedChanges);
+    w_.services.host.messageBox(text, w_.form1.design().caption, platform::MessageIcon::Information,
+                                platform::MessageButtons::Ok);
+}
+
+std::string changeListText(const std::vector<SettingDifference>& changes, const std::string& oldWord,
+                           const std::string& newWord, std::size_t most)
+{
+    std::string text;
+    for (std::size_t i = 0; i < changes.size() && i < most; ++i) {
+        const SettingDifference& d = changes[i];
+        if (!text.empty())
+            text += "\n";
+        text += d.label + ": " + oldWord + " \"" + d.first + "\", " + newWord + " \"" + d.second + "\"";
+    }
+    if (changes.size() > most)
+        text += "\n… и ещё " + std::to_string(changes.size() - most);
+    return text;
+}
+
+}  // namespace app

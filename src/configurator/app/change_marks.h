@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "configurator/app/settings_diff.h"
+#include "configurator/editor/events.h"
+#include "configurator/editor/main_window.h"
+#include "platform/signal.h"
+
+namespace app {
+
+// What the installer changed in the window. The reference is the
+// configuration the window last took as a whole: the last read from the
+// panel applied without error (a write's read-back included, so a write
+// acknowledged and verified clean sets it), a complete configuration file
+// loaded, the factory values set, or the start-up's values. Every setting
+// whose value differs from it is marked at its control (a field, check
+// box, list, label or the grid cells of a mark mask or a cell), and every
+// tab counts the changed settings on it.
+class ChangeMarks {
+public:
+    // Follows the window's reads and whole configurations, and every change
+    // of a setting's control; marks again once pending events have run.
+    ChangeMarks(editor::MainWindow& w, editor::Events& events);
+    ~ChangeMarks();
+    ChangeMarks(const ChangeMarks&) = delete;
+    ChangeMarks& operator=(const ChangeMarks&) = delete;
+
+    // The settings the window holds now become the reference; from the
+    // panel, they are also what the panel holds.
+    void takeReference(bool fromPanel);
+    // The panel's settings as last read become the reference again, so
+    // that what the window now holds otherwise than the panel is marked
+    // (a backup loaded into the window); nothing changes before a read.
+    void referToPanel();
+
+    // The settings that differ from the reference now, in the order of the
+    // catalogue: first the reference's value, second the window's.
+    std::vector<SettingDifference> changes() const;
+    // The settings as last read from the panel, or nothing before a read.
+    const std::optional<SettingValues>& panelValues() const { return panelValues_; }
+    // The settings whose value in the window differs from the panel's last
+    // read (from the reference when nothing was read): what a write changes.
+    std::vector<SettingDifference> changesToPanel() const;
+
+    // Marks the controls and counts on the tabs now.
+    void refresh();
+    // The changed settings as last marked.
+    const std::vector<SettingDifference>& marked() const { return marked_; }
+    // "Изменено настроек: N".
+    std::string statusText() const;
+    // Shows the changed settings in a message box.
+    void showList();
+    // Told whenever the marked settings change.
+    platform::Signal<> changed;
+
+private:
+    void observeSettingControls();
+    void refreshLater();
+
+    editor::MainWindow& w_;
+    SettingValues reference_;
+    std::optional<SettingValues> panelValues_;
+    std::vector<SettingDifference> marked_;
+    bool marking_ = false;          // the marks being set notify the controls' observers too
+    bool refreshPending_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
+};
+
+// One changed setting a line: «label»: было "old", станет "new"; a long
+// list is cut after `most` lines.
+std::string changeListText(const std::vector<SettingDifference>& changes, const std::string& oldWord,
+                           const std::string& newWord, std::size_t most);
+
+}  // namespace app
