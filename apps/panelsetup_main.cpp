@@ -38,6 +38,7 @@
 #include <iostream>
 #include <string>
 
+#include "configurator/app/backups_window.h"
 #include "configurator/app/batch_mode.h"
 #include "configurator/app/change_marks.h"
 #include "configurator/app/configurator.h"
@@ -113,6 +114,9 @@ int main(int argc, char** argv)
     app::ChangeMarks& marks = configurator.changeMarks();
     auto* statusLine = new qt::StatusLine;
     statusLine->addButton("&Список изменений", [&marks] { marks.showList(); });
+    // The configurations kept in the backup folder, in a window of their own.
+    qt::WindowView backupsView(configurator.backupsWindow().window());
+    statusLine->addButton("&Резервные копии…", [&configurator] { configurator.backupsWindow().open(); });
     platform::Subscription statusFollowsMarks =
         marks.changed.subscribe([&marks, statusLine] { statusLine->setText(marks.statusText()); });
     statusLine->setText(marks.statusText());
@@ -123,6 +127,7 @@ int main(int argc, char** argv)
             return;
         ending = true;
         helpView.close();
+        backupsView.close();
         mainView.close();
         QCoreApplication::exit(0);
     };

@@ -201,7 +201,7 @@
         </message>
         <message>
             <source>версия ПО: Серийный номер : </source>
-            <translation>firmware: Serial number : </translation>
+            <translation>firmware:            Serial No.: </translation>
         </message>
         <message>
             <source>Настройки оповещения при тревоге</source>
@@ -217,7 +217,7 @@
         </message>
         <message>
             <source>номер телефона,      например +380671234567</source>
-            <translation>phone number,       for example +380671234567</translation>
+            <translation>phone number, for example +380671234567</translation>
         </message>
         <message>
             <source>пример: +380672223344</source>
@@ -705,11 +705,11 @@
         </message>
         <message>
             <source>Автопо- днятие</source>
-            <translation>Auto- answer</translation>
+            <translation>Auto-answer</translation>
         </message>
         <message>
             <source>Конфе- ренция</source>
-            <translation>Confe- rence</translation>
+            <translation>Conference</translation>
         </message>
         <message>
             <source>вкл/выкл охрану</source>

@@ -157,7 +157,7 @@
         </message>
         <message>
             <source>Хозяин--&gt;</source>
-            <translation>Власник--&gt;</translation>
+            <translation>Власн.--&gt;</translation>
         </message>
         <message>
             <source>SMS T внутр.</source>
@@ -1109,7 +1109,7 @@
         </message>
         <message>
             <source>Позвонить</source>
-            <translation>Зателефонувати</translation>
+            <translation>Подзвонити</translation>
         </message>
         <message>
             <source>Сделать data-соединение с GSM-сигнализацией. Номер модема должен быть Хозяином-D (Shhrtd9f) и разрешено data-соединение (Ptolfi0b) на GSM-сигнализацию</source>

@@ -39,6 +39,8 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
         {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait needs a value"},
         {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, 1, "unknown option --bogus"},
         {FWFLASHER, {"--connect", "--port"}, 1, "--port needs a value"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--lang", "de"}, 1, "--lang needs ru, uk or en"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--lang", "UK"}, 1, "--lang needs ru, uk or en"},
         {PANELSIM, {"--bogus"}, 2, "unknown option --bogus"},
         {PANELSIM, {"--chunk", "0"}, 2, "--chunk needs whole bytes from 1 to 100000"},
         {VYQTOOL, {"pack", "body.bin", "--bogus"}, 1, "unknown option --bogus"},

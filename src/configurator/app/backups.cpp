@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view Extension = ".cfq";
 constexpr std::size_t StampLength = 17;  // 2026-12-12-141502
+constexpr std::string_view UnsentPrefix = "unsent";
 
 bool isStamp(std::string_view s)
 {
@@ -85,6 +86,39 @@ std::filesystem::path BackupFolder::save(const std::string& name, std::string_vi
     std::filesystem::path file = folder_ / name;
     writer_(file.string(), bytes);
     return file;
+}
+
+std::string KeptConfiguration::shownTime() const
+{
+    // 2026-12-12-141502
+    return stamp.substr(8, 2) + "." + stamp.substr(5, 2) + "." + stamp.substr(0, 4) + " " + stamp.substr(11, 2) + ":" +
+           stamp.substr(13, 2) + ":" + stamp.substr(15, 2);
+}
+
+std::vector<KeptConfiguration> BackupFolder::kept(std::string_view serial) const
+{
+    const std::string wanted = serial.empty() ? std::string() : serialForFileName(serial);
+    std::vector<KeptConfiguration> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+        const std::string name = entry.path().filename().string();
+        // <owner>-<stamp>.cfq
+        if (!name.ends_with(Extension) || name.size() < StampLength + Extension.size() + 2)
+            continue;
+        const std::size_t stampAt = name.size() - Extension.size() - StampLength;
+        const std::string stamp = name.substr(stampAt, StampLength);
+        const std::string owner = name.substr(0, stampAt - 1);
+        if (name[stampAt - 1] != '-' || !isStamp(stamp) || !entry.is_regular_file(ec))
+            continue;
+        if (owner == UnsentPrefix)
+            found.push_back({entry.path(), {}, stamp});
+        else if (wanted.empty() || owner == wanted)
+            found.push_back({entry.path(), owner, stamp});
+    }
+    std::sort(found.begin(), found.end(), [](const KeptConfiguration& a, const KeptConfiguration& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.file > b.file;
+    });
+    return found;
 }
 
 void BackupFolder::removeOldCopies(const std::string& serial) const

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -21,6 +22,16 @@ std::string timeStamp(const platform::LocalDateTime& t);
 // "_" kept, anything else "_", trailing NULs and blanks dropped; "unknown"
 // when nothing is left.
 std::string serialForFileName(std::string_view serial);
+
+// A configuration kept in the backup folder.
+struct KeptConfiguration {
+    std::filesystem::path file;
+    std::string serial;  // as in the file name; empty for settings that never reached the panel
+    std::string stamp;   // "2026-12-12-141502"
+    bool unsent() const { return serial.empty(); }
+    // "12.12.2026 14:15:02"
+    std::string shownTime() const;
+};
 
 class BackupFolder {
 public:
@@ -41,6 +52,11 @@ public:
 
     // Saves settings that never reached the panel as "unsent-<time stamp>.cfq".
     std::filesystem::path saveUnsent(const platform::LocalDateTime& t, std::string_view bytes) const;
+
+    // The configurations kept, newest first: the copies of the panel whose
+    // serial number is `serial` (every panel's when it is empty) and the
+    // unsent settings. Files of other names are not kept configurations.
+    std::vector<KeptConfiguration> kept(std::string_view serial = {}) const;
 
 private:
     std::filesystem::path save(const std::string& name, std::string_view bytes) const;

@@ -1,5 +1,6 @@
 #include "configurator/app/configurator.h"
 
+#include "configurator/app/backups_window.h"
 #include "configurator/app/change_marks.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/summary_window.h"
@@ -38,7 +39,8 @@ struct Configurator::Parts {
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
           outputs(w, session), marks(w, events), preview(w, events, marks),
-          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events), summary(w, events)
+          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
+          backups(w, net.folder(), marks), summary(w, events)
     {
         modemStart.target = &csd;
     }
@@ -58,6 +60,7 @@ struct Configurator::Parts {
     WritePreview preview;
     SafetyNet net;
     WriteCheck check;
+    BackupsWindow backups;
     SummaryWindow summary;
 };
 
@@ -89,6 +92,8 @@ void Configurator::start()
 SafetyNet& Configurator::safetyNet() { return parts_->net; }
 
 ChangeMarks& Configurator::changeMarks() { return parts_->marks; }
+
+BackupsWindow& Configurator::backupsWindow() { return parts_->backups; }
 
 WritePreview& Configurator::writePreview() { return parts_->preview; }
 

@@ -11,6 +11,7 @@
 
 namespace app {
 
+class BackupsWindow;
 class ChangeMarks;
 class SafetyNet;
 class SummaryWindow;
@@ -46,6 +47,7 @@ public:
 
     SafetyNet& safetyNet();
     ChangeMarks& changeMarks();
+    BackupsWindow& backupsWindow();
     WritePreview& writePreview();
     WriteCheck& writeCheck();
     SummaryWindow& summaryWindow();

@@ -1,0 +1,207 @@
+#include "configurator/app/backups_window.h"
+
+#include "configurator/app/change_marks.h"
+#include "configurator/app/file_window.h"
+#include "configurator/editor/catalogue.h"
+#include "configurator/editor/form1_controls.h"
+#include "configurator/editor/setting_labels.h"
+#include "configurator/files/config_reader.h"
+#include "platform/error.h"
+#include "ui/row_helpers.h"
+
+namespace app {
+namespace {
+
+using namespace ui::rows;
+
+// A message box stays on the screen: the settings beyond these are counted.
+constexpr std::size_t kListedDifferences = 30;
+
+enum Column { ChosenColumn, TimeColumn, PanelColumn, DifferingColumn, Columns };
+
+ui::WindowTable backupsTable()
+{
+    ui::WindowTable w;
+    w.name = "Form_backups";
+    w.caption = "Резервные копии настроек";
+    w.width = 9690;
+    w.height = 6630;
+
+    ui::ControlRow about = label("Label_about", -1, {120, 120, 9360, 660}, "");
+    about.wordWrap = true;
+    w.controls.push_back(about);
+    ui::ControlRow kept = grid("Grid_kept", -1, {120, 840, 9360, 3720}, 2, Columns, 1, 0);
+    w.controls.push_back(kept);
+    ui::ControlRow chosen = label("Label_chosen", -1, {120, 4680, 9360, 480}, "");
+    chosen.wordWrap = true;
+    w.controls.push_back(chosen);
+    w.controls.push_back(button("Command_compare", -1, {120, 5280, 2220, 495}, "Сравнить с окном"));
+    w.controls.push_back(button("Command_load", -1, {2500, 5280, 2220, 495}, "Загрузить в окно"));
+    w.controls.push_back(button("Command_folder", -1, {4880, 5280, 2220, 495}, "Открыть папку"));
+    ui::ControlRow close = button("Command_close", -1, {7260, 5280, 2220, 495}, "Закрыть");
+    close.cancelButton = true;
+    w.controls.push_back(close);
+    return w;
+}
+
+std::string ownerText(const KeptConfiguration& kept)
+{
+    return kept.unsent() ? "не записаны в прибор" : "прибор " + kept.serial;
+}
+
+std::string described(const KeptConfiguration& kept)
+{
+    const std::string what =
+        kept.unsent() ? "Настройки, не записанные в прибор," : "Копия настроек прибора " + kept.serial;
+    return what + " от " + kept.shownTime();
+}
+
+}  // namespace
+
+BackupsWindow::BackupsWindow(editor::MainWindow& w, const BackupFolder& folder, ChangeMarks& marks)
+    : w_(w), folder_(folder), marks_(marks), window_(backupsTable(), w.services.loop)
+{
+    ui::Grid& grid = window_.grid("Grid_kept");
+    const int widths[Columns] = {300, 2400, 3300, 3300};
+    for (int c = 0; c < Columns; ++c)
+        grid.setColWidth(c, widths[c]);
+    grid.onCellClick = [this](int row, int) { choose(row - 1); };
+    window_.button("Command_compare").onClick = [this] { compareWithWindow(); };
+    window_.button("Command_load").onClick = [this] { loadIntoWindow(); };
+    window_.button("Command_folder").onClick = [this] { openFolder(); };
+    window_.button("Command_close").onClick = [this] { window_.hide(); };
+}
+
+void BackupsWindow::open()
+{
+    fill();
+    window_.show();
+}
+
+void BackupsWindow::fill()
+{
+    const std::string serial = w_[form1::Label_ID].caption();
+    shown_ = folder_.kept(serial);
+    differing_.clear();
+    for (const KeptConfiguration& kept : shown_) {
+        try {
+            differing_.push_back(static_cast<int>(differencesFrom(kept).size()));
+        } catch (const platform::Error&) {
+            differing_.push_back(-1);
+        }
+    }
+    window_.label("Label_about")
+        .setCaption((serial.empty() ? std::string("Копии настроек, сохранённые перед каждой записью в прибор")
+                                    : "Копии настроек прибора " + serial + ", сохранённые перед каждой записью") +
+                    ", и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или "
+                    "стрелками и пробелом.");
+
+    ui::Grid& grid = window_.grid("Grid_kept");
+    grid.resize(1 + std::max<int>(1, static_cast<int>(shown_.size())), Columns);
+    grid.setCell(0, TimeColumn, "Дата и время");
+    grid.setCell(0, PanelColumn, "Серийный номер");
+    grid.setCell(0, DifferingColumn, "Отличий от окна");
+    for (int c = 0; c < Columns; ++c)
+        grid.setCell(1, c, "");
+    if (shown_.empty())
+        grid.setCell(1, PanelColumn, "копий нет");
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        grid.setCell(row, TimeColumn, shown_[i].shownTime());
+        grid.setCell(row, PanelColumn, ownerText(shown_[i]));
+        grid.setCell(row, DifferingColumn, differing_[i] < 0 ? "не читается" : std::to_string(differing_[i]));
+    }
+    choose(shown_.empty() ? -1 : std::min(std::max(chosen_, 0), static_cast<int>(shown_.size()) - 1));
+}
+
+void BackupsWindow::choose(int index)
+{
+    if (index >= static_cast<int>(shown_.size()))
+        return;
+    chosen_ = index;
+    ui::Grid& grid = window_.grid("Grid_kept");
+    for (int row = 1; row < grid.rows(); ++row)
+        grid.setCell(row, ChosenColumn, row - 1 == chosen_ ? "►" : "");
+    window_.label("Label_chosen")
+        .setCaption(chosen_ < 0 ? "Нет сохранённых настроек в папке " + folder_.path().string()
+                                : "Выбрано: " + shown_[static_cast<std::size_t>(chosen_)].file.string());
+    const bool any = chosen_ >= 0;
+    window_.button("Command_compare").setEnabled(any);
+    window_.button("Command_load").setEnabled(any);
+}
+
+std::vector<SettingDifference> BackupsWindow::differencesFrom(const KeptConfiguration& kept) const
+{
+    FileWindow file(w_.services.loop, w_.services.clock, w_.services.regional);
+    file.load(kept.file.string());
+    const SettingValues inFile = settingValues(file.window()), inWindow = settingValues(w_);
+    std::vector<SettingDifference> found;
+    for (const editor::Setting& s : editor::catalogue())
+        if (s.fileLine > 0 && inFile.at(s.key) != inWindow.at(s.key))
+            found.push_back({s.key, editor::settingLabel(w_, s), inFile.at(s.key), inWindow.at(s.key)});
+    return found;
+}
+
+const KeptConfiguration* BackupsWindow::chosenConfiguration()
+{
+    if (chosen_ < 0 || chosen_ >= static_cast<int>(shown_.size()))
+        return nullptr;
+    return &shown_[static_cast<std::size_t>(chosen_)];
+}
+
+void BackupsWindow::compareWithWindow()
+{
+    const KeptConfiguration* kept = chosenConfiguration();
+    if (!kept)
+        return;
+    try {
+        const std::vector<SettingDifference> found = differencesFrom(*kept);
+        if (found.empty())
+            tell(described(*kept) + (kept->unsent() ? " совпадают" : " совпадает") + " с настройками в окне.",
+                 platform::MessageIcon::Information);
+        else
+            tell(described(*kept) + (kept->unsent() ? " отличаются" : " отличается") + " от окна настройками (" +
+                     std::to_string(found.size()) + "):\n\n" +
+                     changeListText(found, "в копии", "в окне", kListedDifferences),
+                 platform::MessageIcon::Information);
+    } catch (const platform::Error& e) {
+        tell("Не удалось прочитать файл " + kept->file.string() + ":\n" + e.description(),
+             platform::MessageIcon::Exclamation);
+    }
+}
+
+void BackupsWindow::loadIntoWindow()
+{
+    const KeptConfiguration* kept = chosenConfiguration();
+    if (!kept)
+        return;
+    const auto answer = w_.services.host.messageBox(
+        "Загрузить в окно: " + described(*kept) + "?\n\nНастройки в окне будут заменены. В прибор они попадут, "
+        "только когда вы нажмёте \"Записать настройки\"; до тех пор отличия от прибора отмечены в окне.",
+        window_.design().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    if (answer != platform::MessageAnswer::Yes)
+        return;
+    try {
+        const std::vector<files::ConfigLine> lines = files::readConfiguration(w_, kept->file.string());
+        files::applyConfiguration(w_, lines);
+        files::refreshAfterLoad(w_);
+        if (files::coverageOf(lines).complete)
+            w_.holds_configuration = true;
+        w_.services.port.note("backup loaded: " + kept->file.string());
+    } catch (const platform::Error& e) {
+        tell("Не удалось загрузить файл " + kept->file.string() + ":\n" + e.description(),
+             platform::MessageIcon::Exclamation);
+        return;
+    }
+    marks_.referToPanel();
+    window_.hide();
+}
+
+void BackupsWindow::openFolder() { w_.services.host.openUrl("file://" + folder_.path().string()); }
+
+void BackupsWindow::tell(const std::string& text, platform::MessageIcon icon)
+{
+    w_.services.host.messageBox(text, window_.design().caption, icon, platform::MessageButtons::Ok);
+}
+
+}  // namespace app
