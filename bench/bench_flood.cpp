@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "sim/pseudo_terminal.h"
+#include "quiet_process.h"
 
 namespace {
 
@@ -40,21 +41,10 @@ long residentKb(pid_t pid)
 
 pid_t start(const std::vector<std::string>& args, bool window)
 {
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    return bench::startQuietly(args, [window] {
         if (window && !std::getenv("DISPLAY"))
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
+    });
 }
 
 struct Figures {

@@ -50,6 +50,7 @@
 #include "qt/qt_serial_port.h"
 #include "qt/text_fit.h"
 #include "qt/window_view.h"
+#include "quiet_process.h"
 
 namespace {
 
@@ -80,21 +81,10 @@ long residentKb(pid_t pid)
 
 pid_t launch(const std::vector<std::string>& args, const std::string& display)
 {
-    pid_t pid = ::fork();
-    if (pid == 0) {
+    return bench::startQuietly(args, [&display] {
         ::setenv("DISPLAY", display.c_str(), 1);
         ::unsetenv("QT_QPA_PLATFORM");
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return pid;
+    });
 }
 
 void stop(pid_t pid)
