@@ -18,6 +18,7 @@
 #include "link/port_choices.h"
 #include "platform/error.h"
 #include "platform/exit_status.h"
+#include "platform/remembered_language.h"
 #include "platform/session_log.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
@@ -169,11 +170,16 @@ void Start::openPort()
     }
 }
 
+platform::RememberedLanguage Start::rememberedLanguage() const
+{
+    return platform::RememberedLanguage(platform::userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+}
+
 platform::Language Start::language() const
 {
-    if (line_.has("lang"))
-        return platform::languageOfCode(line_.value("lang")).value_or(platform::Language::Russian);
-    return qt::systemLanguage();
+    const std::optional<platform::Language> given =
+        line_.has("lang") ? platform::languageOfCode(line_.value("lang")) : std::nullopt;
+    return platform::languageToSpeak(given, rememberedLanguage().language(), qt::systemLanguage());
 }
 
 int Start::writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const
