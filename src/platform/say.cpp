@@ -79,6 +79,11 @@ Said say(const char* area, const char* russian)
 
 Said say(const Phrase& phrase) { return say(phrase.area, phrase.russian); }
 
+std::string shownInWindow(std::string_view window, const std::string& russian)
+{
+    return current ? current->shown(window, russian) : russian;
+}
+
 void sayThrough(const Translation& translation) { current = &translation; }
 
 void sayInRussian() { current = nullptr; }

@@ -73,6 +73,12 @@ inline std::string operator+(const std::string& before, const Said& said) { retu
 inline std::string operator+(const Said& said, const char* more) { return said.str() + more; }
 inline std::string operator+(const char* before, const Said& said) { return before + said.str(); }
 
+// A text of a window's table (a control's caption, a list entry) as the
+// user reads it, for a sentence that names a control: `window` is the
+// window's name ("Form1"). The window's own texts are translated where
+// they are shown; this is for a caption quoted in a message.
+std::string shownInWindow(std::string_view window, const std::string& russian);
+
 // The translation the sentences are said through from now on; Russian
 // (the sentences as written) until a program chooses another. The
 // translation must outlive its use.

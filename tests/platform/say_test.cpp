@@ -62,8 +62,10 @@ TEST(Say, SpeaksThroughTheChosenTranslationAndRussianOtherwise)
     EXPECT_EQ(platform::say("link", "Порт %1 закрыт").arg("COM2").str(), "link|Port COM2 closed");
     constexpr platform::Phrase kept = platform::phrase("loader", "Готово");
     EXPECT_EQ(platform::say(kept).str(), "loader|Готово");
+    EXPECT_EQ(platform::shownInWindow("Form1", "Отбой"), "Form1|Отбой");
     platform::sayInRussian();
     EXPECT_EQ(platform::say(kept).str(), "Готово");
+    EXPECT_EQ(platform::shownInWindow("Form1", "Отбой"), "Отбой");
 }
 
 }  // namespace
