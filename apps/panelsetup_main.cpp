@@ -120,6 +120,8 @@ int main(int argc, char** argv)
     platform::Subscription statusFollowsMarks =
         marks.changed.subscribe([&marks, statusLine] { statusLine->setText(marks.statusText()); });
     statusLine->setText(marks.statusText());
+    // The language of the windows, chosen by the user and kept for the next start.
+    statusLine->addWidget(start.languageSelector());
     mainView.addBelow(statusLine);
     bool ending = false;
     auto end = [&] {

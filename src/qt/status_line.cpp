@@ -27,4 +27,10 @@ void StatusLine::addButton(const std::string& caption, std::function<void()> onC
     layout()->addWidget(button);
 }
 
+void StatusLine::addWidget(QWidget* widget)
+{
+    widget->setParent(this);
+    layout()->addWidget(widget);
+}
+
 }  // namespace qt

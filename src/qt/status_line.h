@@ -15,6 +15,8 @@ public:
 
     void setText(const std::string& text);
     void addButton(const std::string& caption, std::function<void()> onClick);
+    // Puts a widget of its own after what the line holds.
+    void addWidget(QWidget* widget);
 
 private:
     QLabel* text_;
