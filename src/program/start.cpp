@@ -112,11 +112,19 @@ int Start::refuse(const std::string& error) const
     return platform::exit_status::Usage;
 }
 
+void Start::speak() const
+{
+    if (!qt::speakLanguage(language(), facts_.name))
+        std::fprintf(stderr, "%s: not all %s texts built in; speaking Russian where they lack\n", facts_.name,
+                     std::string(platform::languageCode(language())).c_str());
+}
+
 void Start::withoutWindow()
 {
     application_ = std::make_unique<QCoreApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
+    speak();
     openPort();
 }
 
@@ -127,6 +135,7 @@ void Start::withoutWindowDrawing()
     application_ = std::make_unique<QGuiApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
+    speak();
     openPort();
 }
 
@@ -137,9 +146,7 @@ void Start::withWindow()
     QCoreApplication::setApplicationVersion(facts_.version);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
-    if (!qt::speakLanguage(language(), facts_.name))
-        std::fprintf(stderr, "%s: no %s texts built in; speaking Russian\n", facts_.name,
-                     std::string(platform::languageCode(language())).c_str());
+    speak();
     QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
     if (line_.has("user-folder")) {

@@ -133,6 +133,9 @@ private:
     int status_ = 0;
 
     void openPort();
+    // Speaks the language of language(): the program's texts, the
+    // sentences it says and the toolkit's dialogs.
+    void speak() const;
 };
 
 }  // namespace program

@@ -39,7 +39,8 @@ bool speakLanguage(platform::Language language, const char* program);
 // Russian with what it lacks), in place of the language spoken before.
 void speakToolkitLanguage(platform::Language language);
 
-// Installs the program's translation alone, from its resources; the tests
+// Installs the program's translation alone (its windows' texts and the
+// sentences it says), from its resources; the tests
 // use it to look at a window in another language. Replaces the one
 // installed before; Russian removes it.
 bool installProgramTexts(platform::Language language, const char* program);
