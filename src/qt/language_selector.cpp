@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/error.h"
+#include "platform/say.h"
 #include "qt/translations.h"
 #include "qt/unhandled.h"
 
@@ -14,37 +15,19 @@ namespace {
 
 using platform::Language;
 
-// The selector's own texts in the language it shows: each language is
-// named in itself, so the user finds his own whatever is spoken now.
-struct SelectorTexts {
+// Each language is named in itself, so the user finds his own whatever
+// is spoken now.
+struct OwnName {
     Language language;
-    const char* ownName;
-    const char* label;    // "&" marks the Alt key's letter
-    const char* toolTip;
-    const char* notKept;
-    const char* forThisRun;  // after the reason it was not kept
+    const char* name;
+};
+constexpr OwnName kLanguages[] = {
+    {Language::Russian, "Русский"},
+    {Language::Ukrainian, "Українська"},
+    {Language::English, "English"},
 };
 
-constexpr SelectorTexts kTexts[] = {
-    {Language::Russian, "Русский", "&Язык:",
-     "Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает.",
-     "Выбор не запомнен", "Язык сменён до конца работы программы."},
-    {Language::Ukrainian, "Українська", "&Мова:",
-     "Мова вікон програми. Вибір запам'ятовується для наступних запусків обох програм; --lang його перекриває.",
-     "Вибір не збережено", "Мову змінено до кінця роботи програми."},
-    {Language::English, "English", "&Language:",
-     "The language of the program's windows. The choice is remembered for the next start of both programs; "
-     "--lang overrides it.",
-     "Choice not saved", "The language is changed until the program ends."},
-};
-
-const SelectorTexts& textsOf(Language language)
-{
-    for (const SelectorTexts& t : kTexts)
-        if (t.language == language)
-            return t;
-    return kTexts[0];
-}
+QString said(const platform::Said& sentence) { return QString::fromStdString(sentence.str()); }
 
 }  // namespace
 
@@ -60,8 +43,8 @@ LanguageSelector::LanguageSelector(Language spoken, const char* program, platfor
     layout->addWidget(note_);
     label_->setBuddy(list_);
     note_->hide();
-    for (const SelectorTexts& t : kTexts)
-        list_->addItem(QString::fromUtf8(t.ownName), static_cast<int>(t.language));
+    for (const OwnName& l : kLanguages)
+        list_->addItem(QString::fromUtf8(l.name), static_cast<int>(l.language));
     list_->setCurrentIndex(list_->findData(static_cast<int>(spoken)));
     list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QObject::connect(list_, &QComboBox::activated, this, [this](int index) {
@@ -91,16 +74,18 @@ void LanguageSelector::choose(Language language)
 
 void LanguageSelector::showOwnTexts()
 {
-    const SelectorTexts& texts = textsOf(spoken_);
-    label_->setText(QString::fromUtf8(texts.label));
-    const QString tip = QString::fromUtf8(texts.toolTip);
+    // Said again after each choice, in the language chosen.
+    label_->setText(said(platform::say("qt", "&Язык:")));
+    const QString tip = said(platform::say(
+        "qt", "Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает."));
     label_->setToolTip(tip);
     list_->setToolTip(tip);
-    list_->setAccessibleName(QString::fromUtf8(texts.label).remove('&').remove(':'));
+    list_->setAccessibleName(said(platform::say("qt", "Язык")));
     list_->setAccessibleDescription(tip);
     note_->setVisible(!notKeptReason_.empty());
-    note_->setText(QString::fromUtf8(texts.notKept));
-    note_->setToolTip(QString::fromStdString(notKeptReason_) + QLatin1Char('\n') + QString::fromUtf8(texts.forThisRun));
+    note_->setText(said(platform::say("qt", "Выбор не запомнен")));
+    note_->setToolTip(QString::fromStdString(notKeptReason_) + QLatin1Char('\n') +
+                      said(platform::say("qt", "Язык сменён до конца работы программы.")));
 }
 
 }  // namespace qt

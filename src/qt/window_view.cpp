@@ -920,10 +920,14 @@ private:
     {
         auto* w = new QProgressBar(parent);
         w->setAlignment(Qt::AlignCenter);
-        // The amount itself: a percentage beside it may round otherwise.
-        w->setFormat(QString::fromStdString(platform::say("qt", "%v из %m")));
         w->setFocusPolicy(Qt::NoFocus);
-        follow(model, w, [&model, w] {
+        auto formatLanguage = std::make_shared<int>(-1);  // the language the format was said in
+        follow(model, w, [this, &model, w, formatLanguage] {
+            if (*formatLanguage != view_.language_) {
+                // The amount itself: a percentage beside it may round otherwise.
+                w->setFormat(QString::fromStdString(platform::say("qt", "%v из %m")));
+                *formatLanguage = view_.language_;
+            }
             // A range of 0 to 0 is Qt's busy bar.
             w->setRange(0, model.maximum());
             w->setValue(model.value());

@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "platform/remembered_language.h"
 #include "qt/language_selector.h"
+#include "qt/status_line.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
 #include "qt_app.h"
@@ -66,6 +68,8 @@ std::string shownBy(QWidget* w)
         shown = list->placeholderText();
         for (int i = 0; i < list->count(); ++i)
             shown += " | " + list->itemText(i);
+    } else if (auto* bar = qobject_cast<QProgressBar*>(w)) {
+        shown = bar->format();
     } else if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
         for (int i = 0; i < tabs->count(); ++i)
             shown += " | " + tabs->tabText(i);
@@ -158,6 +162,32 @@ TEST_F(LanguageChosenInTheWindow, TheToolkitsDialogsFollowTheChoice)
         EXPECT_EQ(question.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QString::fromUtf8(c.yes))
             << platform::languageCode(c.language);
     }
+}
+
+TEST_F(LanguageChosenInTheWindow, TheLineUnderTheWindowSaysItsTextsAgainInTheChosenLanguage)
+{
+    support::Program p;
+    qt::WindowView view(p.w.form1);
+    auto* line = new qt::StatusLine;
+    line->addButton(platform::phrase("program", "&Список изменений"), [] {});
+    int said = 0;
+    line->showSaid([&said] { return platform::say("qt", "Язык").str() + " " + std::to_string(++said); });
+    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
+                                              platform::RememberedLanguage(settingsFile()));
+    line->addWidget(selector);
+    view.addBelow(line);
+    auto texts = [line] {
+        QStringList shown;
+        for (auto* label : line->findChildren<QLabel*>())
+            if (label->isVisibleTo(line))
+                shown << label->text();
+        for (auto* button : line->findChildren<QPushButton*>())
+            shown << button->text();
+        return shown.join(" | ").toStdString();
+    };
+    EXPECT_EQ(texts(), "Язык 1 | &Язык: | &Список изменений");
+    chooseWithKeys(*selector, Language::Ukrainian);
+    EXPECT_EQ(texts(), "Мова 2 | &Мова: | &Список змін");
 }
 
 TEST_F(LanguageChosenInTheWindow, AChoiceThatCannotBeKeptHoldsForThisRunAndSaysSo)
