@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>&amp;Язык:</source>
-        <translation>&amp;Language:</translation>
+        <translation>Lan&amp;guage:</translation>
     </message>
     <message>
         <source>Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает.</source>
