@@ -827,11 +827,29 @@ private:
             user([&] { model.userClick(row, col); });
         });
         const Twips& units = view_.units_;
-        follow(model, w, [this, &model, w, &units] {
+        // Each cell's text and mark as last copied into its item: a refresh
+        // passes over the cells where neither has changed since, unless the
+        // cell's room has changed.
+        struct Copied {
+            std::string text;
+            bool changeMarked = false;
+        };
+        struct CopiedCells {
+            int rows = -1, cols = -1;
+            std::vector<std::optional<Copied>> cells;  // row by row
+        };
+        auto copied = std::make_shared<CopiedCells>();
+        follow(model, w, [this, &model, w, &units, copied] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
                 w->setColumnCount(model.cols());
+            if (copied->rows != model.rows() || copied->cols != model.cols()) {
+                copied->rows = model.rows();
+                copied->cols = model.cols();
+                copied->cells.assign(static_cast<std::size_t>(model.rows()) * static_cast<std::size_t>(model.cols()),
+                                     std::nullopt);
+            }
             QColor fixed = w->palette().color(QPalette::Button);
             bool resized = false;  // every cell's room is to be looked at again
             for (int c = 0; c < model.cols(); ++c)
@@ -854,6 +872,14 @@ private:
                     rowResized = true;
                 }
                 for (int c = 0; c < model.cols(); ++c) {
+                    const std::string& cellText = model.cell(r, c);
+                    const bool changeMarked = model.cellChangeMarked(r, c);
+                    std::optional<Copied>& last =
+                        copied->cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(model.cols()) +
+                                      static_cast<std::size_t>(c)];
+                    if (!rowResized && last && last->changeMarked == changeMarked && last->text == cellText)
+                        continue;
+                    last = Copied{cellText, changeMarked};
                     QTableWidgetItem* item = w->item(r, c);
                     if (!item) {
                         item = new QTableWidgetItem;
@@ -862,7 +888,6 @@ private:
                             item->setBackground(fixed);
                         w->setItem(r, c, item);
                     }
-                    const bool changeMarked = model.cellChangeMarked(r, c);
                     if (item->data(Qt::UserRole).toBool() != changeMarked) {
                         item->setData(Qt::UserRole, changeMarked);
                         item->setBackground(changeMarked ? QBrush(ChangeColour)
@@ -870,7 +895,7 @@ private:
                                                                                              : QBrush());
                         item->setForeground(changeMarked ? QBrush(Qt::black) : QBrush());
                     }
-                    QString text = view_.shown(model.cell(r, c));
+                    QString text = view_.shown(cellText);
                     const bool changed = item->text() != text;
                     if (changed) {
                         item->setText(text);
