@@ -33,6 +33,7 @@
 // an unknown option or a missing value ends the program with the usage
 // status before any window opens or any port is touched.
 #include <QApplication>
+
 #include <QTimer>
 #include <cstdio>
 #include <iostream>
@@ -51,6 +52,7 @@
 #include "link/port_controls.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/say.h"
 #include "program/start.h"
 #include "qt/diagram_drawings.h"
 #include "qt/page_output.h"
@@ -113,10 +115,11 @@ int main(int argc, char** argv)
     // configuration last read, loaded or reset, and the list of them.
     app::ChangeMarks& marks = configurator.changeMarks();
     auto* statusLine = new qt::StatusLine;
-    statusLine->addButton("&Список изменений", [&marks] { marks.showList(); });
+    statusLine->addButton(platform::say("program", "&Список изменений"), [&marks] { marks.showList(); });
     // The configurations kept in the backup folder, in a window of their own.
     qt::WindowView backupsView(configurator.backupsWindow().window());
-    statusLine->addButton("&Резервные копии…", [&configurator] { configurator.backupsWindow().open(); });
+    statusLine->addButton(platform::say("program", "&Резервные копии…"),
+                          [&configurator] { configurator.backupsWindow().open(); });
     platform::Subscription statusFollowsMarks =
         marks.changed.subscribe([&marks, statusLine] { statusLine->setText(marks.statusText()); });
     statusLine->setText(marks.statusText());

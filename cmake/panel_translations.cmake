@@ -18,4 +18,7 @@ function(panel_translations target)
   set_source_files_properties(${ts_files} PROPERTIES OUTPUT_LOCATION ${out})
   qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files OPTIONS -silent)
   qt_add_resources(${target} ${target}_translations PREFIX /i18n BASE ${out} FILES ${qm_files})
+  panel_phrase_translations(${target} ${out})
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/panel_phrases.cmake)

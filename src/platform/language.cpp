@@ -37,8 +37,9 @@ std::vector<OptionSpec> withLanguageOptions(std::vector<OptionSpec> options)
     std::vector<OptionSpec> language{
         oneOf({"lang", "LANGUAGE",
                "Speaks LANGUAGE in the window: ru (Russian), uk (Ukrainian) or en (English). Without it the "
-               "program follows the system's locale (LANG, LC_ALL, LC_MESSAGES): Ukrainian and English locales "
-               "get their language, every other locale Russian."},
+               "program speaks the language last chosen in the window of either program (kept in "
+               "$XDG_CONFIG_HOME/panelsetup/settings), else follows the system's locale (LANG, LC_ALL, "
+               "LC_MESSAGES): Ukrainian and English locales get their language, every other locale Russian."},
               {"ru", "uk", "en"}),
         {"write-ts", "FILE",
          "Without a window: brings the translation FILE (Qt Linguist, NAME_uk.ts or NAME_en.ts) up to date with "

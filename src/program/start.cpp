@@ -22,6 +22,7 @@
 #include "link/port_choices.h"
 #include "platform/error.h"
 #include "platform/exit_status.h"
+#include "platform/remembered_language.h"
 #include "platform/session_log.h"
 #include "qt/fonts_ahead.h"
 #include "qt/qt_event_loop.h"
@@ -121,11 +122,19 @@ int Start::refuse(const std::string& error) const
     return platform::exit_status::Usage;
 }
 
+void Start::speak() const
+{
+    if (!qt::speakLanguage(language(), facts_.name))
+        std::fprintf(stderr, "%s: not all %s texts built in; speaking Russian where they lack\n", facts_.name,
+                     std::string(platform::languageCode(language())).c_str());
+}
+
 void Start::withoutWindow()
 {
     application_ = std::make_unique<QCoreApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
+    speak();
     openPort();
 }
 
@@ -136,6 +145,7 @@ void Start::withoutWindowDrawing()
     application_ = std::make_unique<QGuiApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
+    speak();
     openPort();
 }
 
@@ -148,9 +158,7 @@ void Start::withWindow()
     QCoreApplication::setApplicationVersion(facts_.version);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
-    if (!qt::speakLanguage(language(), facts_.name))
-        std::fprintf(stderr, "%s: no %s texts built in; speaking Russian\n", facts_.name,
-                     std::string(platform::languageCode(language())).c_str());
+    speak();
     QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
     if (line_.has("user-folder")) {
@@ -176,11 +184,16 @@ void Start::openPort()
     }
 }
 
+platform::RememberedLanguage Start::rememberedLanguage() const
+{
+    return platform::RememberedLanguage(platform::userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+}
+
 platform::Language Start::language() const
 {
-    if (line_.has("lang"))
-        return platform::languageOfCode(line_.value("lang")).value_or(platform::Language::Russian);
-    return qt::systemLanguage();
+    const std::optional<platform::Language> given =
+        line_.has("lang") ? platform::languageOfCode(line_.value("lang")) : std::nullopt;
+    return platform::languageToSpeak(given, rememberedLanguage().language(), qt::systemLanguage());
 }
 
 int Start::writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const

@@ -8,6 +8,7 @@
 #include "platform/command_line.h"
 #include "platform/event_loop.h"
 #include "platform/language.h"
+#include "platform/remembered_language.h"
 #include "platform/serial_port.h"
 #include "platform/translation.h"
 
@@ -76,8 +77,11 @@ public:
     // started in).
     void withWindow();
 
-    // The language of --lang, else the one the system's locale asks for.
+    // The language of --lang, else the one the user last chose in a
+    // window, else the one the system's locale asks for.
     platform::Language language() const;
+    // Where the user's choice of language is kept.
+    platform::RememberedLanguage rememberedLanguage() const;
     // Answers --write-ts FILE without a window: brings FILE up to date with
     // the texts and tells on standard output what it holds now. The exit
     // status: 0, or 2 when the file cannot be read or written.
@@ -125,6 +129,9 @@ private:
     int status_ = 0;
 
     void openPort();
+    // Speaks the language of language(): the program's texts, the
+    // sentences it says and the toolkit's dialogs.
+    void speak() const;
 };
 
 }  // namespace program

@@ -11,6 +11,7 @@
 #include <QTextDocument>
 
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace qt {
 namespace {
@@ -33,21 +34,23 @@ void writePdf(const std::string& html, const std::string& path)
 {
     QSaveFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::WriteOnly))
-        throw platform::Error(platform::errc::PathFileAccess,
-                              "не удалось записать файл " + path + ": " + file.errorString().toStdString());
+        throw platform::Error(platform::errc::PathFileAccess, platform::say("qt", "не удалось записать файл %1: %2")
+                                                                  .arg(path)
+                                                                  .arg(file.errorString().toStdString()));
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
-        writer.setTitle("Настройки прибора");
+        writer.setTitle(QString::fromStdString(platform::say("qt", "Настройки прибора")));
         QTextDocument document;
         layOut(document, html, writer);
         document.print(&writer);
     }
     if (!file.commit())
-        throw platform::Error(platform::errc::PathFileAccess,
-                              "не удалось записать файл " + path + ": " + file.errorString().toStdString());
+        throw platform::Error(platform::errc::PathFileAccess, platform::say("qt", "не удалось записать файл %1: %2")
+                                                                  .arg(path)
+                                                                  .arg(file.errorString().toStdString()));
 }
 
 void printPage(QWidget* parent, const std::string& html)
@@ -56,7 +59,7 @@ void printPage(QWidget* parent, const std::string& html)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle("Печать");
+    dialog.setWindowTitle(QString::fromStdString(platform::say("qt", "Печать")));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QTextDocument document;

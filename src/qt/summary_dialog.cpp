@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/say.h"
 #include "qt/page_output.h"
 #include "qt/unhandled.h"
 
@@ -13,16 +14,18 @@ namespace qt {
 SummaryDialog::SummaryDialog(QWidget* parent, const std::string& html, std::function<void()> savePdf)
     : QDialog(parent), html_(html), page_(new QTextBrowser(this))
 {
-    setWindowTitle("Сводка настроек");
+    setWindowTitle(QString::fromStdString(platform::say("qt", "Сводка настроек")));
     page_->setReadOnly(true);
     page_->setOpenLinks(false);
     page_->document()->setIndentWidth(16);
     page_->setHtml(QString::fromStdString(html_));
 
     auto* buttons = new QDialogButtonBox(this);
-    print_ = buttons->addButton("Печать…", QDialogButtonBox::ActionRole);
-    save_ = buttons->addButton("Сохранить PDF", QDialogButtonBox::ActionRole);
-    QPushButton* close = buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
+    print_ = buttons->addButton(QString::fromStdString(platform::say("qt", "Печать…")), QDialogButtonBox::ActionRole);
+    save_ = buttons->addButton(QString::fromStdString(platform::say("qt", "Сохранить PDF")),
+                               QDialogButtonBox::ActionRole);
+    QPushButton* close =
+        buttons->addButton(QString::fromStdString(platform::say("qt", "Закрыть")), QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(print_, &QPushButton::clicked, this, [this] { guarded([&] { printPage(this, html_); }); });
     connect(save_, &QPushButton::clicked, this, [savePdf = std::move(savePdf)] { guarded([&] { savePdf(); }); });

@@ -5,6 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
+#include <vector>
+
+#include "platform/say.h"
 
 #include "qt/russian_toolkit.h"
 
@@ -22,20 +25,30 @@ platform::Language systemLanguage() { return platform::languageOfLocale(QLocale:
 
 bool installProgramTexts(platform::Language language, const char* program)
 {
-    static std::unique_ptr<QTranslator> installed;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-        installed.reset();
-    }
-    if (language == platform::Language::Russian)
+    // The texts of the program's window tables and the sentences it says.
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (const std::unique_ptr<QTranslator>& texts : installed)
+        QCoreApplication::removeTranslator(texts.get());
+    installed.clear();
+    static const QtTranslation throughQt;
+    if (language == platform::Language::Russian) {
+        platform::sayInRussian();
         return true;
-    auto texts = std::make_unique<QTranslator>();
-    const QString file = QString(":/i18n/%1_%2.qm").arg(program, QString::fromUtf8(platform::languageCode(language)));
-    if (!texts->load(file))
-        return false;
-    QCoreApplication::installTranslator(texts.get());
-    installed = std::move(texts);
-    return true;
+    }
+    const QString code = QString::fromUtf8(platform::languageCode(language));
+    bool complete = true;
+    const QString files[] = {QString(":/i18n/%1_%2.qm").arg(program, code), QString(":/i18n/phrases_%1.qm").arg(code)};
+    for (const QString& file : files) {
+        auto texts = std::make_unique<QTranslator>();
+        if (!texts->load(file)) {
+            complete = false;
+            continue;
+        }
+        QCoreApplication::installTranslator(texts.get());
+        installed.push_back(std::move(texts));
+    }
+    platform::sayThrough(throughQt);
+    return complete;
 }
 
 bool speakLanguage(platform::Language language, const char* program)

@@ -34,7 +34,8 @@ platform::Language systemLanguage();
 // missing from it (the window then speaks Russian).
 bool speakLanguage(platform::Language language, const char* program);
 
-// Installs the program's translation alone, from its resources; the tests
+// Installs the program's translation alone (its windows' texts and the
+// sentences it says), from its resources; the tests
 // use it to look at a window in another language. Replaces the one
 // installed before; Russian removes it.
 bool installProgramTexts(platform::Language language, const char* program);

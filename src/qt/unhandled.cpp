@@ -6,6 +6,7 @@
 
 #include "platform/error.h"
 #include "platform/event_loop.h"
+#include "platform/say.h"
 
 namespace qt {
 namespace {
@@ -33,7 +34,7 @@ void guarded(const std::function<void()>& reaction)
     } catch (const platform::Error& e) {
         report(QStringLiteral("Error#%1").arg(e.number()), QString::fromStdString(e.description()));
     } catch (const std::exception& e) {
-        report(QStringLiteral("Ошибка"), QString::fromStdString(e.what()));
+        report(QString::fromStdString(platform::say("qt", "Ошибка")), QString::fromStdString(e.what()));
     }
 }
 

@@ -30,6 +30,7 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/say.h"
 #include "qt/text_fit.h"
 #include "qt/translations.h"
 #include "qt/unhandled.h"
@@ -940,7 +941,7 @@ private:
         auto* w = new QProgressBar(parent);
         w->setAlignment(Qt::AlignCenter);
         // The amount itself: a percentage beside it may round otherwise.
-        w->setFormat(QStringLiteral("%v из %m"));
+        w->setFormat(QString::fromStdString(platform::say("qt", "%v из %m")));
         w->setFocusPolicy(Qt::NoFocus);
         follow(model, w, [&model, w] {
             // A range of 0 to 0 is Qt's busy bar.

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Runs one of the built programs as a user's shell would, in the current
-// folder, without a display (a window that starts anyway is ended after
+// folder (which holds the user's settings too), without a display (a window that starts anyway is ended after
 // 30 s), and gathers what it prints on both of its outputs.
 namespace programs {
 
@@ -39,7 +39,7 @@ inline ProgramRun runCommand(const std::string& command)
 
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args)
 {
-    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 30 " + shellQuoted(program);
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=\"$PWD/config\" timeout 30 " + shellQuoted(program);
     for (const std::string& arg : args)
         command += " " + shellQuoted(arg);
     return runCommand(command + " 2>&1 </dev/null");
