@@ -25,6 +25,7 @@
 #include "platform/remembered_language.h"
 #include "platform/session_log.h"
 #include "qt/fonts_ahead.h"
+#include "qt/language_selector.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
@@ -194,6 +195,11 @@ platform::Language Start::language() const
     const std::optional<platform::Language> given =
         line_.has("lang") ? platform::languageOfCode(line_.value("lang")) : std::nullopt;
     return platform::languageToSpeak(given, rememberedLanguage().language(), qt::systemLanguage());
+}
+
+QWidget* Start::languageSelector() const
+{
+    return new qt::LanguageSelector(language(), facts_.name, rememberedLanguage());
 }
 
 int Start::writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const
