@@ -4,6 +4,230 @@
 <context>
     <name>configurator</name>
     <message>
+        <source>Заменить все настройки в окне заводскими?
+
+Прибор при этом не меняется: заводские настройки попадут в прибор, только когда вы нажмёте &quot;Записать настройки&quot;.</source>
+        <translation>Replace every setting in the window with the factory settings?
+
+The panel itself does not change: the factory settings reach the panel only when you press &quot;Write settings&quot;.</translation>
+    </message>
+    <message>
+        <source>1 (отмечено) или 0 (не отмечено)</source>
+        <translation>1 (ticked) or 0 (not ticked)</translation>
+    </message>
+    <message>
+        <source>номер пункта списка от 0 до %1</source>
+        <translation>the number of a list entry from 0 to %1</translation>
+    </message>
+    <message>
+        <source>число, 1 (доступно) или 0 (недоступно)</source>
+        <translation>a number, 1 (available) or 0 (unavailable)</translation>
+    </message>
+    <message>
+        <source>число от 0 до 255, по биту на каждую из восьми клеток таблицы</source>
+        <translation>a number from 0 to 255, one bit for each of the table&apos;s eight cells</translation>
+    </message>
+    <message>
+        <source>%1 (подсвечено) или %2 (не подсвечено)</source>
+        <translation>%1 (highlighted) or %2 (not highlighted)</translation>
+    </message>
+    <message>
+        <source>любой текст</source>
+        <translation>any text</translation>
+    </message>
+    <message>
+        <source>Недопустимое изображение: %1</source>
+        <translation>Invalid picture: %1</translation>
+    </message>
+    <message>
+        <source>Файл загружен, но значения этих настроек заменены допустимыми:</source>
+        <translation>The file is loaded, but the values of these settings were replaced with allowed ones:</translation>
+    </message>
+    <message>
+        <source>«%1»: в файле &quot;%2&quot;, теперь &quot;%3&quot;</source>
+        <translation>“%1”: &quot;%2&quot; in the file, now &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл конфигурацию</source>
+        <translation>Save the configuration to a file</translation>
+    </message>
+    <message>
+        <source>Открыть файл с конфигурацией</source>
+        <translation>Open a configuration file</translation>
+    </message>
+    <message>
+        <source>значение пустое, а нужно число</source>
+        <translation>the value is empty, but a number is needed</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; — не число</source>
+        <translation>the value &quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>число &quot;%1&quot; выходит за допустимые пределы</source>
+        <translation>the number &quot;%1&quot; is out of the allowed range</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; недопустимо</source>
+        <translation>the value &quot;%1&quot; is not allowed</translation>
+    </message>
+    <message>
+        <source>«%1»: %2; допустимо: %3</source>
+        <translation>“%1”: %2; allowed: %3</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не загружен: строка %2, %3.
+Настройки в окне не изменены.</source>
+        <translation>The file &quot;%1&quot; was not loaded: line %2, %3.
+The settings in the window are unchanged.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не загружен: %2.
+Настройки в окне не изменены.</source>
+        <translation>The file &quot;%1&quot; was not loaded: %2.
+The settings in the window are unchanged.</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одной настройки конфигурации</source>
+        <translation>the file holds no configuration setting</translation>
+    </message>
+    <message>
+        <source>настройки пришли неполными или искажёнными и не применены. Считайте их ещё раз.</source>
+        <translation>the settings arrived incomplete or garbled and were not applied. Read them again.</translation>
+    </message>
+    <message>
+        <source>Настройки в прибор не записаны.</source>
+        <translation>The settings were not written to the panel.</translation>
+    </message>
+    <message>
+        <source>Настройки из прибора не считаны.</source>
+        <translation>The settings were not read from the panel.</translation>
+    </message>
+    <message>
+        <source>Часы прибора не установлены.</source>
+        <translation>The panel&apos;s clock was not set.</translation>
+    </message>
+    <message>
+        <source>Выходы прибора не переключены.</source>
+        <translation>The panel&apos;s outputs were not switched.</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации или нажмите &quot;Сброс в заводские настройки&quot;, затем запишите.</source>
+        <translation>The settings were not written: the window holds no complete configuration, as the last read from the device did not end without an error. Read the settings from the device again, open a complete configuration file or press &quot;Reset to factory settings&quot;, then write.</translation>
+    </message>
+    <message>
+        <source>Нет связи: прибор не отвечает на %1</source>
+        <translation>No link: the panel does not answer on %1</translation>
+    </message>
+    <message>
+        <source>Прибор не отвечает на %1 уже %2 с (кабель отключён или прибор выключен?).%3 Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать &quot;%4&quot;.</source>
+        <translation>The panel has not answered on %1 for %2 s (cable unplugged or panel switched off?).%3 The link comes back by itself as soon as the panel answers; you may also choose another port and press &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>время устройства пришло искажённым и не показано.</source>
+        <translation>the device&apos;s time arrived garbled and is not shown.</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл?</source>
+        <translation>Save the configuration to a file?</translation>
+    </message>
+    <message>
+        <source>Выход с конфигуратора</source>
+        <translation>Leaving the configurator</translation>
+    </message>
+    <message>
+        <source>Нет связи: порт %1 закрыт</source>
+        <translation>No link: port %1 is closed</translation>
+    </message>
+    <message>
+        <source>Ожидание ответа прибора на %1… %2 с</source>
+        <translation>Waiting for the panel to answer on %1… %2 s</translation>
+    </message>
+    <message>
+        <source>Прибор на связи: %1</source>
+        <translation>The panel answers on %1</translation>
+    </message>
+    <message>
+        <source>Время Устройства: %1</source>
+        <translation>Device time: %1</translation>
+    </message>
+    <message>
+        <source>ОБНОВИТЕ версию ПО на %1 !!!</source>
+        <translation>UPDATE the firmware to version %1 !!!</translation>
+    </message>
+    <message>
+        <source>У Вас версия ПО %1. ОБНОВИТЕ на %2 !!!</source>
+        <translation>Your firmware is version %1. UPDATE to %2 !!!</translation>
+    </message>
+    <message>
+        <source>Модем не поддерживает текстовый режим отправки СМС</source>
+        <translation>The modem does not support the text mode for sending SMS</translation>
+    </message>
+    <message>
+        <source>Модем не дает ответа при формировании СМС</source>
+        <translation>The modem gives no answer while the SMS is composed</translation>
+    </message>
+    <message>
+        <source>Модем не дает OK при отправлении СМС</source>
+        <translation>The modem gives no OK when the SMS is sent</translation>
+    </message>
+    <message>
+        <source>Звонок прервался: прибор не на связи</source>
+        <translation>The call broke off: the panel is not connected</translation>
+    </message>
+    <message>
+        <source>Проверяю модем…</source>
+        <translation>Checking the modem…</translation>
+    </message>
+    <message>
+        <source>Кладу трубку…</source>
+        <translation>Hanging up…</translation>
+    </message>
+    <message>
+        <source>Настройки в окне сохранены.</source>
+        <translation>The settings in the window are kept.</translation>
+    </message>
+    <message>
+        <source>Модем отвечает. Введите номер прибора и нажмите «%1».</source>
+        <translation>The modem answers. Enter the panel&apos;s number and press “%1”.</translation>
+    </message>
+    <message>
+        <source>Модем не отвечает на команды AT. Проверьте, что модем включён и подключён к выбранному порту, или выберите другой порт и нажмите «%1».</source>
+        <translation>The modem does not answer AT commands. Check that the modem is switched on and connected to the chosen port, or choose another port and press “%1”.</translation>
+    </message>
+    <message>
+        <source>Модем не сообщил, чем закончился звонок на номер %1. Нажмите «%2» и позвоните снова.</source>
+        <translation>The modem did not say how the call to %1 ended. Press “%2” and call again.</translation>
+    </message>
+    <message>
+        <source>Звонок завершён. Чтобы соединиться снова, нажмите «%1».</source>
+        <translation>The call has ended. To connect again, press “%1”.</translation>
+    </message>
+    <message>
+        <source>выше +%1V</source>
+        <translation>above +%1V</translation>
+    </message>
+    <message>
+        <source>ниже +%1V</source>
+        <translation>below +%1V</translation>
+    </message>
+    <message>
+        <source>Мониторинг входа выключен</source>
+        <translation>This input is not monitored</translation>
+    </message>
+    <message>
+        <source>Внешнее питание +12В, вход нарушен при  &quot;понижении&quot; питания ниже +%1V</source>
+        <translation>External supply +12V; the input trips when the supply &quot;drops&quot; below +%1V</translation>
+    </message>
+    <message>
+        <source>Внешнее питание +12В, вход нарушен при &quot;повышении&quot; питания выше +%1V</source>
+        <translation>External supply +12V; the input trips when the supply &quot;rises&quot; above +%1V</translation>
+    </message>
+    <message>
         <source>прибор %1</source>
         <translation>panel %1</translation>
     </message>
@@ -94,10 +318,6 @@ The settings in the window will be replaced. They reach the panel only when you 
         <translation>Settings changed: %1
 
 %2</translation>
-    </message>
-    <message>
-        <source>… и ещё %1</source>
-        <translation>… and %1 more</translation>
     </message>
     <message>
         <source>%1: было &quot;%2&quot;, стало &quot;%3&quot;</source>
