@@ -241,11 +241,11 @@ The settings in the window are unchanged.</translation>
     </message>
     <message>
         <source>Копии настроек, сохранённые перед каждой записью в прибор, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
-        <translation>Backups of the settings saved before each write to the panel, and the window's settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
+        <translation>Backups of the settings saved before each write to the panel, and the window&apos;s settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
     </message>
     <message>
         <source>Копии настроек прибора %1, сохранённые перед каждой записью, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
-        <translation>Backups of the settings of panel %1 saved before each write, and the window's settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
+        <translation>Backups of the settings of panel %1 saved before each write, and the window&apos;s settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
     </message>
     <message>
         <source>Нет сохранённых настроек в папке %1</source>
@@ -328,7 +328,7 @@ The settings in the window will be replaced. They reach the panel only when you 
 %1
 
 Записать настройки в прибор без копии?</source>
-        <translation>Could not save a backup of the panel's settings before the write:
+        <translation>Could not save a backup of the panel&apos;s settings before the write:
 %1
 
 Write the settings to the panel without a backup?</translation>
@@ -432,6 +432,14 @@ Write the settings to the panel?</translation>
     <message>
         <source>%1: в приборе &quot;%2&quot;, будет &quot;%3&quot;</source>
         <translation>%1: in the panel &quot;%2&quot;, will be &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>АЛАРМ</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>normal</translation>
     </message>
 </context>
 </TS>

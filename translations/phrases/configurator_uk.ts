@@ -433,5 +433,13 @@
         <source>%1: в приборе &quot;%2&quot;, будет &quot;%3&quot;</source>
         <translation>%1: у приладі &quot;%2&quot;, буде &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>АЛАРМ</source>
+        <translation>ТРИВОГА</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>норма</translation>
+    </message>
 </context>
 </TS>
