@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTimer>
@@ -20,6 +24,7 @@
 #include "platform/exit_status.h"
 #include "platform/remembered_language.h"
 #include "platform/session_log.h"
+#include "qt/fonts_ahead.h"
 #include "qt/language_selector.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
@@ -66,14 +71,20 @@ bool asksForHelpOrVersion(const std::vector<std::string>& arguments)
 }
 
 // The program's icon at every size its menu entry has, built into the
-// program; empty when the program has none.
+// program; empty when the program has none. The pictures are read as the
+// PNG files they are, without asking every image plugin whether it knows them.
 QIcon programIcon(const char* program)
 {
     QIcon icon;
     for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
         const QString file = sizes.next() + "/" + program + ".png";
-        if (QFileInfo::exists(file))
-            icon.addFile(file);
+        if (!QFileInfo::exists(file))
+            continue;
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture;
+        if (reader.read(&picture))
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }
@@ -141,6 +152,8 @@ void Start::withoutWindowDrawing()
 
 void Start::withWindow()
 {
+    // The font configuration is read meanwhile, ready for the window's texts.
+    qt::FontsAhead fontsAhead;
     application_ = std::make_unique<QApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
@@ -154,6 +167,7 @@ void Start::withWindow()
         if (!problem.isEmpty())
             std::fprintf(stderr, "%s: %s; working in the current folder\n", facts_.name, qPrintable(problem));
     }
+    fontsAhead.wait();
 }
 
 void Start::openPort()

@@ -831,11 +831,29 @@ private:
         });
         const Twips& units = view_.units_;
         auto tipsLanguage = std::make_shared<int>(-1);  // the language the cell tooltips were made in
-        follow(model, w, [this, &model, w, &units, tipsLanguage] {
+        // Each cell's text and mark as last copied into its item: a refresh
+        // passes over the cells where neither has changed since, unless the
+        // cell's room or the language has changed.
+        struct Copied {
+            std::string text;
+            bool changeMarked = false;
+        };
+        struct CopiedCells {
+            int rows = -1, cols = -1;
+            std::vector<std::optional<Copied>> cells;  // row by row
+        };
+        auto copied = std::make_shared<CopiedCells>();
+        follow(model, w, [this, &model, w, &units, tipsLanguage, copied] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
                 w->setColumnCount(model.cols());
+            if (copied->rows != model.rows() || copied->cols != model.cols()) {
+                copied->rows = model.rows();
+                copied->cols = model.cols();
+                copied->cells.assign(static_cast<std::size_t>(model.rows()) * static_cast<std::size_t>(model.cols()),
+                                     std::nullopt);
+            }
             QColor fixed = w->palette().color(QPalette::Button);
             // Every cell's room (or its tooltip's language) is to be looked at again.
             bool resized = *tipsLanguage != view_.language_;
@@ -860,6 +878,14 @@ private:
                     rowResized = true;
                 }
                 for (int c = 0; c < model.cols(); ++c) {
+                    const std::string& cellText = model.cell(r, c);
+                    const bool changeMarked = model.cellChangeMarked(r, c);
+                    std::optional<Copied>& last =
+                        copied->cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(model.cols()) +
+                                      static_cast<std::size_t>(c)];
+                    if (!rowResized && last && last->changeMarked == changeMarked && last->text == cellText)
+                        continue;
+                    last = Copied{cellText, changeMarked};
                     QTableWidgetItem* item = w->item(r, c);
                     if (!item) {
                         item = new QTableWidgetItem;
@@ -868,7 +894,6 @@ private:
                             item->setBackground(fixed);
                         w->setItem(r, c, item);
                     }
-                    const bool changeMarked = model.cellChangeMarked(r, c);
                     if (item->data(Qt::UserRole).toBool() != changeMarked) {
                         item->setData(Qt::UserRole, changeMarked);
                         item->setBackground(changeMarked ? QBrush(ChangeColour)
@@ -876,7 +901,7 @@ private:
                                                                                              : QBrush());
                         item->setForeground(changeMarked ? QBrush(Qt::black) : QBrush());
                     }
-                    QString text = view_.shown(model.cell(r, c));
+                    QString text = view_.shown(cellText);
                     const bool changed = item->text() != text;
                     if (changed) {
                         item->setText(text);
