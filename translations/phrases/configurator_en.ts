@@ -434,6 +434,14 @@ Write the settings to the panel?</translation>
         <translation>%1: in the panel &quot;%2&quot;, will be &quot;%3&quot;</translation>
     </message>
     <message>
+        <source>АЛАРМ</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>normal</translation>
+    </message>
+    <message>
         <source>%1 (пропущено)</source>
         <translation>%1 (ignored)</translation>
     </message>
@@ -487,7 +495,7 @@ Write the settings to the panel?</translation>
     </message>
     <message>
         <source>поверх настроек прибора будут заменены значения файла: %1</source>
-        <translation>over the panel&apos;s configuration %1 value(s) of the file will be replaced</translation>
+        <translation>over the panel's configuration %1 value(s) of the file will be replaced</translation>
     </message>
     <message>
         <source>строка %1 (%2) [%3]: в файле &quot;%4&quot;, будет записано &quot;%5&quot;</source>

@@ -434,6 +434,14 @@
         <translation>%1: у приладі &quot;%2&quot;, буде &quot;%3&quot;</translation>
     </message>
     <message>
+        <source>АЛАРМ</source>
+        <translation>ТРИВОГА</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>норма</translation>
+    </message>
+    <message>
         <source>%1 (пропущено)</source>
         <translation>%1 (пропущено)</translation>
     </message>
