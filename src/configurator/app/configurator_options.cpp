@@ -59,7 +59,7 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
         [] {
             OptionSpec summary{
                 "summary", "FILE",
-                "Without a window: tells the configuration of FILE in plain Russian (what each input, output and "
+                "Without a window: tells the configuration of FILE in plain words (what each input, output and "
                 "owner does, arming, temperatures, reports, GPRS and CSD), with warnings of what the settings leave "
                 "undone first; without FILE, of the panel on --port, read first, with its serial number and "
                 "firmware. Ends with exit status 0 without warnings, 1 with warnings, 2 for a file problem."};
