@@ -84,8 +84,22 @@ std::string shownInWindow(std::string_view window, const std::string& russian)
     return current ? current->shown(window, russian) : russian;
 }
 
-void sayThrough(const Translation& translation) { current = &translation; }
+Signal<>& sayingChanged()
+{
+    static Signal<> changed;
+    return changed;
+}
 
-void sayInRussian() { current = nullptr; }
+void sayThrough(const Translation& translation)
+{
+    current = &translation;
+    sayingChanged().notify();
+}
+
+void sayInRussian()
+{
+    current = nullptr;
+    sayingChanged().notify();
+}
 
 }  // namespace platform

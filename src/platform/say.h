@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/signal.h"
 #include "platform/translation.h"
 
 // The programs' own sentences at run time: messages, status lines, the
@@ -85,5 +86,8 @@ std::string shownInWindow(std::string_view window, const std::string& russian);
 void sayThrough(const Translation& translation);
 // Back to the sentences as they are written.
 void sayInRussian();
+// Told after each change of the translation: a text said before that
+// still shows (a list entry, a tooltip) can be said again.
+Signal<>& sayingChanged();
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <fstream>
 
+#include "configurator/editor/procedures.h"
 #include "platform/language.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
@@ -149,6 +150,38 @@ TEST_P(ConfiguratorSays, AFileThatIsRefused)
     EXPECT_EQ(s.host.messages[0].text, e.noSettings);
     EXPECT_TRUE(s.host.messages[1].text.ends_with(e.notANumber)) << s.host.messages[1].text;
     EXPECT_EQ(s.host.messages[1].title, e.title);
+}
+
+// Texts said into the window that stay there (a threshold in a list entry
+// and a label, a wiring tooltip) follow a change of language made while the
+// window is open, and the user's choices stay as they were.
+TEST(ConfiguratorSaysAgain, TheThresholdTextsFollowALanguageChosenInTheOpenWindow)
+{
+    qtApp();
+    support::PanelSession s;
+    s.w.text("Text_lev_12v").setText("125");
+    s.w.text("Text_lev_low_batt").setText("105");
+    s.w.list("Check_zero8").setListIndex(0);
+    s.w.grid("MSFlexGrid_inputs_properties").setCell(1, 0, "");  // input 1 not used
+    editor::sxema(s.w);
+    const ui::List& supply = s.w.list("Check_zero8");
+    auto texts = [&] {
+        return std::vector<std::string>{supply.item(0), supply.item(1), s.w.label("Label_low_batt").caption(),
+                                        s.w.picture("Picture_z1").toolTip()};
+    };
+    const std::vector<std::string> russian = texts();
+    EXPECT_EQ(russian, (std::vector<std::string>{"выше +12.5V", "ниже +12.5V", "ниже +10.5V",
+                                                 "Мониторинг входа выключен"}));
+
+    ASSERT_TRUE(qt::installProgramTexts(Language::English, "panelsetup"));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"above +12.5V", "below +12.5V", "below +10.5V",
+                                                 "This input is not monitored"}));
+    EXPECT_EQ(supply.listIndex(), 0);
+    EXPECT_EQ(s.w.text("Text_lev_12v").text(), "125");
+
+    qt::installProgramTexts(Language::Russian, "panelsetup");
+    EXPECT_EQ(texts(), russian);
+    EXPECT_EQ(supply.listIndex(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfiguratorSays, ::testing::ValuesIn(expectations),

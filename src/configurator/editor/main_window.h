@@ -52,6 +52,10 @@ public:
     void unlockWithoutLink();
 
     ui::TabControl& tabs() const { return form1[form1::SSTab1]; }
+
+    // Says the window's run-time texts again when the program's language
+    // changes (set by the validation rules, which make those texts).
+    platform::Subscription saidAgain;
 };
 
 }  // namespace editor

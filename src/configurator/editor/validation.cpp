@@ -40,6 +40,9 @@ std::string tenthsOf(MainWindow& w, const std::string& field)
     return rules::tenths(valueOf(w.text(field).text()), w.services.regional.decimalSeparator());
 }
 
+std::string above(const std::string& volts) { return platform::say("configurator", "выше +%1V").arg(volts); }
+std::string below(const std::string& volts) { return platform::say("configurator", "ниже +%1V").arg(volts); }
+
 // The type list of a voltage input carries its threshold; a new threshold
 // rebuilds it and selects "below".
 void rebuildThresholdList(MainWindow& w, const std::string& field, const std::string& list)
@@ -47,15 +50,25 @@ void rebuildThresholdList(MainWindow& w, const std::string& field, const std::st
     std::string volts = tenthsOf(w, field);
     ui::List& l = w.list(list);
     l.clear();
-    l.addItem(platform::say("configurator", "выше +%1V").arg(volts));
-    l.addItem(platform::say("configurator", "ниже +%1V").arg(volts));
+    l.addItem(above(volts));
+    l.addItem(below(volts));
     l.setListIndex(1);
+}
+
+// The threshold list's entries in the language spoken now, its selection kept.
+void resayThresholdList(MainWindow& w, const std::string& field, const std::string& list)
+{
+    ui::List& l = w.list(list);
+    if (l.count() != 2)
+        return;
+    const std::string volts = tenthsOf(w, field);
+    l.setItem(0, above(volts));
+    l.setItem(1, below(volts));
 }
 
 void rewriteLowBatteryLabel(MainWindow& w)
 {
-    w[form1::Label_low_batt].setCaption(
-        platform::say("configurator", "ниже +%1V").arg(tenthsOf(w, "Text_lev_low_batt")));
+    w[form1::Label_low_batt].setCaption(below(tenthsOf(w, "Text_lev_low_batt")));
 }
 
 // The mode list tooltip of every output working as a thermostat on the
@@ -181,6 +194,17 @@ std::shared_ptr<RememberedTexts> wireValidationRules(MainWindow& w)
     return remembered;
 }
 
-void wireValidation(MainWindow& w) { wireValidationRules(w); }
+void wireValidation(MainWindow& w)
+{
+    wireValidationRules(w);
+    // The texts with a threshold in them, and the wiring diagram's
+    // tooltips, are said again in the language the program speaks now.
+    w.saidAgain = platform::sayingChanged().subscribe([&w] {
+        resayThresholdList(w, "Text_lev_12v", "Check_zero8");
+        resayThresholdList(w, "Text_lev_z6", "Check_zero6");
+        rewriteLowBatteryLabel(w);
+        sxema(w);
+    });
+}
 
 }  // namespace editor
