@@ -35,6 +35,7 @@
 #include "loader/texts_to_translate.h"
 #include "program/start.h"
 #include "qt/qt_host.h"
+#include "qt/status_line.h"
 #include "qt/unhandled.h"
 #include "qt/window_view.h"
 
@@ -82,6 +83,11 @@ int main(int argc, char** argv)
     loader::LoaderWindow& window = flasher.window();
 
     qt::WindowView view(window.form1);
+    // Under the designed window: the language of the window, chosen by the
+    // user and kept for the next start.
+    auto* languageLine = new qt::StatusLine;
+    languageLine->addWidget(start.languageSelector());
+    view.addBelow(languageLine);
     bool ending = false;
     auto end = [&] {
         if (ending)

@@ -115,14 +115,15 @@ int main(int argc, char** argv)
     // configuration last read, loaded or reset, and the list of them.
     app::ChangeMarks& marks = configurator.changeMarks();
     auto* statusLine = new qt::StatusLine;
-    statusLine->addButton(platform::say("program", "&Список изменений"), [&marks] { marks.showList(); });
+    statusLine->addButton(platform::phrase("program", "&Список изменений"), [&marks] { marks.showList(); });
     // The configurations kept in the backup folder, in a window of their own.
     qt::WindowView backupsView(configurator.backupsWindow().window());
-    statusLine->addButton(platform::say("program", "&Резервные копии…"),
+    statusLine->addButton(platform::phrase("program", "&Резервные копии…"),
                           [&configurator] { configurator.backupsWindow().open(); });
-    platform::Subscription statusFollowsMarks =
-        marks.changed.subscribe([&marks, statusLine] { statusLine->setText(marks.statusText()); });
-    statusLine->setText(marks.statusText());
+    platform::Subscription statusFollowsMarks = marks.changed.subscribe([statusLine] { statusLine->sayAgain(); });
+    statusLine->showSaid([&marks] { return marks.statusText(); });
+    // The language of the windows, chosen by the user and kept for the next start.
+    statusLine->addWidget(start.languageSelector());
     mainView.addBelow(statusLine);
     bool ending = false;
     auto end = [&] {

@@ -1259,4 +1259,51 @@ If step 4 does not happen, either the wrong port is chosen, or the cable is faul
             <translation>Close</translation>
         </message>
     </context>
+    <context>
+        <name>Form_backups</name>
+        <message>
+            <source>Резервные копии настроек</source>
+            <translation>Settings backups</translation>
+        </message>
+        <message>
+            <source>Сравнить с окном</source>
+            <translation>Compare with window</translation>
+        </message>
+        <message>
+            <source>Загрузить в окно</source>
+            <translation>Load into window</translation>
+        </message>
+        <message>
+            <source>Открыть папку</source>
+            <translation>Open folder</translation>
+        </message>
+        <message>
+            <source>Закрыть</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Дата и время</source>
+            <translation>Date and time</translation>
+        </message>
+        <message>
+            <source>Серийный номер</source>
+            <translation>Serial number</translation>
+        </message>
+        <message>
+            <source>Отличий от окна</source>
+            <translation>Differences from window</translation>
+        </message>
+        <message>
+            <source>копий нет</source>
+            <translation>no backups</translation>
+        </message>
+        <message>
+            <source>не читается</source>
+            <translation>unreadable</translation>
+        </message>
+        <message>
+            <source>не записаны в прибор</source>
+            <translation>not written to the panel</translation>
+        </message>
+    </context>
 </TS>

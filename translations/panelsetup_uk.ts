@@ -1259,4 +1259,51 @@
             <translation>Закрити</translation>
         </message>
     </context>
+    <context>
+        <name>Form_backups</name>
+        <message>
+            <source>Резервные копии настроек</source>
+            <translation>Резервні копії налаштувань</translation>
+        </message>
+        <message>
+            <source>Сравнить с окном</source>
+            <translation>Порівняти з вікном</translation>
+        </message>
+        <message>
+            <source>Загрузить в окно</source>
+            <translation>Завантажити у вікно</translation>
+        </message>
+        <message>
+            <source>Открыть папку</source>
+            <translation>Відкрити папку</translation>
+        </message>
+        <message>
+            <source>Закрыть</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <source>Дата и время</source>
+            <translation>Дата й час</translation>
+        </message>
+        <message>
+            <source>Серийный номер</source>
+            <translation>Серійний номер</translation>
+        </message>
+        <message>
+            <source>Отличий от окна</source>
+            <translation>Відмінностей від вікна</translation>
+        </message>
+        <message>
+            <source>копий нет</source>
+            <translation>копій немає</translation>
+        </message>
+        <message>
+            <source>не читается</source>
+            <translation>не читається</translation>
+        </message>
+        <message>
+            <source>не записаны в прибор</source>
+            <translation>не записані в прилад</translation>
+        </message>
+    </context>
 </TS>

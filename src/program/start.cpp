@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTimer>
@@ -22,6 +26,8 @@
 #include "platform/remembered_language.h"
 #include "platform/say.h"
 #include "platform/session_log.h"
+#include "qt/fonts_ahead.h"
+#include "qt/language_selector.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
@@ -88,14 +94,20 @@ std::optional<platform::Language> givenLanguage(const std::vector<std::string>& 
 }
 
 // The program's icon at every size its menu entry has, built into the
-// program; empty when the program has none.
+// program; empty when the program has none. The pictures are read as the
+// PNG files they are, without asking every image plugin whether it knows them.
 QIcon programIcon(const char* program)
 {
     QIcon icon;
     for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
         const QString file = sizes.next() + "/" + program + ".png";
-        if (QFileInfo::exists(file))
-            icon.addFile(file);
+        if (!QFileInfo::exists(file))
+            continue;
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        QImage picture;
+        if (reader.read(&picture))
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }
@@ -163,6 +175,8 @@ void Start::withoutWindowDrawing()
 
 void Start::withWindow()
 {
+    // The font configuration is read meanwhile, ready for the window's texts.
+    qt::FontsAhead fontsAhead;
     application_ = std::make_unique<QApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
@@ -176,6 +190,7 @@ void Start::withWindow()
         if (!problem.isEmpty())
             std::fprintf(stderr, "%s: %s; working in the current folder\n", facts_.name, qPrintable(problem));
     }
+    fontsAhead.wait();
 }
 
 void Start::openPort()
@@ -208,6 +223,11 @@ platform::Language Start::language() const
     const std::optional<platform::Language> given =
         line_.has("lang") ? platform::languageOfCode(line_.value("lang")) : std::nullopt;
     return platform::languageToSpeak(given, rememberedLanguage().language(), qt::systemLanguage());
+}
+
+QWidget* Start::languageSelector() const
+{
+    return new qt::LanguageSelector(language(), facts_.name, rememberedLanguage());
 }
 
 int Start::writeTranslationFile(const std::vector<platform::TextsToTranslate>& texts) const

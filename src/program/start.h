@@ -85,6 +85,10 @@ public:
     platform::Language languageBeforeStart() const;
     // Where the user's choice of language is kept.
     platform::RememberedLanguage rememberedLanguage() const;
+    // The user's choice of the language, to be put beside the main window:
+    // it starts at the language spoken, and a choice takes effect at once
+    // and is kept for the next start.
+    QWidget* languageSelector() const;
     // Answers --write-ts FILE without a window: brings FILE up to date with
     // the texts and tells on standard output what it holds now. The exit
     // status: 0, or 2 when the file cannot be read or written.

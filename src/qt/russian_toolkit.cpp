@@ -1,8 +1,8 @@
 #include "qt/russian_toolkit.h"
 
+#include "qt/translations.h"
+
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <cstring>
 
 namespace qt {
@@ -33,15 +33,6 @@ QString MissingToolkitTexts::translate(const char* context, const char* sourceTe
     return {};
 }
 
-void speakRussian()
-{
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    static QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
-    // Asked first: it answers only for the texts Qt's translation lacks.
-    static MissingToolkitTexts missing;
-    QCoreApplication::installTranslator(&missing);
-}
+void speakRussian() { speakToolkitLanguage(platform::Language::Russian); }
 
 }  // namespace qt

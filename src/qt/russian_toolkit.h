@@ -17,8 +17,8 @@ public:
 // Installs Qt's Russian translation with what it lacks, and makes Russian
 // the toolkit's language, which also names file types in the file dialogs
 // ("неизвестно", not "unknown"). The programs' regional settings (dates in
-// file names, the decimal separator) stay the system's. Call once, after
-// the application object exists.
+// file names, the decimal separator) stay the system's. Call after the
+// application object exists.
 void speakRussian();
 
 }  // namespace qt

@@ -51,23 +51,34 @@ bool installProgramTexts(platform::Language language, const char* program)
     return complete;
 }
 
-bool speakLanguage(platform::Language language, const char* program)
+void speakToolkitLanguage(platform::Language language)
 {
-    if (language == platform::Language::Russian) {
-        speakRussian();
-        return true;
-    }
-    const QLocale locale = language == platform::Language::Ukrainian ? QLocale(QLocale::Ukrainian, QLocale::Ukraine)
-                                                                      : QLocale(QLocale::English, QLocale::UnitedStates);
+    // One translation of the toolkit at a time: a language chosen in the
+    // window replaces the one the program started with.
+    static QTranslator toolkit;
+    static MissingToolkitTexts missingRussian;
+    QCoreApplication::removeTranslator(&toolkit);
+    QCoreApplication::removeTranslator(&missingRussian);
+    const QLocale locale = language == platform::Language::Russian     ? QLocale(QLocale::Russian, QLocale::Russia)
+                           : language == platform::Language::Ukrainian ? QLocale(QLocale::Ukrainian, QLocale::Ukraine)
+                                                                       : QLocale(QLocale::English, QLocale::UnitedStates);
     // The toolkit's language names the file types in the file dialogs; the
     // regional settings (dates in file names, the decimal separator) stay
     // the system's.
     QLocale::setDefault(locale);
-    if (language == platform::Language::Ukrainian) {
-        static QTranslator toolkit;
-        if (toolkit.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&toolkit);
-    }
+    // The toolkit's texts are English as written.
+    if (language == platform::Language::English)
+        return;
+    if (toolkit.load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&toolkit);
+    // Asked first: it answers only for the texts Qt's Russian lacks.
+    if (language == platform::Language::Russian)
+        QCoreApplication::installTranslator(&missingRussian);
+}
+
+bool speakLanguage(platform::Language language, const char* program)
+{
+    speakToolkitLanguage(language);
     return installProgramTexts(language, program);
 }
 

@@ -29,10 +29,15 @@ public:
 platform::Language systemLanguage();
 
 // Makes `language` the language of the program and of the toolkit's own
-// dialogs: installs the program's translation and Qt's. Call once, after
-// the application object exists. False when the program's translation is
-// missing from it (the window then speaks Russian).
+// dialogs: installs the program's translation and Qt's in place of those
+// of the language spoken before, after the application object exists. The
+// windows on show get QEvent::LanguageChange. False when the program's
+// translation is missing from it (the window then speaks Russian).
 bool speakLanguage(platform::Language language, const char* program);
+
+// The toolkit's own dialogs alone in `language` (Qt's translation, for
+// Russian with what it lacks), in place of the language spoken before.
+void speakToolkitLanguage(platform::Language language);
 
 // Installs the program's translation alone (its windows' texts and the
 // sentences it says), from its resources; the tests

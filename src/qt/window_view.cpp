@@ -663,8 +663,6 @@ private:
     {
         auto* w = new DropDownComboBox(parent);
         w->beforePopup = [this, &model] { user([&] { model.userDropDown(); }); };
-        const bool typed = model.design().editable;  // a typed entry is the user's own
-        w->setPlaceholderText(typed ? qs(model.design().caption) : view_.shown(model.design().caption));
         // The design text is what the list shows, not a faint hint: it reads
         // like any entry while the list is enabled.
         QPalette palette = w->palette();
@@ -693,13 +691,17 @@ private:
                     w->setEditText(qs(model.fieldText()));
             });
         }
-        // The widest entry, measured again only when the entries change.
+        // The widest entry, measured again only when the entries or the
+        // language change.
         struct Widest {
             std::vector<std::string> items;
+            int language;
             QString text;
         };
         auto widest = std::make_shared<std::optional<Widest>>();
         follow(model, w, [this, &model, w, widest] {
+            const bool typed = model.design().editable;  // a typed entry is the user's own
+            w->setPlaceholderText(typed ? qs(model.design().caption) : view_.shown(model.design().caption));
             auto entry = [this, w](const std::string& item) { return w->isEditable() ? qs(item) : view_.shown(item); };
             bool same = w->count() == model.count();
             for (int i = 0; same && i < model.count(); ++i)
@@ -719,7 +721,7 @@ private:
             option.initFrom(w);
             option.editable = false;
             QSize room = w->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, w).size();
-            if (!*widest || (*widest)->items != model.items()) {
+            if (!*widest || (*widest)->items != model.items() || (*widest)->language != view_.language_) {
                 QString text = w->placeholderText();
                 QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
                 double width = metrics.horizontalAdvance(text);
@@ -730,7 +732,7 @@ private:
                         width = shownWidth;
                     }
                 }
-                *widest = Widest{model.items(), text};
+                *widest = Widest{model.items(), view_.language_, text};
             }
             fitted(w, model, (*widest)->text, room, Wrapping::Never);
         });
@@ -828,13 +830,34 @@ private:
             user([&] { model.userClick(row, col); });
         });
         const Twips& units = view_.units_;
-        follow(model, w, [this, &model, w, &units] {
+        auto tipsLanguage = std::make_shared<int>(-1);  // the language the cell tooltips were made in
+        // Each cell's text and mark as last copied into its item: a refresh
+        // passes over the cells where neither has changed since, unless the
+        // cell's room or the language has changed.
+        struct Copied {
+            std::string text;
+            bool changeMarked = false;
+        };
+        struct CopiedCells {
+            int rows = -1, cols = -1;
+            std::vector<std::optional<Copied>> cells;  // row by row
+        };
+        auto copied = std::make_shared<CopiedCells>();
+        follow(model, w, [this, &model, w, &units, tipsLanguage, copied] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
                 w->setColumnCount(model.cols());
+            if (copied->rows != model.rows() || copied->cols != model.cols()) {
+                copied->rows = model.rows();
+                copied->cols = model.cols();
+                copied->cells.assign(static_cast<std::size_t>(model.rows()) * static_cast<std::size_t>(model.cols()),
+                                     std::nullopt);
+            }
             QColor fixed = w->palette().color(QPalette::Button);
-            bool resized = false;  // every cell's room is to be looked at again
+            // Every cell's room (or its tooltip's language) is to be looked at again.
+            bool resized = *tipsLanguage != view_.language_;
+            *tipsLanguage = view_.language_;
             for (int c = 0; c < model.cols(); ++c)
                 if (w->columnWidth(c) != units.px(model.colWidth(c))) {
                     w->setColumnWidth(c, units.px(model.colWidth(c)));
@@ -855,6 +878,14 @@ private:
                     rowResized = true;
                 }
                 for (int c = 0; c < model.cols(); ++c) {
+                    const std::string& cellText = model.cell(r, c);
+                    const bool changeMarked = model.cellChangeMarked(r, c);
+                    std::optional<Copied>& last =
+                        copied->cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(model.cols()) +
+                                      static_cast<std::size_t>(c)];
+                    if (!rowResized && last && last->changeMarked == changeMarked && last->text == cellText)
+                        continue;
+                    last = Copied{cellText, changeMarked};
                     QTableWidgetItem* item = w->item(r, c);
                     if (!item) {
                         item = new QTableWidgetItem;
@@ -863,7 +894,6 @@ private:
                             item->setBackground(fixed);
                         w->setItem(r, c, item);
                     }
-                    const bool changeMarked = model.cellChangeMarked(r, c);
                     if (item->data(Qt::UserRole).toBool() != changeMarked) {
                         item->setData(Qt::UserRole, changeMarked);
                         item->setBackground(changeMarked ? QBrush(ChangeColour)
@@ -871,7 +901,7 @@ private:
                                                                                              : QBrush());
                         item->setForeground(changeMarked ? QBrush(Qt::black) : QBrush());
                     }
-                    QString text = view_.shown(model.cell(r, c));
+                    QString text = view_.shown(cellText);
                     const bool changed = item->text() != text;
                     if (changed) {
                         item->setText(text);
@@ -915,10 +945,14 @@ private:
     {
         auto* w = new QProgressBar(parent);
         w->setAlignment(Qt::AlignCenter);
-        // The amount itself: a percentage beside it may round otherwise.
-        w->setFormat(QString::fromStdString(platform::say("qt", "%v из %m")));
         w->setFocusPolicy(Qt::NoFocus);
-        follow(model, w, [&model, w] {
+        auto formatLanguage = std::make_shared<int>(-1);  // the language the format was said in
+        follow(model, w, [this, &model, w, formatLanguage] {
+            if (*formatLanguage != view_.language_) {
+                // The amount itself: a percentage beside it may round otherwise.
+                w->setFormat(QString::fromStdString(platform::say("qt", "%v из %m")));
+                *formatLanguage = view_.language_;
+            }
             // A range of 0 to 0 is Qt's busy bar.
             w->setRange(0, model.maximum());
             w->setValue(model.value());
@@ -1200,6 +1234,24 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void WindowView::showTextsAgain()
+{
+    ++language_;
+    refreshWindow();
+    // A refresh may make widgets (the page of the current tab), which adds
+    // theirs to the list.
+    const std::vector<std::function<void()>> refreshers = refreshers_;
+    for (const auto& refresh : refreshers)
+        refresh();
+}
+
+void WindowView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        showTextsAgain();
+    QWidget::changeEvent(event);
 }
 
 void WindowView::closeEvent(QCloseEvent* event)

@@ -50,6 +50,12 @@ public:
     QString shown(const std::string& russian) const;
     const Twips& units() const { return units_; }
 
+    // Shows every text of the window again (title, captions, tooltips,
+    // list entries, cells) through the translations installed now, each
+    // caption fitted to its control anew: the program's language changed.
+    // The view does so by itself on QEvent::LanguageChange.
+    void showTextsAgain();
+
     // Adds a line under the designed window (a status line), outside its
     // controls; the window grows by its height.
     void addBelow(QWidget* line);
@@ -64,6 +70,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // The window's own keys, wherever the focus is inside it: Enter and
     // Escape press its default and cancel buttons, Ctrl+Tab, Ctrl+Shift+Tab,
     // Ctrl+PgDn and Ctrl+PgUp change tabs.
@@ -87,6 +94,7 @@ private:
     Twips units_;
     std::shared_ptr<bool> alive_;
     int updating_ = 0;  // > 0 while the view copies the model into widgets
+    int language_ = 0;  // counts the changes of the program's language
     QWidget* canvas_ = nullptr;  // holds the controls; scrolls on a small screen
     QWidget* pagesOwner_ = nullptr;
     std::vector<QWidget*> pages_;

@@ -1,3 +1,4 @@
+#include "platform/say.h"
 #include "summary/parts.h"
 
 namespace summary {
@@ -28,25 +29,27 @@ AlarmRecipients alarmRecipients(const SettingsView& s, int input)
 
 namespace {
 
+using platform::say;
+
 std::string triggerSentence(const SettingsView& s, int input)
 {
     const long type = s.number(numbered("Check_zero", input, "ListIndex"));
-    std::string when;
+    std::string sentence;
     if (input == 8) {
         const std::string threshold = volts(s.number("Form1.Text_lev_12v.Text"));
-        when = type == 0 ? ", когда внешнее питание поднимается выше " + threshold
-                         : ", когда внешнее питание падает ниже " + threshold;
+        sentence = type == 0 ? say("summary", "Срабатывает, когда внешнее питание поднимается выше %1").arg(threshold)
+                             : say("summary", "Срабатывает, когда внешнее питание падает ниже %1").arg(threshold);
     } else {
-        when = type == 0 ? " при размыкании контакта (обрыв «минуса»)"
-                         : " при замыкании контакта (появление «минуса»)";
+        sentence = type == 0 ? say("summary", "Срабатывает при размыкании контакта (обрыв «минуса»)")
+                             : say("summary", "Срабатывает при замыкании контакта (появление «минуса»)");
     }
-    std::string sentence = "Срабатывает" + when;
+    // The sentence goes on with what applies, each piece led by its own
+    // punctuation, and ends in a full stop.
     if (s.inputHas(input, column::onChange))
-        sentence += ", а также при любом изменении состояния";
+        sentence += say("summary", ", а также при любом изменении состояния");
     const std::string filter = s.text("Form1.Text_f_" + std::to_string(input) + ".Text");
     if (!filter.empty())
-        sentence += "; фильтр " + std::to_string(s.number("Form1.Text_f_" + std::to_string(input) + ".Text") * 10) +
-                    " мс";
+        sentence += say("summary", "; фильтр %1 мс").arg(s.number("Form1.Text_f_" + std::to_string(input) + ".Text") * 10);
     return sentence + ".";
 }
 
@@ -55,12 +58,12 @@ std::string watchSentence(const SettingsView& s, int input)
     const bool armed = s.inputHas(input, column::watchedArmed);
     const bool disarmed = s.inputHas(input, column::watchedDisarmed);
     if (armed && disarmed)
-        return "Поднимает тревогу и под охраной, и без охраны.";
+        return say("summary", "Поднимает тревогу и под охраной, и без охраны.");
     if (armed)
-        return "Поднимает тревогу только под охраной.";
+        return say("summary", "Поднимает тревогу только под охраной.");
     if (disarmed)
-        return "Поднимает тревогу только без охраны.";
-    return "Не контролируется ни под охраной, ни без охраны.";
+        return say("summary", "Поднимает тревогу только без охраны.");
+    return say("summary", "Не контролируется ни под охраной, ни без охраны.");
 }
 
 std::string alarmDelay(const SettingsView& s)
@@ -72,24 +75,29 @@ std::vector<std::string> notificationSentences(const SettingsView& s, int input)
 {
     std::vector<std::string> out;
     const AlarmRecipients r = alarmRecipients(s, input);
-    if (s.inputHas(input, column::shortCall) || s.inputHas(input, column::longCall)) {
-        const char* kind = s.inputHas(input, column::longCall) ? "Длинный" : "Короткий";
-        out.push_back(std::string(kind) + " звонок о тревоге: " + ownerList(r.called) + ".");
-    } else {
-        out.push_back("Звонков о тревоге нет.");
-    }
+    if (s.inputHas(input, column::longCall))
+        out.push_back(say("summary", "Длинный звонок о тревоге: %1.").arg(ownerList(r.called)));
+    else if (s.inputHas(input, column::shortCall))
+        out.push_back(say("summary", "Короткий звонок о тревоге: %1.").arg(ownerList(r.called)));
+    else
+        out.push_back(say("summary", "Звонков о тревоге нет."));
     if (s.inputHas(input, column::sms)) {
         std::string who;
         for (int owner : r.texted)
-            who += (who.empty() ? "" : ", ") + std::string("Хозяин-") + std::to_string(owner) +
-                   (s.number(numbered("Combo_sms", owner, "ListIndex")) == 0 ? " (полная)" : " (краткая)");
-        std::string sentence = "SMS о тревоге: " + (who.empty() ? std::string("никто") : who);
+            who += (who.empty() ? "" : ", ") +
+                   (s.number(numbered("Combo_sms", owner, "ListIndex")) == 0
+                        ? say("summary", "%1 (полная)").arg(ownerName(owner)).str()
+                        : say("summary", "%1 (краткая)").arg(ownerName(owner)).str());
+        if (who.empty())
+            who = say("summary", "никто");
         const std::string text = s.text("Form1.Text_short" + std::to_string(input) + ".Text");
-        if (!text.empty())
-            sentence += "; текст краткой SMS " + quoted(text);
-        out.push_back(sentence + ".");
+        out.push_back(text.empty() ? say("summary", "SMS о тревоге: %1.").arg(who).str()
+                                   : say("summary", "SMS о тревоге: %1; текст краткой SMS %2.")
+                                         .arg(who)
+                                         .arg(quoted(text))
+                                         .str());
     } else {
-        out.push_back("SMS о тревоге нет.");
+        out.push_back(say("summary", "SMS о тревоге нет."));
     }
     return out;
 }
@@ -97,10 +105,10 @@ std::vector<std::string> notificationSentences(const SettingsView& s, int input)
 std::string sirenSentence(const SettingsView& s, int input)
 {
     if (s.inputHas(input, column::longSiren))
-        return "Сирена: длинный сигнал, " + std::to_string(s.number("Form1.Text_len_beep.Text")) + " с.";
+        return say("summary", "Сирена: длинный сигнал, %1 с.").arg(s.number("Form1.Text_len_beep.Text"));
     if (s.inputHas(input, column::threeBeeps))
-        return "Сирена: три коротких сигнала.";
-    return "Сирена не звучит.";
+        return say("summary", "Сирена: три коротких сигнала.");
+    return say("summary", "Сирена не звучит.");
 }
 
 std::vector<std::string> drivenOutputs(const SettingsView& s, int input)
@@ -110,9 +118,11 @@ std::vector<std::string> drivenOutputs(const SettingsView& s, int input)
         const long mode = s.number(numbered("Combo_out", output, "ListIndex"), -1);
         if ((mode != 7 && mode != 9) || !s.marked(rowKey("MSFlexGrid_inputs_to_out", output), input - 1))
             continue;
-        out.push_back(mode == 7 ? s.outputName(output) + " включается, пока вход нарушен."
-                                : s.outputName(output) + " выдаёт импульс " +
-                                      std::to_string(s.number(numbered("Text_pusle_out", output, "Text"))) + " с.");
+        out.push_back(mode == 7 ? say("summary", "%1 включается, пока вход нарушен.").arg(s.outputName(output)).str()
+                                : say("summary", "%1 выдаёт импульс %2 с.")
+                                      .arg(s.outputName(output))
+                                      .arg(s.number(numbered("Text_pusle_out", output, "Text")))
+                                      .str());
     }
     return out;
 }
@@ -122,29 +132,30 @@ Item inputItem(const SettingsView& s, int input)
     Item item{s.inputName(input), {}};
     auto& out = item.sentences;
     if (input == armingInput(s)) {
-        out.push_back("Вход охраны: каждое изменение его состояния ставит прибор на охрану или снимает с неё.");
+        out.push_back(
+            say("summary", "Вход охраны: каждое изменение его состояния ставит прибор на охрану или снимает с неё."));
         if (s.inputHas(input, column::delay))
-            out.push_back("Постановка на охрану с задержкой " +
-                          duration(s.number("Form1.Text_Len_Oxrana_delay.Text"),
-                                   s.number("Form1.Combo_del_oxrana.ListIndex")) +
-                          ".");
+            out.push_back(say("summary", "Постановка на охрану с задержкой %1.")
+                              .arg(duration(s.number("Form1.Text_Len_Oxrana_delay.Text"),
+                                            s.number("Form1.Combo_del_oxrana.ListIndex"))));
         return item;
     }
     out.push_back(triggerSentence(s, input));
     out.push_back(watchSentence(s, input));
     if (s.inputHas(input, column::delay))
-        out.push_back("Тревога с задержкой " + alarmDelay(s) + ".");
+        out.push_back(say("summary", "Тревога с задержкой %1.").arg(alarmDelay(s)));
     for (std::string& sentence : notificationSentences(s, input))
         out.push_back(std::move(sentence));
     out.push_back(sirenSentence(s, input));
     for (std::string& sentence : drivenOutputs(s, input))
         out.push_back(std::move(sentence));
     if (s.inputHas(input, column::watchedAtArming))
-        out.push_back("Пока вход нарушен, прибор не встаёт на охрану входом охраны.");
+        out.push_back(say("summary", "Пока вход нарушен, прибор не встаёт на охрану входом охраны."));
     if (s.inputHas(input, column::oneAlarm))
-        out.push_back("Только один цикл оповещения до следующей постановки или снятия охраны.");
+        out.push_back(say("summary", "Только один цикл оповещения до следующей постановки или снятия охраны."));
     if (s.inputHas(input, column::silent))
-        out.push_back("Если вход уже нарушен при постановке на охрану, первый цикл тревоги проходит без Сирены.");
+        out.push_back(say("summary", "Если вход уже нарушен при постановке на охрану, первый цикл тревоги проходит "
+                                     "без Сирены."));
     return item;
 }
 
@@ -152,7 +163,7 @@ Item inputItem(const SettingsView& s, int input)
 
 Section inputsSection(const SettingsView& s)
 {
-    Section section{"Входы", {}};
+    Section section{say("summary", "Входы"), {}};
     std::vector<int> unused;
     for (int input : SettingsView::inputs()) {
         if (s.inputHas(input, column::inUse))
@@ -161,10 +172,11 @@ Section inputsSection(const SettingsView& s)
             unused.push_back(input);
     }
     if (section.items.empty())
-        section.items.push_back({"", {"Ни один вход не включён: прибор не следит ни за одним входом."}});
+        section.items.push_back({"", {say("summary", "Ни один вход не включён: прибор не следит ни за одним входом.")}});
+    else if (unused.size() == 1)
+        section.items.push_back({"", {say("summary", "Выключен вход %1.").arg(unused[0])}});
     else if (!unused.empty())
-        section.items.push_back(
-            {"", {(unused.size() == 1 ? "Выключен вход " : "Выключены входы ") + numberList(unused) + "."}});
+        section.items.push_back({"", {say("summary", "Выключены входы %1.").arg(numberList(unused))}});
     return section;
 }
 

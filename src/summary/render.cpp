@@ -1,5 +1,7 @@
 #include "summary/summary.h"
 
+#include "platform/say.h"
+
 namespace summary {
 namespace {
 
@@ -24,9 +26,9 @@ std::string toText(const Document& d)
 {
     std::string out = d.title + "\n\n";
     if (d.warnings.empty()) {
-        out += "Проверьте: замечаний нет.\n";
+        out += platform::say("summary", "Проверьте: замечаний нет.") + "\n";
     } else {
-        out += "Проверьте:\n";
+        out += platform::say("summary", "Проверьте:") + "\n";
         for (const std::string& w : d.warnings)
             out += "  ! " + w + "\n";
     }
@@ -54,9 +56,9 @@ std::string toHtml(const Document& d)
         ".warnings { background-color: #fff3cd; border: 1px solid #c9a227; padding: 4pt; }\n"
         "</style></head>\n<body>\n<h1>" +
         escaped(d.title) + "</h1>\n";
-    out += "<div class=\"warnings\"><h2>Проверьте</h2>\n";
+    out += "<div class=\"warnings\"><h2>" + escaped(platform::say("summary", "Проверьте")) + "</h2>\n";
     if (d.warnings.empty())
-        out += "<p>Замечаний нет.</p>\n";
+        out += "<p>" + escaped(platform::say("summary", "Замечаний нет.")) + "</p>\n";
     else {
         out += "<ul>\n";
         for (const std::string& w : d.warnings)

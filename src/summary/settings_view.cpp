@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/say.h"
+
 namespace summary {
 
 std::string SettingsView::text(const std::string& key) const
@@ -48,13 +50,17 @@ bool SettingsView::inputHas(int input, const std::string& column) const
 std::string SettingsView::inputName(int input) const
 {
     const std::string name = text("Form1.Text_z(" + std::to_string(input - 1) + ").Text");
-    return "Вход " + std::to_string(input) + (name.empty() ? std::string() : " " + quoted(name));
+    if (name.empty())
+        return platform::say("summary", "Вход %1").arg(input);
+    return platform::say("summary", "Вход %1 %2").arg(input).arg(quoted(name));
 }
 
 std::string SettingsView::outputName(int output) const
 {
     const std::string name = text("Form1.Text_z(" + std::to_string(output + 7) + ").Text");
-    return "Выход " + std::to_string(output) + (name.empty() ? std::string() : " " + quoted(name));
+    if (name.empty())
+        return platform::say("summary", "Выход %1").arg(output);
+    return platform::say("summary", "Выход %1 %2").arg(output).arg(quoted(name));
 }
 
 std::string SettingsView::ownerNumber(int owner) const { return text(phoneKey(owner)); }
@@ -93,25 +99,29 @@ std::string numbered(const std::string& stem, int n, const std::string& property
     return "Form1." + stem + std::to_string(n) + "." + property;
 }
 
+std::string ownerName(int owner) { return platform::say("summary", "Хозяин-%1").arg(owner); }
+
 std::string ownerList(const std::vector<int>& owners)
 {
     if (owners.empty())
-        return "никто";
+        return platform::say("summary", "никто");
     std::string list;
     for (int owner : owners)
-        list += (list.empty() ? "" : ", ") + std::string("Хозяин-") + std::to_string(owner);
+        list += (list.empty() ? "" : ", ") + ownerName(owner);
     return list;
 }
 
 std::string ownerListWithNumbers(const SettingsView& s, const std::vector<int>& owners)
 {
     if (owners.empty())
-        return "никто";
+        return platform::say("summary", "никто");
     std::string list;
     for (int owner : owners) {
         const std::string number = s.ownerNumber(owner);
-        list += (list.empty() ? "" : ", ") + std::string("Хозяин-") + std::to_string(owner) + " (" +
-                (number.empty() ? std::string("номер не задан") : number) + ")";
+        list += (list.empty() ? "" : ", ") +
+                platform::say("summary", "%1 (%2)")
+                    .arg(ownerName(owner))
+                    .arg(number.empty() ? platform::say("summary", "номер не задан").str() : number);
     }
     return list;
 }
@@ -120,27 +130,36 @@ std::string numberList(const std::vector<int>& numbers)
 {
     std::string list;
     for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == numbers.size() ? " и " : ", ";
-        list += std::to_string(numbers[i]);
+        if (i + 1 == numbers.size() && i > 0)
+            return platform::say("summary", "%1 и %2").arg(list).arg(numbers[i]);
+        list += (i > 0 ? ", " : "") + std::to_string(numbers[i]);
     }
     return list;
 }
 
+std::string inputList(const std::vector<int>& inputs)
+{
+    if (inputs.size() == 1)
+        return platform::say("summary", "вход %1").arg(inputs[0]);
+    return platform::say("summary", "входы %1").arg(numberList(inputs));
+}
+
 std::string volts(long tenths)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%ld.%ld В", tenths < 0 ? "-" : "", (tenths < 0 ? -tenths : tenths) / 10,
+    char number[32];
+    std::snprintf(number, sizeof number, "%s%ld.%ld", tenths < 0 ? "-" : "", (tenths < 0 ? -tenths : tenths) / 10,
                   (tenths < 0 ? -tenths : tenths) % 10);
-    return text;
+    return platform::say("summary", "%1 В").arg(number);
 }
 
 std::string duration(long amount, long unitIndex)
 {
-    return std::to_string(amount) + (unitIndex == 1 ? " мин" : " с");
+    if (unitIndex == 1)
+        return platform::say("summary", "%1 мин").arg(amount);
+    return platform::say("summary", "%1 с").arg(amount);
 }
 
-std::string quoted(const std::string& text) { return "«" + text + "»"; }
+std::string quoted(const std::string& text) { return platform::say("summary", "«%1»").arg(text); }
 
 bool isDialString(const std::string& number)
 {

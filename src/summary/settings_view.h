@@ -46,15 +46,20 @@ std::string rowKey(const std::string& grid, int row);  // Form1.GRID.Row = N
 std::string colKey(const std::string& grid, int col);  // Form1.GRID.Col = N
 std::string numbered(const std::string& stem, int n, const std::string& property);  // Form1.Check_ring3.Value
 
+// "Хозяин-1".
+std::string ownerName(int owner);
 // "Хозяин-1, Хозяин-3"; "никто" for none.
 std::string ownerList(const std::vector<int>& owners);
 // "Хозяин-1 (+380…), Хозяин-2 (номер не задан)".
 std::string ownerListWithNumbers(const SettingsView& s, const std::vector<int>& owners);
 // "1, 2 и 8".
 std::string numberList(const std::vector<int>& numbers);
+// "вход 2"; "входы 1, 2 и 8".
+std::string inputList(const std::vector<int>& inputs);
 // A tenth-volt value as "13.0 В".
 std::string volts(long tenths);
 // A delay with its unit list (0 seconds, 1 minutes): "30 с", "5 мин".
+// These and the other pieces below are in the program's language.
 std::string duration(long amount, long unitIndex);
 // «text»
 std::string quoted(const std::string& text);

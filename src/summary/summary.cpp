@@ -1,5 +1,6 @@
 #include "summary/summary.h"
 
+#include "platform/say.h"
 #include "summary/parts.h"
 
 namespace summary {
@@ -8,7 +9,7 @@ Document summarize(const image::SettingValues& values, const std::optional<Panel
 {
     const SettingsView s(values);
     Document d;
-    d.title = "Настройки прибора простыми словами";
+    d.title = platform::say("summary", "Настройки прибора простыми словами");
     d.warnings = findWarnings(s);
     if (facts)
         d.sections.push_back(panelSection(*facts));

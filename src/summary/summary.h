@@ -5,11 +5,12 @@
 
 #include "image/setting_values.h"
 
-// The configuration told in plain Russian: what the panel does when an input
+// The configuration told in plain words, in the program's language: what the panel does when an input
 // triggers, what each output and owner is for, how it is armed, what it
 // reports and where. Built from the setting values alone (key to value, as
 // the configuration file writes them), so it reads the same for a file, the
-// panel and the window; a missing key reads as an empty value.
+// panel and the window; a missing key reads as an empty value. What the
+// user wrote (names, numbers, SMS texts) is quoted as it stands.
 namespace summary {
 
 // The panel's own facts, when the settings were read from it.

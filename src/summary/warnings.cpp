@@ -1,7 +1,10 @@
+#include "platform/say.h"
 #include "summary/parts.h"
 
 namespace summary {
 namespace {
+
+using platform::say;
 
 constexpr std::size_t kLongestNumber = 13;
 
@@ -12,13 +15,15 @@ void inputWarnings(const SettingsView& s, std::vector<std::string>& out)
         if (!s.inputHas(input, column::inUse) || input == arming)
             continue;
         if (!s.inputHas(input, column::watchedArmed) && !s.inputHas(input, column::watchedDisarmed)) {
-            out.push_back(s.inputName(input) + " включён, но не контролируется ни под охраной, ни без охраны.");
+            out.push_back(say("summary", "%1 включён, но не контролируется ни под охраной, ни без охраны.")
+                              .arg(s.inputName(input)));
             continue;
         }
         const AlarmRecipients r = alarmRecipients(s, input);
         if (r.called.empty() && r.texted.empty())
-            out.push_back(s.inputName(input) +
-                          " включён, но о его тревоге не узнает ни один Хозяин с номером: ни звонка, ни SMS.");
+            out.push_back(say("summary", "%1 включён, но о его тревоге не узнает ни один Хозяин с номером: ни "
+                                         "звонка, ни SMS.")
+                              .arg(s.inputName(input)));
     }
 }
 
@@ -30,10 +35,11 @@ void ownerWarnings(const SettingsView& s, std::vector<std::string>& out)
                                              s.ticked(numbered("Check_sms", owner, "Value"))))
             withoutNumber.push_back(owner);
     if (withoutNumber.size() == 1)
-        out.push_back("Хозяин-" + std::to_string(withoutNumber[0]) +
-                      " отмечен для звонка или SMS о тревоге, но его номер не задан.");
+        out.push_back(say("summary", "%1 отмечен для звонка или SMS о тревоге, но его номер не задан.")
+                          .arg(ownerName(withoutNumber[0])));
     else if (!withoutNumber.empty())
-        out.push_back(ownerList(withoutNumber) + " отмечены для звонка или SMS о тревоге, но их номера не заданы.");
+        out.push_back(say("summary", "%1 отмечены для звонка или SMS о тревоге, но их номера не заданы.")
+                          .arg(ownerList(withoutNumber)));
 }
 
 void numberWarnings(const SettingsView& s, std::vector<std::string>& out)
@@ -42,13 +48,16 @@ void numberWarnings(const SettingsView& s, std::vector<std::string>& out)
         const std::string number = s.ownerNumber(index);
         if (number.empty())
             continue;
-        const std::string whose = index == 0   ? std::string("Номер модема (Хозяин-D)")
-                                  : index == 9 ? std::string("Номер службы SMS→e-mail")
-                                               : "Номер Хозяина-" + std::to_string(index);
+        const std::string whose = index == 0   ? say("summary", "Номер модема (Хозяин-D)").str()
+                                  : index == 9 ? say("summary", "Номер службы SMS→e-mail").str()
+                                               : say("summary", "Номер Хозяина-%1").arg(index).str();
         if (!isDialString(number))
-            out.push_back(whose + " " + quoted(number) + " не набирается: в номере только цифры и «+» в начале.");
+            out.push_back(say("summary", "%1 %2 не набирается: в номере только цифры и «+» в начале.")
+                              .arg(whose)
+                              .arg(quoted(number)));
         else if (number.size() > kLongestNumber)
-            out.push_back(whose + " " + quoted(number) + " длиннее " + std::to_string(kLongestNumber) + " знаков.");
+            out.push_back(
+                say("summary", "%1 %2 длиннее %3 знаков.").arg(whose).arg(quoted(number)).arg(kLongestNumber));
     }
 }
 
@@ -61,19 +70,21 @@ void sirenWarning(const SettingsView& s, std::vector<std::string>& out)
         if (s.inputHas(input, column::inUse) && s.inputHas(input, column::longSiren))
             sounding.push_back(input);
     if (!sounding.empty())
-        out.push_back("Длинный сигнал Сирены включён (" + std::string(sounding.size() == 1 ? "вход " : "входы ") +
-                      numberList(sounding) + "), но время звучания Сирены 0 с.");
+        out.push_back(say("summary", "Длинный сигнал Сирены включён (%1), но время звучания Сирены 0 с.")
+                          .arg(inputList(sounding)));
 }
 
 void smsCodeWarning(const SettingsView& s, std::vector<std::string>& out)
 {
     const std::string pin = s.text("Form1.Text_pin.Text");
     const bool anyNumber = s.number("Form1.MSFlexGrid_sms_command") == 0;
-    const std::string from = anyNumber ? ", а команды принимаются с любого номера." : ".";
     if (pin.empty())
-        out.push_back("Код SMS-команд не задан" + from);
+        out.push_back(anyNumber ? say("summary", "Код SMS-команд не задан, а команды принимаются с любого номера.")
+                                : say("summary", "Код SMS-команд не задан."));
     else if (pin == "5j")
-        out.push_back("Код SMS-команд заводской («5j»)" + from);
+        out.push_back(anyNumber
+                          ? say("summary", "Код SMS-команд заводской («5j»), а команды принимаются с любого номера.")
+                          : say("summary", "Код SMS-команд заводской («5j»)."));
 }
 
 void outputWarnings(const SettingsView& s, std::vector<std::string>& out)
@@ -81,18 +92,19 @@ void outputWarnings(const SettingsView& s, std::vector<std::string>& out)
     for (int output = 1; output <= kOutputCount; ++output) {
         const long mode = s.number(numbered("Combo_out", output, "ListIndex"), -1);
         if ((mode == 7 || mode == 9) && s.inputsIn(rowKey("MSFlexGrid_inputs_to_out", output)).empty())
-            out.push_back(s.outputName(output) + " работает «при нарушении входа», но ни один вход не отмечен.");
+            out.push_back(say("summary", "%1 работает «при нарушении входа», но ни один вход не отмечен.")
+                              .arg(s.outputName(output)));
     }
 }
 
 void serviceWarnings(const SettingsView& s, std::vector<std::string>& out)
 {
     if (!s.text("Form1.Text_email.Text").empty() && s.ownerNumber(9).empty())
-        out.push_back("Адрес e-mail задан, но номер службы SMS→e-mail пуст: письма не уйдут.");
+        out.push_back(say("summary", "Адрес e-mail задан, но номер службы SMS→e-mail пуст: письма не уйдут."));
     if (s.ticked("Form1.Check_gprs.Value") && s.text("Form1.Text_ip.Text").empty())
-        out.push_back("Передача через GPRS включена, но адрес сервера не задан.");
+        out.push_back(say("summary", "Передача через GPRS включена, но адрес сервера не задан."));
     if (s.ticked("Form1.Check_csd_in.Value") && s.ownerNumber(0).empty())
-        out.push_back("Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан.");
+        out.push_back(say("summary", "Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан."));
 }
 
 }  // namespace

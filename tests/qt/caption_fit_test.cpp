@@ -13,6 +13,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include "configurator/link/port_status.h"
+#include "configurator/modem/csd_tab.h"
 #include "link/port_buttons.h"
 #include "loader/loader_window.h"
 #include "modem/call_watch.h"
@@ -24,6 +26,7 @@
 #include "qt/window_view.h"
 #include "qt_app.h"
 #include "support/editor_window.h"
+#include "support/panel_session.h"
 
 namespace {
 
@@ -225,6 +228,46 @@ TEST_P(CaptionFitIn, EveryCaptionOfTheLoadersWindowIsWholeAndReadable)
         SCOPED_TRACE(w.texts.upload[i]);
         w.uploadButton().setCaption(w.texts.upload[i]);
         expectAllWhole(view);
+    }
+}
+
+TEST_P(CaptionFitIn, TheConfiguratorsOwnSentencesFitTheirLabels)
+{
+    Speaking speaking(GetParam(), "panelsetup");
+    auto expectFits = [this](qt::WindowView& view, const char* name) {
+        const auto& said = static_cast<const ui::Label&>(*view.model().find(name));
+        SCOPED_TRACE(said.caption());
+        auto* label = qobject_cast<QLabel*>(view.widget(name));
+        ASSERT_NE(label, nullptr);
+        expectWhole(said.design(), label, {});
+        EXPECT_EQ(label->text(), QString::fromStdString(said.caption()));  // not shortened
+    };
+    {
+        // A panel with other firmware: the clock label warns; the status line names the port.
+        support::PanelSession s;
+        s.panel.version = "RZ4.4";
+        qt::WindowView view(s.w.form1);
+        s.linkUp();
+        ASSERT_TRUE(s.runUntil([&] { return !s.w.label("Label_clock").caption().empty(); }));
+        expectFits(view, "Label_clock");
+        expectFits(view, "Label_port_state");
+        s.w.label("Label_port_state").setCaption(devlink::PortStatusLine::waitingText("/dev/ttyUSB0", 59));
+        expectFits(view, "Label_port_state");
+        for (int failure = 1; failure <= 3; ++failure) {
+            s.w.label("Label_modem_problem").setCaption(modem::CsdTab::smsFailureText(failure));
+            expectFits(view, "Label_modem_problem");
+        }
+    }
+    {
+        // The longest of the modem's states: a modem that does not answer.
+        support::PanelSession s(support::PanelSession::ThroughModem{});
+        s.modem.silent = true;
+        qt::WindowView view(s.w.form1);
+        s.w.check("Check_csd_mode").userClick();
+        s.connect();
+        ASSERT_TRUE(
+            s.runUntil([&] { return s.w.label("Label_modem_state").caption().find("AT") != std::string::npos; }));
+        expectFits(view, "Label_modem_state");
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <map>
 
 #include "configurator/editor/layout/help_layout.h"
@@ -169,6 +170,50 @@ TEST_F(WindowViewTest, ACellWhoseTextIsCutShowsItWholeInItsTooltip)
     grid.setCell(2, 2, longText);
     grid.setColWidth(2, 12000);
     EXPECT_EQ(tipOf(2, 2), QString());
+}
+
+// A refresh copies only the cells whose text or mark has changed since the
+// last one: whatever the change, every cell shows what the model holds.
+TEST_F(WindowViewTest, AGridsCellsShowWhatTheModelHoldsThroughEveryKindOfChange)
+{
+    build();
+    ui::Grid& grid = model.grid("Grid_a");
+    auto* w = widget<QTableWidget>("Grid_a");
+    const QColor changeColour(255, 214, 102);
+    const std::string longText = "Включается звонком хозяина и выключается через время";
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a cell gets a text", [&] { grid.setCell(1, 1, "v"); }},
+        {"another cell changes, the first stays", [&] { grid.setCell(1, 2, "7"); }},
+        {"the cell goes back to its earlier text", [&] { grid.setCell(1, 1, ""); }},
+        {"a mark without a new text", [&] { grid.setChangeMarkedCells({{1, 1}, {2, 2}}); }},
+        {"a new text under the mark", [&] { grid.setCell(1, 1, "v"); }},
+        {"the marks taken off", [&] { grid.setChangeMarkedCells({}); }},
+        {"more columns", [&] { grid.resize(3, 4); grid.setCell(2, 3, "новая"); }},
+        {"as many cells in other rows", [&] { grid.resize(4, 3); grid.setCell(3, 0, "x"); }},
+        {"a text cut at the border", [&] { grid.setColWidth(2, 600); grid.setCell(2, 2, longText); }},
+        {"the column wide enough again", [&] { grid.setColWidth(2, 12000); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        ASSERT_EQ(w->rowCount(), grid.rows()) << step.what;
+        ASSERT_EQ(w->columnCount(), grid.cols()) << step.what;
+        for (int r = 0; r < grid.rows(); ++r)
+            for (int c = 0; c < grid.cols(); ++c) {
+                QTableWidgetItem* item = w->item(r, c);
+                ASSERT_NE(item, nullptr) << step.what << " " << r << "," << c;
+                EXPECT_EQ(item->text(), QString::fromStdString(grid.cell(r, c))) << step.what << " " << r << "," << c;
+                EXPECT_EQ(item->background().color() == changeColour, grid.cellChangeMarked(r, c))
+                    << step.what << " " << r << "," << c;
+            }
+    }
+    // The cut text is whole in its tooltip only while it is cut.
+    EXPECT_EQ(w->item(2, 2)->toolTip(), QString());
+    grid.setColWidth(2, 600);
+    EXPECT_EQ(w->item(2, 2)->toolTip(), QString::fromStdString(longText));
 }
 
 TEST_F(WindowViewTest, UserActionsReachTheModelOnce)

@@ -1,4 +1,437 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
+<context>
+    <name>configurator</name>
+    <message>
+        <source>Заменить все настройки в окне заводскими?
+
+Прибор при этом не меняется: заводские настройки попадут в прибор, только когда вы нажмёте &quot;Записать настройки&quot;.</source>
+        <translation>Замінити всі налаштування у вікні заводськими?
+
+Прилад при цьому не змінюється: заводські налаштування потраплять у прилад, лише коли ви натиснете &quot;Записати налаштування&quot;.</translation>
+    </message>
+    <message>
+        <source>1 (отмечено) или 0 (не отмечено)</source>
+        <translation>1 (позначено) або 0 (не позначено)</translation>
+    </message>
+    <message>
+        <source>номер пункта списка от 0 до %1</source>
+        <translation>номер пункту списку від 0 до %1</translation>
+    </message>
+    <message>
+        <source>число, 1 (доступно) или 0 (недоступно)</source>
+        <translation>число, 1 (доступно) або 0 (недоступно)</translation>
+    </message>
+    <message>
+        <source>число от 0 до 255, по биту на каждую из восьми клеток таблицы</source>
+        <translation>число від 0 до 255, по біту на кожну з восьми клітинок таблиці</translation>
+    </message>
+    <message>
+        <source>%1 (подсвечено) или %2 (не подсвечено)</source>
+        <translation>%1 (підсвічено) або %2 (не підсвічено)</translation>
+    </message>
+    <message>
+        <source>любой текст</source>
+        <translation>будь-який текст</translation>
+    </message>
+    <message>
+        <source>Недопустимое изображение: %1</source>
+        <translation>Неприпустиме зображення: %1</translation>
+    </message>
+    <message>
+        <source>Файл загружен, но значения этих настроек заменены допустимыми:</source>
+        <translation>Файл завантажено, але значення цих налаштувань замінено допустимими:</translation>
+    </message>
+    <message>
+        <source>«%1»: в файле &quot;%2&quot;, теперь &quot;%3&quot;</source>
+        <translation>«%1»: у файлі &quot;%2&quot;, тепер &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… і ще %1</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл конфигурацию</source>
+        <translation>Зберегти конфігурацію у файл</translation>
+    </message>
+    <message>
+        <source>Открыть файл с конфигурацией</source>
+        <translation>Відкрити файл конфігурації</translation>
+    </message>
+    <message>
+        <source>значение пустое, а нужно число</source>
+        <translation>значення порожнє, а потрібне число</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; — не число</source>
+        <translation>значення &quot;%1&quot; — не число</translation>
+    </message>
+    <message>
+        <source>число &quot;%1&quot; выходит за допустимые пределы</source>
+        <translation>число &quot;%1&quot; виходить за допустимі межі</translation>
+    </message>
+    <message>
+        <source>значение &quot;%1&quot; недопустимо</source>
+        <translation>значення &quot;%1&quot; неприпустиме</translation>
+    </message>
+    <message>
+        <source>«%1»: %2; допустимо: %3</source>
+        <translation>«%1»: %2; допустимо: %3</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не загружен: строка %2, %3.
+Настройки в окне не изменены.</source>
+        <translation>Файл &quot;%1&quot; не завантажено: рядок %2, %3.
+Налаштування у вікні не змінено.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не загружен: %2.
+Настройки в окне не изменены.</source>
+        <translation>Файл &quot;%1&quot; не завантажено: %2.
+Налаштування у вікні не змінено.</translation>
+    </message>
+    <message>
+        <source>в файле нет ни одной настройки конфигурации</source>
+        <translation>у файлі немає жодного налаштування конфігурації</translation>
+    </message>
+    <message>
+        <source>настройки пришли неполными или искажёнными и не применены. Считайте их ещё раз.</source>
+        <translation>налаштування надійшли неповними або спотвореними і не застосовані. Зчитайте їх ще раз.</translation>
+    </message>
+    <message>
+        <source>Настройки в прибор не записаны.</source>
+        <translation>Налаштування в прилад не записано.</translation>
+    </message>
+    <message>
+        <source>Настройки из прибора не считаны.</source>
+        <translation>Налаштування з приладу не зчитано.</translation>
+    </message>
+    <message>
+        <source>Часы прибора не установлены.</source>
+        <translation>Годинник приладу не встановлено.</translation>
+    </message>
+    <message>
+        <source>Выходы прибора не переключены.</source>
+        <translation>Виходи приладу не перемкнено.</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации или нажмите &quot;Сброс в заводские настройки&quot;, затем запишите.</source>
+        <translation>Налаштування не записано: у вікні немає повної конфігурації, останнє зчитування з пристрою не завершилося без помилки. Зчитайте налаштування з пристрою ще раз, відкрийте повний файл конфігурації або натисніть &quot;Скинути до заводських налаштувань&quot;, потім запишіть.</translation>
+    </message>
+    <message>
+        <source>Нет связи: прибор не отвечает на %1</source>
+        <translation>Немає зв&apos;язку: прилад не відповідає на %1</translation>
+    </message>
+    <message>
+        <source>Прибор не отвечает на %1 уже %2 с (кабель отключён или прибор выключен?).%3 Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать &quot;%4&quot;.</source>
+        <translation>Прилад не відповідає на %1 вже %2 с (кабель від&apos;єднано або прилад вимкнено?).%3 Зв&apos;язок відновиться сам, щойно прилад відповість; можна й вибрати інший порт і натиснути &quot;%4&quot;.</translation>
+    </message>
+    <message>
+        <source>время устройства пришло искажённым и не показано.</source>
+        <translation>час пристрою надійшов спотвореним і не показаний.</translation>
+    </message>
+    <message>
+        <source>Сохранить конфигурацию в файл?</source>
+        <translation>Зберегти конфігурацію у файл?</translation>
+    </message>
+    <message>
+        <source>Выход с конфигуратора</source>
+        <translation>Вихід з конфігуратора</translation>
+    </message>
+    <message>
+        <source>Нет связи: порт %1 закрыт</source>
+        <translation>Немає зв&apos;язку: порт %1 закрито</translation>
+    </message>
+    <message>
+        <source>Ожидание ответа прибора на %1… %2 с</source>
+        <translation>Очікування відповіді приладу на %1… %2 с</translation>
+    </message>
+    <message>
+        <source>Прибор на связи: %1</source>
+        <translation>Прилад на зв&apos;язку: %1</translation>
+    </message>
+    <message>
+        <source>Время Устройства: %1</source>
+        <translation>Час пристрою: %1</translation>
+    </message>
+    <message>
+        <source>ОБНОВИТЕ версию ПО на %1 !!!</source>
+        <translation>ОНОВІТЬ прошивку до версії %1 !!!</translation>
+    </message>
+    <message>
+        <source>У Вас версия ПО %1. ОБНОВИТЕ на %2 !!!</source>
+        <translation>У Вас прошивка версії %1. ОНОВІТЬ до %2 !!!</translation>
+    </message>
+    <message>
+        <source>Модем не поддерживает текстовый режим отправки СМС</source>
+        <translation>Модем не підтримує текстовий режим надсилання SMS</translation>
+    </message>
+    <message>
+        <source>Модем не дает ответа при формировании СМС</source>
+        <translation>Модем не відповідає під час складання SMS</translation>
+    </message>
+    <message>
+        <source>Модем не дает OK при отправлении СМС</source>
+        <translation>Модем не дає OK під час надсилання SMS</translation>
+    </message>
+    <message>
+        <source>Звонок прервался: прибор не на связи</source>
+        <translation>Дзвінок обірвався: прилад не на зв&apos;язку</translation>
+    </message>
+    <message>
+        <source>Проверяю модем…</source>
+        <translation>Перевіряю модем…</translation>
+    </message>
+    <message>
+        <source>Кладу трубку…</source>
+        <translation>Кладу слухавку…</translation>
+    </message>
+    <message>
+        <source>Настройки в окне сохранены.</source>
+        <translation>Налаштування у вікні збережено.</translation>
+    </message>
+    <message>
+        <source>Модем отвечает. Введите номер прибора и нажмите «%1».</source>
+        <translation>Модем відповідає. Введіть номер приладу і натисніть «%1».</translation>
+    </message>
+    <message>
+        <source>Модем не отвечает на команды AT. Проверьте, что модем включён и подключён к выбранному порту, или выберите другой порт и нажмите «%1».</source>
+        <translation>Модем не відповідає на команди AT. Перевірте, що модем увімкнено і під&apos;єднано до вибраного порту, або виберіть інший порт і натисніть «%1».</translation>
+    </message>
+    <message>
+        <source>Модем не сообщил, чем закончился звонок на номер %1. Нажмите «%2» и позвоните снова.</source>
+        <translation>Модем не повідомив, чим закінчився дзвінок на номер %1. Натисніть «%2» і подзвоніть знову.</translation>
+    </message>
+    <message>
+        <source>Звонок завершён. Чтобы соединиться снова, нажмите «%1».</source>
+        <translation>Дзвінок завершено. Щоб з&apos;єднатися знову, натисніть «%1».</translation>
+    </message>
+    <message>
+        <source>выше +%1V</source>
+        <translation>вище +%1V</translation>
+    </message>
+    <message>
+        <source>ниже +%1V</source>
+        <translation>нижче +%1V</translation>
+    </message>
+    <message>
+        <source>Мониторинг входа выключен</source>
+        <translation>Моніторинг входу вимкнено</translation>
+    </message>
+    <message>
+        <source>Внешнее питание +12В, вход нарушен при  &quot;понижении&quot; питания ниже +%1V</source>
+        <translation>Зовнішнє живлення +12В, вхід порушено при &quot;зниженні&quot; живлення нижче +%1V</translation>
+    </message>
+    <message>
+        <source>Внешнее питание +12В, вход нарушен при &quot;повышении&quot; питания выше +%1V</source>
+        <translation>Зовнішнє живлення +12В, вхід порушено при &quot;підвищенні&quot; живлення вище +%1V</translation>
+    </message>
+    <message>
+        <source>прибор %1</source>
+        <translation>прилад %1</translation>
+    </message>
+    <message>
+        <source>Настройки, не записанные в прибор, от %1</source>
+        <translation>Налаштування, не записані в прилад, від %1</translation>
+    </message>
+    <message>
+        <source>Копия настроек прибора %1 от %2</source>
+        <translation>Копія налаштувань приладу %1 від %2</translation>
+    </message>
+    <message>
+        <source>Копии настроек, сохранённые перед каждой записью в прибор, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
+        <translation>Копії налаштувань, збережені перед кожним записом у прилад, і налаштування вікна, збережені перед зчитуванням із приладу. Виберіть рядок мишею або стрілками й пробілом.</translation>
+    </message>
+    <message>
+        <source>Копии настроек прибора %1, сохранённые перед каждой записью, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
+        <translation>Копії налаштувань приладу %1, збережені перед кожним записом, і налаштування вікна, збережені перед зчитуванням із приладу. Виберіть рядок мишею або стрілками й пробілом.</translation>
+    </message>
+    <message>
+        <source>Нет сохранённых настроек в папке %1</source>
+        <translation>У папці %1 немає збережених налаштувань</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Вибрано: %1</translation>
+    </message>
+    <message>
+        <source>%1: в копии &quot;%2&quot;, в окне &quot;%3&quot;</source>
+        <translation>%1: у копії &quot;%2&quot;, у вікні &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Настройки, не записанные в прибор, от %1 совпадают с настройками в окне.</source>
+        <translation>Налаштування, не записані в прилад, від %1 збігаються з налаштуваннями у вікні.</translation>
+    </message>
+    <message>
+        <source>Настройки, не записанные в прибор, от %1 отличаются от окна настройками (%2):
+
+%3</source>
+        <translation>Налаштування, не записані в прилад, від %1 відрізняються від вікна налаштуваннями (%2):
+
+%3</translation>
+    </message>
+    <message>
+        <source>Копия настроек прибора %1 от %2 совпадает с настройками в окне.</source>
+        <translation>Копія налаштувань приладу %1 від %2 збігається з налаштуваннями у вікні.</translation>
+    </message>
+    <message>
+        <source>Копия настроек прибора %1 от %2 отличается от окна настройками (%3):
+
+%4</source>
+        <translation>Копія налаштувань приладу %1 від %2 відрізняється від вікна налаштуваннями (%3):
+
+%4</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл %1:
+%2</source>
+        <translation>Не вдалося прочитати файл %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Загрузить в окно: %1?
+
+Настройки в окне будут заменены. В прибор они попадут, только когда вы нажмёте &quot;%2&quot;; до тех пор отличия от прибора отмечены в окне.</source>
+        <translation>Завантажити у вікно: %1?
+
+Налаштування у вікні буде замінено. У прилад вони потраплять, лише коли ви натиснете &quot;%2&quot;; доти відмінності від приладу позначено у вікні.</translation>
+    </message>
+    <message>
+        <source>Не удалось загрузить файл %1:
+%2</source>
+        <translation>Не вдалося завантажити файл %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Изменено настроек: %1</source>
+        <translation>Змінено налаштувань: %1</translation>
+    </message>
+    <message>
+        <source>Все настройки в окне такие же, как при последнем считывании из прибора, загрузке файла или сбросе в заводские настройки.</source>
+        <translation>Усі налаштування у вікні такі самі, як під час останнього зчитування з приладу, завантаження файлу або скидання до заводських налаштувань.</translation>
+    </message>
+    <message>
+        <source>Изменено настроек: %1
+
+%2</source>
+        <translation>Змінено налаштувань: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1: было &quot;%2&quot;, стало &quot;%3&quot;</source>
+        <translation>%1: було &quot;%2&quot;, стало &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить копию настроек прибора перед записью:
+%1
+
+Записать настройки в прибор без копии?</source>
+        <translation>Не вдалося зберегти копію налаштувань приладу перед записом:
+%1
+
+Записати налаштування в прилад без копії?</translation>
+    </message>
+    <message>
+        <source>Настройки, подготовленные в окне и не записанные в прибор, заменяются считанными из прибора. Они сохранены в файл
+%1
+Вернуть их в окно можно кнопкой &quot;%2&quot;.</source>
+        <translation>Налаштування, підготовлені у вікні й не записані в прилад, замінюються зчитаними з приладу. Їх збережено у файл
+%1
+Повернути їх у вікно можна кнопкою &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Настройки, подготовленные в окне, не записаны в прибор, и сохранить их не удалось:
+%1
+
+Настройки из прибора не считаны. Сохраните подготовленные кнопкой &quot;%2&quot;, затем нажмите &quot;%3&quot;.</source>
+        <translation>Налаштування, підготовлені у вікні, не записані в прилад, і зберегти їх не вдалося:
+%1
+
+Налаштування з приладу не зчитано. Збережіть підготовлені кнопкою &quot;%2&quot;, потім натисніть &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Сохранить сводку в PDF</source>
+        <translation>Зберегти зведення в PDF</translation>
+    </message>
+    <message>
+        <source>PDF-документ (*.pdf)</source>
+        <translation>Документ PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>сводка</source>
+        <translation>зведення</translation>
+    </message>
+    <message>
+        <source>Записано и проверено: настройки, считанные из прибора после записи, совпадают с записанными.</source>
+        <translation>Записано й перевірено: налаштування, зчитані з приладу після запису, збігаються із записаними.</translation>
+    </message>
+    <message>
+        <source>Записано и проверено: настройки, считанные из прибора %1 после записи, совпадают с записанными.</source>
+        <translation>Записано й перевірено: налаштування, зчитані з приладу %1 після запису, збігаються із записаними.</translation>
+    </message>
+    <message>
+        <source>%1: записано &quot;%2&quot;, в приборе &quot;%3&quot;</source>
+        <translation>%1: записано &quot;%2&quot;, у приладі &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Прибор подтвердил запись, но хранит не все настройки так, как они записаны. Настройки, которые прибор хранит иначе (%1):
+%2
+
+В окне теперь настройки, считанные из прибора. Проверьте их и запишите ещё раз.</source>
+        <translation>Прилад підтвердив запис, але зберігає не всі налаштування так, як їх записано. Налаштування, які прилад зберігає інакше (%1):
+%2
+
+У вікні тепер налаштування, зчитані з приладу. Перевірте їх і запишіть ще раз.</translation>
+    </message>
+    <message>
+        <source>Прибор подтвердил запись, но проверить её не удалось: настройки, считанные из прибора после записи, пришли повреждёнными. В окне оставлены записанные настройки. Нажмите &quot;%1&quot;, чтобы проверить ещё раз.</source>
+        <translation>Прилад підтвердив запис, але перевірити його не вдалося: налаштування, зчитані з приладу після запису, надійшли пошкодженими. У вікні залишено записані налаштування. Натисніть &quot;%1&quot;, щоб перевірити ще раз.</translation>
+    </message>
+    <message>
+        <source>Настройки в окне не отличаются от считанных из прибора: запись ничего в приборе не изменит.
+
+Записать настройки в прибор?</source>
+        <translation>Налаштування у вікні не відрізняються від зчитаних із приладу: запис нічого в приладі не змінить.
+
+Записати налаштування в прилад?</translation>
+    </message>
+    <message>
+        <source>Настройки из прибора не считаны, и в окне ничего не изменено.
+
+Записать настройки в прибор?</source>
+        <translation>Налаштування з приладу не зчитано, і у вікні нічого не змінено.
+
+Записати налаштування в прилад?</translation>
+    </message>
+    <message>
+        <source>Запись изменит в приборе настройки (%1):
+
+%2
+
+Записать настройки в прибор?</source>
+        <translation>Запис змінить у приладі налаштування (%1):
+
+%2
+
+Записати налаштування в прилад?</translation>
+    </message>
+    <message>
+        <source>Настройки из прибора не считаны; в окне изменены настройки (%1):
+
+%2
+
+Записать настройки в прибор?</source>
+        <translation>Налаштування з приладу не зчитано; у вікні змінено налаштування (%1):
+
+%2
+
+Записати налаштування в прилад?</translation>
+    </message>
+    <message>
+        <source>%1: в приборе &quot;%2&quot;, будет &quot;%3&quot;</source>
+        <translation>%1: у приладі &quot;%2&quot;, буде &quot;%3&quot;</translation>
+    </message>
+</context>
 </TS>

@@ -39,5 +39,25 @@
         <source>%v из %m</source>
         <translation>%v of %m</translation>
     </message>
+    <message>
+        <source>&amp;Язык:</source>
+        <translation>Lan&amp;guage:</translation>
+    </message>
+    <message>
+        <source>Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает.</source>
+        <translation>The language of the program's windows. The choice is remembered for the next start of both programs; --lang overrides it.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Выбор не запомнен</source>
+        <translation>Choice not saved</translation>
+    </message>
+    <message>
+        <source>Язык сменён до конца работы программы.</source>
+        <translation>The language is changed until the program ends.</translation>
+    </message>
 </context>
 </TS>

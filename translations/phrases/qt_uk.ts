@@ -39,5 +39,25 @@
         <source>%v из %m</source>
         <translation>%v з %m</translation>
     </message>
+    <message>
+        <source>&amp;Язык:</source>
+        <translation>&amp;Мова:</translation>
+    </message>
+    <message>
+        <source>Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает.</source>
+        <translation>Мова вікон програми. Вибір запам'ятовується для наступних запусків обох програм; --lang його перекриває.</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Выбор не запомнен</source>
+        <translation>Вибір не збережено</translation>
+    </message>
+    <message>
+        <source>Язык сменён до конца работы программы.</source>
+        <translation>Мову змінено до кінця роботи програми.</translation>
+    </message>
 </context>
 </TS>

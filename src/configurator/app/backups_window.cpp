@@ -7,7 +7,9 @@
 #include "configurator/editor/setting_labels.h"
 #include "configurator/files/config_reader.h"
 #include "platform/error.h"
+#include "platform/say.h"
 #include "ui/row_helpers.h"
+#include "ui/shown_texts.h"
 
 namespace app {
 namespace {
@@ -18,6 +20,14 @@ using namespace ui::rows;
 constexpr std::size_t kListedDifferences = 30;
 
 enum Column { ChosenColumn, TimeColumn, PanelColumn, DifferingColumn, Columns };
+
+// The grid's fixed texts; the view shows them in the window's language.
+constexpr const char* kTimeHeading = "Дата и время";
+constexpr const char* kPanelHeading = "Серийный номер";
+constexpr const char* kDifferingHeading = "Отличий от окна";
+constexpr const char* kNoneKept = "копий нет";
+constexpr const char* kUnreadable = "не читается";
+constexpr const char* kUnsent = "не записаны в прибор";
 
 ui::WindowTable backupsTable()
 {
@@ -46,17 +56,27 @@ ui::WindowTable backupsTable()
 
 std::string ownerText(const KeptConfiguration& kept)
 {
-    return kept.unsent() ? "не записаны в прибор" : "прибор " + kept.serial;
+    return kept.unsent() ? std::string(kUnsent) : platform::say("configurator", "прибор %1").arg(kept.serial).str();
 }
 
 std::string described(const KeptConfiguration& kept)
 {
-    const std::string what =
-        kept.unsent() ? "Настройки, не записанные в прибор," : "Копия настроек прибора " + kept.serial;
-    return what + " от " + kept.shownTime();
+    return kept.unsent() ? platform::say("configurator", "Настройки, не записанные в прибор, от %1").arg(kept.shownTime())
+                         : platform::say("configurator", "Копия настроек прибора %1 от %2")
+                               .arg(kept.serial)
+                               .arg(kept.shownTime());
 }
 
 }  // namespace
+
+platform::TextsToTranslate BackupsWindow::textsToTranslate(platform::EventLoop& loop)
+{
+    const ui::Window unseen(backupsTable(), loop);
+    platform::TextsToTranslate texts = ui::shownTexts(unseen);
+    for (const char* cell : {kTimeHeading, kPanelHeading, kDifferingHeading, kNoneKept, kUnreadable, kUnsent})
+        texts.add(cell);
+    return texts;
+}
 
 BackupsWindow::BackupsWindow(editor::MainWindow& w, const BackupFolder& folder, ChangeMarks& marks)
     : w_(w), folder_(folder), marks_(marks), window_(backupsTable(), w.services.loop)
@@ -91,25 +111,31 @@ void BackupsWindow::fill()
         }
     }
     window_.label("Label_about")
-        .setCaption((serial.empty() ? std::string("Копии настроек, сохранённые перед каждой записью в прибор")
-                                    : "Копии настроек прибора " + serial + ", сохранённые перед каждой записью") +
-                    ", и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или "
-                    "стрелками и пробелом.");
+        .setCaption(serial.empty()
+                        ? platform::say("configurator",
+                                        "Копии настроек, сохранённые перед каждой записью в прибор, и настройки окна, "
+                                        "сохранённые перед считыванием из прибора. Выберите строку мышью или "
+                                        "стрелками и пробелом.")
+                        : platform::say("configurator",
+                                        "Копии настроек прибора %1, сохранённые перед каждой записью, и настройки "
+                                        "окна, сохранённые перед считыванием из прибора. Выберите строку мышью или "
+                                        "стрелками и пробелом.")
+                              .arg(serial));
 
     ui::Grid& grid = window_.grid("Grid_kept");
     grid.resize(1 + std::max<int>(1, static_cast<int>(shown_.size())), Columns);
-    grid.setCell(0, TimeColumn, "Дата и время");
-    grid.setCell(0, PanelColumn, "Серийный номер");
-    grid.setCell(0, DifferingColumn, "Отличий от окна");
+    grid.setCell(0, TimeColumn, kTimeHeading);
+    grid.setCell(0, PanelColumn, kPanelHeading);
+    grid.setCell(0, DifferingColumn, kDifferingHeading);
     for (int c = 0; c < Columns; ++c)
         grid.setCell(1, c, "");
     if (shown_.empty())
-        grid.setCell(1, PanelColumn, "копий нет");
+        grid.setCell(1, PanelColumn, kNoneKept);
     for (std::size_t i = 0; i < shown_.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
         grid.setCell(row, TimeColumn, shown_[i].shownTime());
         grid.setCell(row, PanelColumn, ownerText(shown_[i]));
-        grid.setCell(row, DifferingColumn, differing_[i] < 0 ? "не читается" : std::to_string(differing_[i]));
+        grid.setCell(row, DifferingColumn, differing_[i] < 0 ? kUnreadable : std::to_string(differing_[i]));
     }
     choose(shown_.empty() ? -1 : std::min(std::max(chosen_, 0), static_cast<int>(shown_.size()) - 1));
 }
@@ -123,8 +149,10 @@ void BackupsWindow::choose(int index)
     for (int row = 1; row < grid.rows(); ++row)
         grid.setCell(row, ChosenColumn, row - 1 == chosen_ ? "►" : "");
     window_.label("Label_chosen")
-        .setCaption(chosen_ < 0 ? "Нет сохранённых настроек в папке " + folder_.path().string()
-                                : "Выбрано: " + shown_[static_cast<std::size_t>(chosen_)].file.string());
+        .setCaption(chosen_ < 0 ? platform::say("configurator", "Нет сохранённых настроек в папке %1")
+                                      .arg(folder_.path().string())
+                                : platform::say("configurator", "Выбрано: %1")
+                                      .arg(shown_[static_cast<std::size_t>(chosen_)].file.string()));
     const bool any = chosen_ >= 0;
     window_.button("Command_compare").setEnabled(any);
     window_.button("Command_load").setEnabled(any);
@@ -156,16 +184,32 @@ void BackupsWindow::compareWithWindow()
         return;
     try {
         const std::vector<SettingDifference> found = differencesFrom(*kept);
-        if (found.empty())
-            tell(described(*kept) + (kept->unsent() ? " совпадают" : " совпадает") + " с настройками в окне.",
+        const std::string listed = changeListText(
+            found, platform::phrase("configurator", "%1: в копии \"%2\", в окне \"%3\""), kListedDifferences);
+        if (kept->unsent())
+            tell(found.empty() ? platform::say("configurator",
+                                               "Настройки, не записанные в прибор, от %1 совпадают с настройками в окне.")
+                                     .arg(kept->shownTime())
+                               : platform::say("configurator", "Настройки, не записанные в прибор, от %1 отличаются "
+                                                               "от окна настройками (%2):\n\n%3")
+                                     .arg(kept->shownTime())
+                                     .arg(found.size())
+                                     .arg(listed),
                  platform::MessageIcon::Information);
         else
-            tell(described(*kept) + (kept->unsent() ? " отличаются" : " отличается") + " от окна настройками (" +
-                     std::to_string(found.size()) + "):\n\n" +
-                     changeListText(found, "в копии", "в окне", kListedDifferences),
+            tell(found.empty() ? platform::say("configurator",
+                                               "Копия настроек прибора %1 от %2 совпадает с настройками в окне.")
+                                     .arg(kept->serial)
+                                     .arg(kept->shownTime())
+                               : platform::say("configurator", "Копия настроек прибора %1 от %2 отличается от окна "
+                                                               "настройками (%3):\n\n%4")
+                                     .arg(kept->serial)
+                                     .arg(kept->shownTime())
+                                     .arg(found.size())
+                                     .arg(listed),
                  platform::MessageIcon::Information);
     } catch (const platform::Error& e) {
-        tell("Не удалось прочитать файл " + kept->file.string() + ":\n" + e.description(),
+        tell(platform::say("configurator", "Не удалось прочитать файл %1:\n%2").arg(kept->file.string()).arg(e.description()),
              platform::MessageIcon::Exclamation);
     }
 }
@@ -176,9 +220,12 @@ void BackupsWindow::loadIntoWindow()
     if (!kept)
         return;
     const auto answer = w_.services.host.messageBox(
-        "Загрузить в окно: " + described(*kept) + "?\n\nНастройки в окне будут заменены. В прибор они попадут, "
-        "только когда вы нажмёте \"Записать настройки\"; до тех пор отличия от прибора отмечены в окне.",
-        window_.design().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+        platform::say("configurator", "Загрузить в окно: %1?\n\nНастройки в окне будут заменены. В прибор они "
+                                      "попадут, только когда вы нажмёте \"%2\"; до тех пор отличия от прибора "
+                                      "отмечены в окне.")
+            .arg(described(*kept))
+            .arg(platform::shownInWindow("Form1", "Записать настройки")),
+        platform::shownInWindow(window_.design().name, window_.design().caption), platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes)
         return;
     try {
@@ -189,7 +236,7 @@ void BackupsWindow::loadIntoWindow()
             w_.holds_configuration = true;
         w_.services.port.note("backup loaded: " + kept->file.string());
     } catch (const platform::Error& e) {
-        tell("Не удалось загрузить файл " + kept->file.string() + ":\n" + e.description(),
+        tell(platform::say("configurator", "Не удалось загрузить файл %1:\n%2").arg(kept->file.string()).arg(e.description()),
              platform::MessageIcon::Exclamation);
         return;
     }
@@ -201,7 +248,8 @@ void BackupsWindow::openFolder() { w_.services.host.openUrl("file://" + folder_.
 
 void BackupsWindow::tell(const std::string& text, platform::MessageIcon icon)
 {
-    w_.services.host.messageBox(text, window_.design().caption, icon, platform::MessageButtons::Ok);
+    w_.services.host.messageBox(text, platform::shownInWindow(window_.design().name, window_.design().caption), icon,
+                                platform::MessageButtons::Ok);
 }
 
 }  // namespace app

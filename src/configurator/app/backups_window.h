@@ -4,6 +4,7 @@
 #include "configurator/app/backups.h"
 #include "configurator/app/settings_diff.h"
 #include "configurator/editor/main_window.h"
+#include "platform/translation.h"
 #include "ui/window.h"
 
 namespace app {
@@ -22,6 +23,10 @@ class ChangeMarks;
 class BackupsWindow {
 public:
     BackupsWindow(editor::MainWindow& w, const BackupFolder& folder, ChangeMarks& marks);
+
+    // The texts the window shows from its table and in its grid, for its
+    // translations.
+    static platform::TextsToTranslate textsToTranslate(platform::EventLoop& loop);
 
     ui::Window& window() { return window_; }
     const std::vector<KeptConfiguration>& shown() const { return shown_; }

@@ -201,34 +201,40 @@ void ChangeMarks::refresh()
     }
 }
 
-std::string ChangeMarks::statusText() const { return "Изменено настроек: " + std::to_string(marked_.size()); }
+std::string ChangeMarks::statusText() const
+{
+    return platform::say("configurator", "Изменено настроек: %1").arg(marked_.size());
+}
 
 void ChangeMarks::showList()
 {
     refresh();
     std::string text;
     if (marked_.empty())
-        text = "Все настройки в окне такие же, как при последнем считывании из прибора, загрузке файла или "
-               "сбросе в заводские настройки.";
+        text = platform::say("configurator",
+                             "Все настройки в окне такие же, как при последнем считывании из прибора, загрузке файла "
+                             "или сбросе в заводские настройки.");
     else
-        text = "Изменено настроек: " + std::to_string(marked_.size()) + "\n\n" +
-               changeListText(marked_, "было", "стало", kListedChanges);
-    w_.services.host.messageBox(text, w_.form1.design().caption, platform::MessageIcon::Information,
+        text = platform::say("configurator", "Изменено настроек: %1\n\n%2")
+                   .arg(marked_.size())
+                   .arg(changeListText(marked_, kChangedInWindow,
+                                       kListedChanges));
+    w_.services.host.messageBox(text, platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Information,
                                 platform::MessageButtons::Ok);
 }
 
-std::string changeListText(const std::vector<SettingDifference>& changes, const std::string& oldWord,
-                           const std::string& newWord, std::size_t most)
+std::string changeListText(const std::vector<SettingDifference>& changes, const platform::Phrase& line,
+                           std::size_t most)
 {
     std::string text;
     for (std::size_t i = 0; i < changes.size() && i < most; ++i) {
         const SettingDifference& d = changes[i];
         if (!text.empty())
             text += "\n";
-        text += d.label + ": " + oldWord + " \"" + d.first + "\", " + newWord + " \"" + d.second + "\"";
+        text += platform::say(line).arg(d.label).arg(d.first).arg(d.second).str();
     }
     if (changes.size() > most)
-        text += "\n… и ещё " + std::to_string(changes.size() - most);
+        text += "\n" + platform::say("configurator", "… и ещё %1").arg(changes.size() - most);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "configurator/app/settings_diff.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
+#include "platform/say.h"
 #include "platform/signal.h"
 
 namespace app {
@@ -50,7 +51,7 @@ public:
     void refresh();
     // The changed settings as last marked.
     const std::vector<SettingDifference>& marked() const { return marked_; }
-    // "Изменено настроек: N".
+    // "Изменено настроек: N", in the program's language.
     std::string statusText() const;
     // Shows the changed settings in a message box.
     void showList();
@@ -71,9 +72,12 @@ private:
     std::vector<platform::Subscription> followed_;
 };
 
-// One changed setting a line: «label»: было "old", станет "new"; a long
-// list is cut after `most` lines.
-std::string changeListText(const std::vector<SettingDifference>& changes, const std::string& oldWord,
-                           const std::string& newWord, std::size_t most);
+// One changed setting a line, worded by `line` from the setting's label
+// (%1), its old value (%2) and its new one (%3); a long list is cut after
+// `most` lines.
+std::string changeListText(const std::vector<SettingDifference>& changes, const platform::Phrase& line,
+                           std::size_t most);
+// The line of a setting changed in the window since its reference.
+constexpr platform::Phrase kChangedInWindow = platform::phrase("configurator", "%1: было \"%2\", стало \"%3\"");
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "configurator/editor/form1_controls.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace app {
 namespace {
@@ -69,9 +70,10 @@ bool SafetyNet::mayWrite()
     if (b.result != Backup::Result::Failed)
         return true;
     auto answer = w_.services.host.messageBox(
-        "Не удалось сохранить копию настроек прибора перед записью:\n" + b.reason +
-            "\n\nЗаписать настройки в прибор без копии?",
-        w_.form1.design().caption, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+        platform::say("configurator", "Не удалось сохранить копию настроек прибора перед записью:\n%1\n\n"
+                                      "Записать настройки в прибор без копии?")
+            .arg(b.reason),
+        platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Question, platform::MessageButtons::YesNo);
     return answer == platform::MessageAnswer::Yes;
 }
 
@@ -82,15 +84,19 @@ void SafetyNet::beforeAutomaticRead(editor::Go& go)
     try {
         std::filesystem::path file = folder_.saveUnsent(
             w_.services.clock.now(), files::encodeConfiguration(files::configurationEntries(w_)));
-        tellLater("Настройки, подготовленные в окне и не записанные в прибор, заменяются считанными из "
-                  "прибора. Они сохранены в файл\n" +
-                  file.string() + "\nВернуть их в окно можно кнопкой \"открыть файл\".");
+        tellLater(platform::say("configurator", "Настройки, подготовленные в окне и не записанные в прибор, "
+                                                "заменяются считанными из прибора. Они сохранены в файл\n%1\n"
+                                                "Вернуть их в окно можно кнопкой \"%2\".")
+                      .arg(file.string())
+                      .arg(platform::shownInWindow("Form1", "открыть файл")));
     } catch (const platform::Error& e) {
         // Nothing replaces settings that could not be kept.
-        tellLater("Настройки, подготовленные в окне, не записаны в прибор, и сохранить их не удалось:\n" +
-                  reasonOf(e, folder_) +
-                  "\n\nНастройки из прибора не считаны. Сохраните подготовленные кнопкой \"сохранить файл\", "
-                  "затем нажмите \"Считать настройки\".");
+        tellLater(platform::say("configurator", "Настройки, подготовленные в окне, не записаны в прибор, и сохранить "
+                                                "их не удалось:\n%1\n\nНастройки из прибора не считаны. Сохраните "
+                                                "подготовленные кнопкой \"%2\", затем нажмите \"%3\".")
+                      .arg(reasonOf(e, folder_))
+                      .arg(platform::shownInWindow("Form1", "сохранить файл"))
+                      .arg(platform::shownInWindow("Form1", "Считать настройки")));
         go.holdBack();
     }
 }
@@ -101,8 +107,8 @@ void SafetyNet::tellLater(std::string text)
     // while the message is open.
     w_.services.loop.callLater(0, [this, alive = alive_, text = std::move(text)] {
         if (*alive)
-            w_.services.host.messageBox(text, w_.form1.design().caption, platform::MessageIcon::Information,
-                                        platform::MessageButtons::Ok);
+            w_.services.host.messageBox(text, platform::shownInWindow("Form1", w_.form1.design().caption),
+                                        platform::MessageIcon::Information, platform::MessageButtons::Ok);
     });
 }
 

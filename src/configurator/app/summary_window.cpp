@@ -3,6 +3,7 @@
 #include "configurator/app/window_summary.h"
 #include "configurator/editor/form1_controls.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace app {
 namespace {
@@ -36,10 +37,11 @@ summary::Document SummaryWindow::current() const { return windowSummary(w_, read
 bool SummaryWindow::savePdf(const summary::Document& d, const PdfWriter& pdf)
 {
     platform::FileDialogRequest request;
-    request.title = "Сохранить сводку в PDF";
-    request.filter = "PDF-документ (*.pdf)|*.pdf|";
+    request.title = platform::say("configurator", "Сохранить сводку в PDF");
+    request.filter = platform::say("configurator", "PDF-документ (*.pdf)") + "|*.pdf|";
     const std::string serial = w_[form1::Label_ID].caption();
-    request.initialName = (readAt_ && !serial.empty() ? serial + "-" : std::string()) + "сводка.pdf";
+    request.initialName = (readAt_ && !serial.empty() ? serial + "-" : std::string()) +
+                          platform::say("configurator", "сводка") + ".pdf";
     request.forSaving = true;
     std::optional<std::string> path = w_.services.host.fileDialog(request);
     if (!path)
@@ -49,8 +51,8 @@ bool SummaryWindow::savePdf(const summary::Document& d, const PdfWriter& pdf)
     try {
         pdf(summary::toHtml(d), *path);
     } catch (const platform::Error& e) {
-        w_.services.host.messageBox(e.description(), w_.form1.design().caption, platform::MessageIcon::Critical,
-                                    platform::MessageButtons::Ok);
+        w_.services.host.messageBox(e.description(), platform::shownInWindow("Form1", w_.form1.design().caption),
+                                    platform::MessageIcon::Critical, platform::MessageButtons::Ok);
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "configurator/app/texts_to_translate.h"
 
+#include "configurator/app/backups_window.h"
 #include "configurator/app/file_window.h"
 #include "configurator/editor/output_mode_texts.h"
 #include "ui/shown_texts.h"
@@ -19,7 +20,7 @@ std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& lo
             if (tip == editor::output_mode_tooltip(mode, output, "1"))
                 main.add(tip);
         }
-    return {main, ui::shownTexts(w.help)};
+    return {main, ui::shownTexts(w.help), BackupsWindow::textsToTranslate(loop)};
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "configurator/files/config_reader.h"
 #include "image/dump_text.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace app {
 namespace {
@@ -99,25 +100,37 @@ std::string WriteCheck::outcomeText(const Outcome& outcome)
 {
     switch (outcome.result) {
     case Outcome::Result::Verified:
-        return "Записано и проверено: настройки, считанные из прибора" +
-               (outcome.serial.empty() ? std::string() : " " + outcome.serial) +
-               " после записи, совпадают с записанными.";
+        return outcome.serial.empty()
+                   ? platform::say("configurator", "Записано и проверено: настройки, считанные из прибора после "
+                                                   "записи, совпадают с записанными.")
+                   : platform::say("configurator", "Записано и проверено: настройки, считанные из прибора %1 после "
+                                                   "записи, совпадают с записанными.")
+                         .arg(outcome.serial);
     case Outcome::Result::StoredOtherwise: {
-        std::string text = "Прибор подтвердил запись, но хранит не все настройки так, как они записаны. "
-                           "Настройки, которые прибор хранит иначе (" +
-                           std::to_string(outcome.differences.size()) + "):\n";
+        std::string listed;
         for (std::size_t i = 0; i < outcome.differences.size() && i < kListedDifferences; ++i) {
             const SettingDifference& d = outcome.differences[i];
-            text += "\n" + d.label + ": записано \"" + d.first + "\", в приборе \"" + d.second + "\"";
+            listed += "\n" + platform::say("configurator", "%1: записано \"%2\", в приборе \"%3\"")
+                                 .arg(d.label)
+                                 .arg(d.first)
+                                 .arg(d.second);
         }
         if (outcome.differences.size() > kListedDifferences)
-            text += "\n… и ещё " + std::to_string(outcome.differences.size() - kListedDifferences);
-        return text + "\n\nВ окне теперь настройки, считанные из прибора. Проверьте их и запишите ещё раз.";
+            listed += "\n" + platform::say("configurator", "… и ещё %1")
+                                 .arg(outcome.differences.size() - kListedDifferences);
+        return platform::say("configurator",
+                             "Прибор подтвердил запись, но хранит не все настройки так, как они записаны. "
+                             "Настройки, которые прибор хранит иначе (%1):\n%2\n\nВ окне теперь настройки, "
+                             "считанные из прибора. Проверьте их и запишите ещё раз.")
+            .arg(outcome.differences.size())
+            .arg(listed);
     }
     case Outcome::Result::ReadFailed:
-        return "Прибор подтвердил запись, но проверить её не удалось: настройки, считанные из прибора после "
-               "записи, пришли повреждёнными. В окне оставлены записанные настройки. Нажмите \"Считать "
-               "настройки\", чтобы проверить ещё раз.";
+        return platform::say("configurator",
+                             "Прибор подтвердил запись, но проверить её не удалось: настройки, считанные из прибора "
+                             "после записи, пришли повреждёнными. В окне оставлены записанные настройки. Нажмите "
+                             "\"%1\", чтобы проверить ещё раз.")
+            .arg(platform::shownInWindow("Form1", "Считать настройки"));
     }
     return {};
 }
@@ -131,7 +144,8 @@ void WriteCheck::tell(const Outcome& outcome)
     // while the message is open.
     w_.services.loop.callLater(0, [this, alive = alive_, icon, text = outcomeText(outcome)] {
         if (*alive)
-            w_.services.host.messageBox(text, w_.form1.design().caption, icon, platform::MessageButtons::Ok);
+            w_.services.host.messageBox(text, platform::shownInWindow("Form1", w_.form1.design().caption), icon,
+                                        platform::MessageButtons::Ok);
     });
 }
 

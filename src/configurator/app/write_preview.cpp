@@ -18,33 +18,37 @@ void WritePreview::beforeWriteRequest(editor::Go& go)
 {
     if (!askBeforeWrite || go.heldBack)
         return;
-    const auto answer =
-        w_.services.host.messageBox(questionText(marks_.changesToPanel(), marks_.panelValues().has_value()),
-                                    w_.form1.design().caption, platform::MessageIcon::Question,
-                                    platform::MessageButtons::YesNo);
+    const auto answer = w_.services.host.messageBox(
+        questionText(marks_.changesToPanel(), marks_.panelValues().has_value()),
+        platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Question,
+        platform::MessageButtons::YesNo);
     if (answer != platform::MessageAnswer::Yes)
         go.holdBack();
 }
 
 std::string WritePreview::questionText(const std::vector<SettingDifference>& changes, bool panelRead)
 {
-    std::string text;
     if (changes.empty())
-        text = panelRead ? "Настройки в окне не отличаются от считанных из прибора: запись ничего в приборе не "
-                           "изменит."
-                         : "Настройки из прибора не считаны, и в окне ничего не изменено.";
-    else if (panelRead)
-        text = "Запись изменит в приборе настройки (" + std::to_string(changes.size()) + "):\n\n" +
-               writeChangeLines(changes, kListedChanges);
-    else
-        text = "Настройки из прибора не считаны; в окне изменены настройки (" + std::to_string(changes.size()) +
-               "):\n\n" + changeListText(changes, "было", "стало", kListedChanges);
-    return text + "\n\nЗаписать настройки в прибор?";
+        return panelRead ? platform::say("configurator",
+                                         "Настройки в окне не отличаются от считанных из прибора: запись ничего в "
+                                         "приборе не изменит.\n\nЗаписать настройки в прибор?")
+                         : platform::say("configurator", "Настройки из прибора не считаны, и в окне ничего не "
+                                                         "изменено.\n\nЗаписать настройки в прибор?");
+    if (panelRead)
+        return platform::say("configurator", "Запись изменит в приборе настройки (%1):\n\n%2\n\nЗаписать "
+                                             "настройки в прибор?")
+            .arg(changes.size())
+            .arg(writeChangeLines(changes, kListedChanges));
+    return platform::say("configurator", "Настройки из прибора не считаны; в окне изменены настройки (%1):\n\n%2"
+                                         "\n\nЗаписать настройки в прибор?")
+        .arg(changes.size())
+        .arg(changeListText(changes, kChangedInWindow,
+                            kListedChanges));
 }
 
 std::string writeChangeLines(const std::vector<SettingDifference>& changes, std::size_t most)
 {
-    return changeListText(changes, "в приборе", "будет", most);
+    return changeListText(changes, platform::phrase("configurator", "%1: в приборе \"%2\", будет \"%3\""), most);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "configurator/editor/catalogue.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/editor/procedures.h"
+#include "platform/say.h"
 
 namespace editor {
 namespace {
@@ -244,15 +245,21 @@ void fl_m(MainWindow& w)
     w.holds_configuration = true;
 }
 
-const char* const FactoryResetQuestion =
-    "Заменить все настройки в окне заводскими?\n\n"
-    "Прибор при этом не меняется: заводские настройки попадут в прибор, только когда вы нажмёте "
-    "\"Записать настройки\".";
+namespace {
+constexpr platform::Phrase FactoryReset =
+    platform::phrase("configurator",
+                     "Заменить все настройки в окне заводскими?\n\n"
+                     "Прибор при этом не меняется: заводские настройки попадут в прибор, только когда вы нажмёте "
+                     "\"Записать настройки\".");
+}  // namespace
+
+const char* const FactoryResetQuestion = FactoryReset.russian;
 
 void factory_reset(MainWindow& w)
 {
     // Enter answers "Нет": nothing in the window says what the values were.
-    auto answer = w.services.host.messageBox(FactoryResetQuestion, w.form1.design().caption,
+    auto answer = w.services.host.messageBox(platform::say(FactoryReset),
+                                             platform::shownInWindow("Form1", w.form1.design().caption),
                                              platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
     if (answer == platform::MessageAnswer::Yes) {
         fl_m(w);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/error.h"
+#include "platform/say.h"
 #include "ui/number_text.h"
 
 namespace editor {
@@ -121,17 +122,20 @@ std::optional<std::string> valueAsHeld(const Setting& s, std::string_view value)
 std::string allowedValues(const MainWindow& w, const Setting& s)
 {
     switch (s.kind) {
-    case ValueKind::CheckState: return "1 (отмечено) или 0 (не отмечено)";
-    case ValueKind::ListIndex: return "номер пункта списка от 0 до " + std::to_string(w.list(s.control).count() - 1);
-    case ValueKind::EnabledFlag: return "число, 1 (доступно) или 0 (недоступно)";
-    case ValueKind::MarkMask: return "число от 0 до 255, по биту на каждую из восьми клеток таблицы";
+    case ValueKind::CheckState: return platform::say("configurator", "1 (отмечено) или 0 (не отмечено)");
+    case ValueKind::ListIndex:
+        return platform::say("configurator", "номер пункта списка от 0 до %1").arg(w.list(s.control).count() - 1);
+    case ValueKind::EnabledFlag: return platform::say("configurator", "число, 1 (доступно) или 0 (недоступно)");
+    case ValueKind::MarkMask:
+        return platform::say("configurator", "число от 0 до 255, по биту на каждую из восьми клеток таблицы");
     case ValueKind::Colour:
-        return std::to_string(ui::color::Highlight) + " (подсвечено) или " + std::to_string(ui::color::ButtonFace) +
-               " (не подсвечено)";
+        return platform::say("configurator", "%1 (подсвечено) или %2 (не подсвечено)")
+            .arg(ui::color::Highlight)
+            .arg(ui::color::ButtonFace);
     case ValueKind::Text:
     case ValueKind::CellText: break;
     }
-    return "любой текст";
+    return platform::say("configurator", "любой текст");
 }
 
 bool isEnabled(const MainWindow& w, const Setting& s) { return controlOf(w, s).enabled(); }

@@ -9,6 +9,7 @@
 #include "configurator/editor/procedures.h"
 #include "link/port_buttons.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace editor {
 namespace {
@@ -113,7 +114,8 @@ void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
     ui::Picture& logo = w[form1::Image1];  // 12
     logo.loadFile("logo.jpg");
     if (!w.services.host.canShowPicture(logo.file()))
-        throw platform::Error(platform::errc::InvalidPicture, "Недопустимое изображение: logo.jpg");
+        throw platform::Error(platform::errc::InvalidPicture,
+                              platform::say("configurator", "Недопустимое изображение: %1").arg("logo.jpg"));
     ui::Rect place = logo.place();
     place.width = 2290;
     place.height = 1390;

@@ -6,6 +6,7 @@
 #include "configurator/editor/form1_controls.h"
 #include "configurator/editor/output_mode_texts.h"
 #include "configurator/editor/procedures.h"
+#include "platform/say.h"
 #include "ui/control_row.h"
 
 namespace editor {
@@ -46,14 +47,15 @@ void rebuildThresholdList(MainWindow& w, const std::string& field, const std::st
     std::string volts = tenthsOf(w, field);
     ui::List& l = w.list(list);
     l.clear();
-    l.addItem("выше +" + volts + "V");
-    l.addItem("ниже +" + volts + "V");
+    l.addItem(platform::say("configurator", "выше +%1V").arg(volts));
+    l.addItem(platform::say("configurator", "ниже +%1V").arg(volts));
     l.setListIndex(1);
 }
 
 void rewriteLowBatteryLabel(MainWindow& w)
 {
-    w[form1::Label_low_batt].setCaption("ниже +" + tenthsOf(w, "Text_lev_low_batt") + "V");
+    w[form1::Label_low_batt].setCaption(
+        platform::say("configurator", "ниже +%1V").arg(tenthsOf(w, "Text_lev_low_batt")));
 }
 
 // The mode list tooltip of every output working as a thermostat on the

@@ -6,6 +6,7 @@
 #include "configurator/editor/form1_controls.h"
 #include "configurator/editor/input_properties.h"
 #include "configurator/editor/procedures.h"
+#include "platform/say.h"
 
 namespace editor {
 namespace {
@@ -53,7 +54,8 @@ void sxema(MainWindow& w)
     ui::Grid& props = w[form1::MSFlexGrid_inputs_properties];
 
     for (int input = 1; input <= 4; ++input)
-        show(w, "Picture_z" + std::to_string(input), NothingConnected, "Мониторинг входа выключен");
+        show(w, "Picture_z" + std::to_string(input), NothingConnected,
+             platform::say("configurator", "Мониторинг входа выключен"));
     w[form1::Picture_12v].setToolTip("Внешнее питание +12В, мониторинг этого входа выключен");
     w[form1::Picture_gnd1].setToolTip("Корпус, к минусу внешенего источника питания");
     w[form1::Picture_gnd2].setToolTip("Корпус, используется для шлейфов");
@@ -75,10 +77,13 @@ void sxema(MainWindow& w)
         const bool below = w[form1::Check_zero8].listIndex() == 1;
         const std::string threshold =
             tenths(leadingNumber(w[form1::Text_lev_12v].text()), w.services.regional.decimalSeparator());
-        w[form1::Picture_12v]
-            .setToolTip(std::string(below ? R"(Внешнее питание +12В, вход нарушен при  "понижении" питания ниже +)"
-                                          : R"(Внешнее питание +12В, вход нарушен при "повышении" питания выше +)") +
-                        threshold + "V");
+        w[form1::Picture_12v].setToolTip(
+            below ? platform::say("configurator",
+                                  R"(Внешнее питание +12В, вход нарушен при  "понижении" питания ниже +%1V)")
+                        .arg(threshold)
+                  : platform::say("configurator",
+                                  R"(Внешнее питание +12В, вход нарушен при "повышении" питания выше +%1V)")
+                        .arg(threshold));
     }
 
     for (int output = 1; output <= 3; ++output) {

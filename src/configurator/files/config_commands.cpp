@@ -5,12 +5,16 @@
 #include "configurator/files/config_writer.h"
 #include "files/file_io.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace files {
 namespace {
 
-// The program's title: the window's design caption.
-std::string programTitle(const editor::MainWindow& w) { return w.form1.design().caption; }
+// The program's title: the window's design caption, as the window shows it.
+std::string programTitle(const editor::MainWindow& w)
+{
+    return platform::shownInWindow("Form1", w.form1.design().caption);
+}
 
 void showError(editor::MainWindow& w, const std::string& text)
 {
@@ -18,10 +22,10 @@ void showError(editor::MainWindow& w, const std::string& text)
 }
 
 // The chosen path; raises the dialog's cancel error when there is none.
-std::string askForFile(editor::MainWindow& w, const char* title, std::string initialName, bool forSaving)
+std::string askForFile(editor::MainWindow& w, const platform::Phrase& title, std::string initialName, bool forSaving)
 {
     platform::FileDialogRequest request;
-    request.title = title;
+    request.title = platform::say(title);
     request.filter = kConfigFilter;
     request.initialName = std::move(initialName);
     request.mustExist = !forSaving;
@@ -120,13 +124,16 @@ void openConfigurationFile(editor::MainWindow& w)
 std::string replacedValuesText(const std::vector<ReplacedValue>& replaced)
 {
     constexpr std::size_t MostShown = 20;
-    std::string text = "Файл загружен, но значения этих настроек заменены допустимыми:";
+    std::string text = platform::say("configurator", "Файл загружен, но значения этих настроек заменены допустимыми:");
     for (std::size_t i = 0; i < replaced.size() && i < MostShown; ++i) {
         const ReplacedValue& r = replaced[i];
-        text += "\n«" + r.label + "»: в файле \"" + r.inFile + "\", теперь \"" + r.held + "\"";
+        text += "\n" + platform::say("configurator", "«%1»: в файле \"%2\", теперь \"%3\"")
+                           .arg(r.label)
+                           .arg(r.inFile)
+                           .arg(r.held);
     }
     if (replaced.size() > MostShown)
-        text += "\n… и ещё " + std::to_string(replaced.size() - MostShown);
+        text += "\n" + platform::say("configurator", "… и ещё %1").arg(replaced.size() - MostShown);
     return text;
 }
 

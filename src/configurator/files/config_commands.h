@@ -4,14 +4,15 @@
 
 #include "configurator/editor/main_window.h"
 #include "configurator/files/config_reader.h"
+#include "platform/say.h"
 #include "platform/signal.h"
 
 // The window's commands "сохранить файл" and "открыть файл".
 namespace files {
 
 inline constexpr const char* kConfigFilter = " Files (*.cfq)|*.cfq|";
-inline constexpr const char* kSaveTitle = "Сохранить в файл конфигурацию";
-inline constexpr const char* kOpenTitle = "Открыть файл с конфигурацией";
+inline constexpr platform::Phrase kSaveTitle = platform::phrase("configurator", "Сохранить в файл конфигурацию");
+inline constexpr platform::Phrase kOpenTitle = platform::phrase("configurator", "Открыть файл с конфигурацией");
 inline constexpr const char* kConfigExtension = ".cfq";
 
 // The chosen path with ".cfq" added when its file name has no extension, so

@@ -9,6 +9,7 @@
 #include "configurator/editor/setting_labels.h"
 #include "files/file_io.h"
 #include "platform/regular_file.h"
+#include "platform/say.h"
 #include "ui/number_text.h"
 
 namespace files {
@@ -38,12 +39,13 @@ const Setting* fileSetting(std::string_view key)
 // Why the field refuses the value, in plain words.
 std::string refusal(const LoadFault& fault)
 {
-    const std::string quoted = "\"" + fault.value + "\"";
     switch (fault.error.number()) {
     case platform::errc::TypeMismatch:
-        return fault.value.empty() ? "значение пустое, а нужно число" : "значение " + quoted + " — не число";
-    case platform::errc::Overflow: return "число " + quoted + " выходит за допустимые пределы";
-    default: return "значение " + quoted + " недопустимо";
+        return fault.value.empty() ? platform::say("configurator", "значение пустое, а нужно число")
+                                   : platform::say("configurator", "значение \"%1\" — не число").arg(fault.value);
+    case platform::errc::Overflow:
+        return platform::say("configurator", "число \"%1\" выходит за допустимые пределы").arg(fault.value);
+    default: return platform::say("configurator", "значение \"%1\" недопустимо").arg(fault.value);
     }
 }
 
@@ -53,8 +55,12 @@ std::string reasonOf(const editor::MainWindow& w, const LoadFault& fault)
     // The older key names no control: it stands for the internal
     // temperature's row of the notices grid.
     const Setting& named = s ? *s : editor::setting("Form1.MSFlexGrid_temperature.Row = 1");
-    const std::string allowed = s ? editor::allowedValues(w, *s) : "1 (отмечено) или 0 (не отмечено)";
-    return "«" + editor::settingLabel(w, named) + "»: " + refusal(fault) + "; допустимо: " + allowed;
+    const std::string allowed =
+        s ? editor::allowedValues(w, *s) : platform::say("configurator", "1 (отмечено) или 0 (не отмечено)").str();
+    return platform::say("configurator", "«%1»: %2; допустимо: %3")
+        .arg(editor::settingLabel(w, named))
+        .arg(refusal(fault))
+        .arg(allowed);
 }
 
 // The older key stands for bit 0 of the internal temperature's row of
@@ -126,9 +132,16 @@ std::optional<LoadFault> checkConfiguration(const editor::MainWindow& w, const s
 
 RefusedConfiguration::RefusedConfiguration(int number, const std::string& path, int line, std::string key,
                                            std::string reason)
-    : platform::Error(number, "Файл \"" + path + "\" не загружен: " +
-                                  (line > 0 ? "строка " + std::to_string(line) + ", " : "") + reason +
-                                  ".\nНастройки в окне не изменены."),
+    : platform::Error(number, line > 0 ? platform::say("configurator",
+                                                       "Файл \"%1\" не загружен: строка %2, %3.\n"
+                                                       "Настройки в окне не изменены.")
+                                             .arg(path)
+                                             .arg(line)
+                                             .arg(reason)
+                                       : platform::say("configurator",
+                                                       "Файл \"%1\" не загружен: %2.\nНастройки в окне не изменены.")
+                                             .arg(path)
+                                             .arg(reason)),
       line_(line), key_(std::move(key)), reason_(std::move(reason))
 {
 }
@@ -138,7 +151,7 @@ std::vector<ConfigLine> readConfiguration(const editor::MainWindow& w, const std
     std::vector<ConfigLine> lines = splitConfiguration(platform::readRegularFile(path, kMaxConfigurationBytes));
     if (coverageOf(lines).knownKeys == 0)
         throw RefusedConfiguration(platform::errc::PathFileAccess, path, 0, {},
-                                   "в файле нет ни одной настройки конфигурации");
+                                   platform::say("configurator", "в файле нет ни одной настройки конфигурации"));
     if (auto fault = checkConfiguration(w, lines))
         throw RefusedConfiguration(fault->error.number(), path, fault->line, fault->key, reasonOf(w, *fault));
     return lines;

@@ -10,6 +10,7 @@
 #include "image/setting_decoder.h"
 #include "link/frames.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace image {
 namespace {
@@ -23,8 +24,8 @@ DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
         return DumpText(Receive_EEPROM);
     } catch (const platform::Error&) {
         w[form1::Label_ok].setCaption("L    :- (");
-        throw devlink::DamagedFrame("настройки пришли неполными или искажёнными и не применены. Считайте их "
-                                    "ещё раз.");
+        throw devlink::DamagedFrame(platform::say("configurator", "настройки пришли неполными или искажёнными и не "
+                                                                  "применены. Считайте их ещё раз."));
     }
 }
 

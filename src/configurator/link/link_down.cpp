@@ -2,6 +2,7 @@
 
 #include "configurator/editor/form1_controls.h"
 #include "link/commands.h"
+#include "platform/say.h"
 
 namespace devlink {
 
@@ -42,13 +43,13 @@ std::string unansweredRequestText(const Session& session)
 {
     using Request = Session::Request;
     if (session.send_command || session.awaiting == Request::Write)
-        return " Настройки в прибор не записаны.";
+        return " " + platform::say("configurator", "Настройки в прибор не записаны.");
     if (session.receive_command || session.awaiting == Request::Read)
-        return " Настройки из прибора не считаны.";
+        return " " + platform::say("configurator", "Настройки из прибора не считаны.");
     if (session.set_time || session.awaiting == Request::Clock)
-        return " Часы прибора не установлены.";
+        return " " + platform::say("configurator", "Часы прибора не установлены.");
     if (session.set_output_command)
-        return " Выходы прибора не переключены.";
+        return " " + platform::say("configurator", "Выходы прибора не переключены.");
     return "";
 }
 

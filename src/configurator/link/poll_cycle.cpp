@@ -10,6 +10,7 @@
 #include "link/port_buttons.h"
 #include "link/port_controls.h"
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace devlink {
 
@@ -49,10 +50,15 @@ void clampLowBatteryBeforeWrite(editor::MainWindow& w)
         w[form1::Text_lev_low_batt].setText(w[form1::Text_lev_12v].text());
 }
 
-const char* const PollCycle::IncompleteConfiguration =
+namespace {
+constexpr platform::Phrase Incomplete = platform::phrase(
+    "configurator",
     "Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не "
     "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
-    "или нажмите \"Сброс в заводские настройки\", затем запишите.";
+    "или нажмите \"Сброс в заводские настройки\", затем запишите.");
+}  // namespace
+
+const char* const PollCycle::IncompleteConfiguration = Incomplete.russian;
 
 PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Events& events,
                      editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
@@ -121,14 +127,17 @@ bool PollCycle::fellSilent()
     const std::string dropped = unansweredRequestText(session_);
     showLinkDown(w_, session_);
     unlockPortControls(w_.form1);
-    status_.show("Нет связи: прибор не отвечает на " + port);
+    status_.show(platform::say("configurator", "Нет связи: прибор не отвечает на %1").arg(port));
     w_.services.host.messageBox(
-        "Прибор не отвечает на " + port + " уже " +
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(silent).count()) +
-            " с (кабель отключён или прибор выключен?)." + dropped +
-            " Связь восстановится сама, как только прибор ответит; можно и выбрать другой порт и нажать \"" +
-            w_[port_controls::CmdN(0)].caption() + "\".",
-        w_.form1.design().caption, platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
+        platform::say("configurator", "Прибор не отвечает на %1 уже %2 с (кабель отключён или прибор выключен?).%3"
+                                      " Связь восстановится сама, как только прибор ответит; можно и выбрать другой "
+                                      "порт и нажать \"%4\".")
+            .arg(port)
+            .arg(std::chrono::duration_cast<std::chrono::seconds>(silent).count())
+            .arg(dropped)
+            .arg(platform::shownInWindow("Form1", w_[port_controls::CmdN(0)].caption())),
+        platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Exclamation,
+        platform::MessageButtons::Ok);
     return true;
 }
 
@@ -145,8 +154,8 @@ void PollCycle::recover(const std::string& description)
 {
     unlock();
     w_.services.loop.processEvents();
-    w_.services.host.messageBox(description, w_.form1.design().caption, platform::MessageIcon::None,
-                                platform::MessageButtons::Ok);
+    w_.services.host.messageBox(description, platform::shownInWindow("Form1", w_.form1.design().caption),
+                                platform::MessageIcon::None, platform::MessageButtons::Ok);
     session_.Buffer.clear();
     w_.services.loop.processEvents();
 }
@@ -166,7 +175,7 @@ void PollCycle::findFramesBeforeStatus()
     if (auto clock = findClockFrame(Buffer)) {
         keepFrom(Buffer, clock->keepFrom);
         if (!clock->readable)
-            throw DamagedFrame("время устройства пришло искажённым и не показано.");
+            throw DamagedFrame(platform::say("configurator", "время устройства пришло искажённым и не показано."));
         display_.showClock(clock->time);
         events_.clockSeen.notify(clock->time);
     }
@@ -349,7 +358,8 @@ void PollCycle::writeRequest()
     if (!w.holds_configuration) {
         // Leftovers of a failed read (emptied fields, older values) would
         // overwrite the panel's configuration with settings nobody chose.
-        w.services.host.messageBox(IncompleteConfiguration, w.form1.design().caption,
+        w.services.host.messageBox(platform::say(Incomplete),
+                                   platform::shownInWindow("Form1", w.form1.design().caption),
                                    platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
         return;
     }

@@ -6,6 +6,7 @@
 #include "link/port_buttons.h"
 #include "link/port_controls.h"
 #include "link/terminal_text.h"
+#include "platform/say.h"
 
 namespace devlink {
 
@@ -48,7 +49,8 @@ void PortLink::everyClick()
 bool PortLink::mayLeave()
 {
     w_.services.port.note("user pressed \"" + w_[port_controls::CmdN(1)].caption() + "\"");
-    auto answer = w_.services.host.messageBox("Сохранить конфигурацию в файл?", "Выход с конфигуратора",
+    auto answer = w_.services.host.messageBox(platform::say("configurator", "Сохранить конфигурацию в файл?"),
+                                              platform::say("configurator", "Выход с конфигуратора"),
                                               platform::MessageIcon::None, platform::MessageButtons::YesNoCancel);
     switch (answer) {
     case platform::MessageAnswer::Yes: return save_.save_configuration();
@@ -66,8 +68,9 @@ void PortLink::gone()
     session_.autoload_done = false;  // another panel may be behind the next connect
     w[form1::Timer_help].setInterval(0);
     unlockPortControls(w.form1);
-    status_.show("Нет связи: порт " + port + " закрыт");
-    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered), w.form1.design().caption,
+    status_.show(platform::say("configurator", "Нет связи: порт %1 закрыт").arg(port));
+    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered),
+                               platform::shownInWindow("Form1", w.form1.design().caption),
                                platform::MessageIcon::Critical, platform::MessageButtons::Ok);
 }
 

@@ -1,5 +1,7 @@
 #include "configurator/link/port_status.h"
 
+#include "platform/say.h"
+
 namespace devlink {
 namespace {
 
@@ -16,7 +18,7 @@ PortStatusLine::PortStatusLine(editor::MainWindow& window) : w_(window)
 
 std::string PortStatusLine::waitingText(const std::string& port, int seconds)
 {
-    return "Ожидание ответа прибора на " + port + "… " + std::to_string(seconds) + " с";
+    return platform::say("configurator", "Ожидание ответа прибора на %1… %2 с").arg(port).arg(seconds);
 }
 
 void PortStatusLine::waiting(const std::string& port)
@@ -33,7 +35,10 @@ void PortStatusLine::tick()
     w_.label(Line).setCaption(waitingText(port_, seconds_));
 }
 
-void PortStatusLine::answered(const std::string& port) { show("Прибор на связи: " + port); }
+void PortStatusLine::answered(const std::string& port)
+{
+    show(platform::say("configurator", "Прибор на связи: %1").arg(port));
+}
 
 void PortStatusLine::show(const std::string& text)
 {

@@ -1,6 +1,7 @@
 #include "configurator/link/status_display.h"
 
 #include "configurator/editor/form1_controls.h"
+#include "platform/say.h"
 #include "platform/utf8.h"
 
 namespace devlink {
@@ -32,7 +33,7 @@ StatusDisplay::StatusDisplay(editor::MainWindow& window) : w_(window)
 
 void StatusDisplay::showClock(const std::string& time)
 {
-    w_[form1::Label_clock].setCaption(ClockCaption + time);
+    w_[form1::Label_clock].setCaption(platform::say("configurator", "Время Устройства: %1").arg(time));
 }
 
 void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
@@ -40,14 +41,15 @@ void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
     const std::string expectedShort = platform::utf8::right(ExpectedVersion, 3);
     std::optional<std::string> version = statusVersion(buffer, p);
     if (!version) {
-        w_[form1::Label_clock].setCaption("ОБНОВИТЕ версию ПО на " + expectedShort + " !!!");
+        w_[form1::Label_clock].setCaption(
+            platform::say("configurator", "ОБНОВИТЕ версию ПО на %1 !!!").arg(expectedShort));
         return;
     }
     w_[form1::Label_version].setCaption(*version);
     if (*version != ExpectedVersion)
-        w_[form1::Label_clock]
-            .setCaption("У Вас версия ПО " + platform::utf8::right(*version, 3) + ". ОБНОВИТЕ на " + expectedShort +
-                        " !!!");
+        w_[form1::Label_clock].setCaption(platform::say("configurator", "У Вас версия ПО %1. ОБНОВИТЕ на %2 !!!")
+                                              .arg(platform::utf8::right(*version, 3))
+                                              .arg(expectedShort));
 }
 
 std::string StatusDisplay::input8LevelText(std::uint8_t byte, const std::string& decimalSeparator)

@@ -15,9 +15,6 @@ public:
     explicit StatusDisplay(editor::MainWindow& window);
 
     static constexpr const char* ExpectedVersion = "RZ4.5";
-    // Label_clock shows the panel's clock after this text.
-    static constexpr const char* ClockCaption = "Время Устройства: ";
-
     void showClock(const std::string& time);
     // Version of the status frame at p, with a warning in Label_clock when
     // it is missing or not the expected one.

@@ -11,6 +11,7 @@
 #include "modem/sms.h"
 #include "platform/cp1251.h"
 #include "platform/error.h"
+#include "platform/say.h"
 #include "platform/utf8.h"
 
 namespace modem {
@@ -20,7 +21,8 @@ namespace {
 // A preset entry begins with the panel's SMS command.
 constexpr std::size_t PresetCommandLength = 8;
 
-std::string quoted(const std::string& text) { return "«" + text + "»"; }
+// A caption of the window named in a sentence, as the window shows it.
+std::string shown(const std::string& caption) { return platform::shownInWindow("Form1", caption); }
 
 }  // namespace
 
@@ -38,21 +40,22 @@ CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Ev
 
 CsdTab::~CsdTab() { *alive_ = false; }
 
-const std::string& CsdTab::smsFailureText(int failure)
+std::string CsdTab::smsFailureText(int failure)
 {
-    static const std::array<std::string, 3> texts = {
-        "Модем не поддерживает текстовый режим отправки СМС",
-        "Модем не дает ответа при формировании СМС",
-        "Модем не дает OK при отправлении СМС",
+    static constexpr std::array<platform::Phrase, 3> texts = {
+        platform::phrase("configurator", "Модем не поддерживает текстовый режим отправки СМС"),
+        platform::phrase("configurator", "Модем не дает ответа при формировании СМС"),
+        platform::phrase("configurator", "Модем не дает OK при отправлении СМС"),
     };
-    return texts.at(static_cast<std::size_t>(failure - 1));
+    return platform::say(texts.at(static_cast<std::size_t>(failure - 1)));
 }
 
 devlink::Line CsdTab::panelLine()
 {
     auto check = [this] {
         if (call_.down())
-            throw devlink::LinkLost(platform::errc::PortNotOpen, "Звонок прервался: прибор не на связи");
+            throw devlink::LinkLost(platform::errc::PortNotOpen,
+                                   platform::say("configurator", "Звонок прервался: прибор не на связи"));
     };
     return devlink::Line{
         [this, check](const std::string& bytes) {
@@ -90,17 +93,19 @@ void CsdTab::startModem()
     w_[form1::Check_csd_mode].setEnabled(false);
     call_.hungUp();
     modemAnswered_ = false;
-    tell("Проверяю модем…");
+    tell(platform::say("configurator", "Проверяю модем…"));
     resetModem(line_);
     if (modemAnswered_) {
-        tell("Модем отвечает. Введите номер прибора и нажмите " + quoted(w_[form1::Cmd_atd].caption()) + ".");
+        tell(platform::say("configurator", "Модем отвечает. Введите номер прибора и нажмите «%1».")
+                 .arg(shown(w_[form1::Cmd_atd].caption())));
         return;
     }
     // Most likely another port: the user may choose one and connect again.
     for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
         w_.form1.find(name)->setEnabled(true);
-    tell("Модем не отвечает на команды AT. Проверьте, что модем включён и подключён к выбранному порту, "
-         "или выберите другой порт и нажмите " + quoted(w_[port_controls::CmdN(0)].caption()) + ".");
+    tell(platform::say("configurator", "Модем не отвечает на команды AT. Проверьте, что модем включён и подключён "
+                                       "к выбранному порту, или выберите другой порт и нажмите «%1».")
+             .arg(shown(w_[port_controls::CmdN(0)].caption())));
 }
 
 void CsdTab::modem_start()
@@ -113,7 +118,8 @@ bool CsdTab::refused(const std::optional<std::string>& problem)
 {
     if (!problem)
         return false;
-    w_.services.host.messageBox(*problem, w_.form1.caption(), platform::MessageIcon::Exclamation,
+    w_.services.host.messageBox(*problem, platform::shownInWindow("Form1", w_.form1.caption()),
+                                platform::MessageIcon::Exclamation,
                                 platform::MessageButtons::Ok);
     return true;
 }
@@ -150,8 +156,10 @@ void CsdTab::dialOverdue(long dial)
     // A panel that answers shows the call stands, whatever the modem said.
     if (dial != dials_ || call_.state() != CallState::Dialling || w_[form1::Label_link].visible())
         return;
-    tell("Модем не сообщил, чем закончился звонок на номер " + number_ + ". Нажмите " +
-         quoted(w_[form1::Cmd_ath].caption()) + " и позвоните снова.");
+    tell(platform::say("configurator", "Модем не сообщил, чем закончился звонок на номер %1. Нажмите «%2» и "
+                                       "позвоните снова.")
+             .arg(number_)
+             .arg(shown(w_[form1::Cmd_ath].caption())));
 }
 
 void CsdTab::hangUp()
@@ -170,7 +178,7 @@ void CsdTab::hangUp()
     w_[form1::Label_modem_problem].setCaption("");
     w_[form1::Command_send].setEnabled(false);
     w_[form1::Command_receiv].setEnabled(false);
-    tell("Кладу трубку…");
+    tell(platform::say("configurator", "Кладу трубку…"));
     try {
         modem::hangUp(line_, ConfiguratorHangUp);
     } catch (const platform::Error& e) {
@@ -180,7 +188,8 @@ void CsdTab::hangUp()
     devlink::showLinkDown(w_, session_);
     w_[form1::Cmd_atd].setEnabled(true);
     w_[form1::Command_send_sms].setEnabled(true);
-    tell("Звонок завершён. Чтобы соединиться снова, нажмите " + quoted(w_[form1::Cmd_atd].caption()) + ".");
+    tell(platform::say("configurator", "Звонок завершён. Чтобы соединиться снова, нажмите «%1».")
+             .arg(shown(w_[form1::Cmd_atd].caption())));
 }
 
 void CsdTab::heard(const platform::Bytes& bytes)
@@ -197,7 +206,7 @@ void CsdTab::heard(const platform::Bytes& bytes)
 
 void CsdTab::callChanged(const CallNews& news)
 {
-    const std::string sentence = callSentence(news, number_, w_[form1::Cmd_atd].caption());
+    const std::string sentence = callSentence(news, number_, shown(w_[form1::Cmd_atd].caption()));
     switch (news.now) {
     case CallState::Standing:
         tell(sentence);
@@ -208,11 +217,11 @@ void CsdTab::callChanged(const CallNews& news)
         return;
     case CallState::Lost: {
         callDown();
-        const std::string told = sentence + " Настройки в окне сохранены.";
+        const std::string told = sentence + " " + platform::say("configurator", "Настройки в окне сохранены.");
         tell(told);
         // The user may be on another tab, in the middle of a read or a write.
-        w_.services.host.messageBox(told, w_.form1.design().caption, platform::MessageIcon::Exclamation,
-                                    platform::MessageButtons::Ok);
+        w_.services.host.messageBox(told, platform::shownInWindow("Form1", w_.form1.design().caption),
+                                    platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
         return;
     }
     case CallState::Idle:

@@ -57,7 +57,7 @@ public:
     CallState callState() const { return call_.state(); }
 
     // Failure texts of the SMS sequence, by failure number 1 to 3.
-    static const std::string& smsFailureText(int failure);
+    static std::string smsFailureText(int failure);
     // How long a dial may go without an outcome before the user is told.
     static constexpr int DialOutcomeMs = 90000;
 

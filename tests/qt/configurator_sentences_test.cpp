@@ -1,0 +1,88 @@
+// What the configurator tells the user while it works (the port's status
+// line, the link's messages, the modem's state) comes in the language the
+// program speaks, with the window's captions quoted as the window shows
+// them.
+#include <gtest/gtest.h>
+
+#include "platform/language.h"
+#include "qt/translations.h"
+#include "qt_app.h"
+#include "support/panel_session.h"
+
+namespace {
+
+using platform::Language;
+
+struct Expected {
+    Language language;
+    const char* answers;        // the status line once the panel answers
+    const char* silent;         // the status line once it fell silent
+    const char* silentMessage;  // how the message about it begins
+    const char* readDropped;    // the read it did not answer
+    const char* connectButton;  // the connect button quoted in the message
+    const char* title;          // the messages' title: the window's caption
+    const char* modemAnswers;   // the modem's state after the connect
+    const char* hungUp;         // the modem's state after the hang-up
+};
+
+const Expected expectations[] = {
+    {Language::Ukrainian, "Прилад на зв'язку: COM1", "Немає зв'язку: прилад не відповідає на COM1",
+     "Прилад не відповідає на COM1 вже 1", "Налаштування з приладу не зчитано.",
+     "\"З'єднатися (відкрити порт)\"", "Конфігуратор  ver.4.5_Q. від 06.12.2010",
+     "Модем відповідає. Введіть номер приладу і натисніть «Подзвонити».",
+     "Дзвінок завершено. Щоб з'єднатися знову, натисніть «Подзвонити»."},
+    {Language::English, "The panel answers on COM1", "No link: the panel does not answer on COM1",
+     "The panel has not answered on COM1 for 1", "The settings were not read from the panel.",
+     "\"Connect (open the port)\"", "Configurator  ver.4.5_Q. of 06.12.2010",
+     "The modem answers. Enter the panel's number and press “Call”.",
+     "The call has ended. To connect again, press “Call”."},
+};
+
+class ConfiguratorSays : public ::testing::TestWithParam<Expected> {
+protected:
+    ConfiguratorSays()
+    {
+        qtApp();
+        EXPECT_TRUE(qt::installProgramTexts(GetParam().language, "panelsetup"));
+    }
+    ~ConfiguratorSays() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST_P(ConfiguratorSays, ThePanelFallingSilentWithAReadAsked)
+{
+    const Expected& e = GetParam();
+    support::PanelSession s;
+    s.linkUpAndUnlocked();
+    EXPECT_EQ(s.w.label("Label_port_state").caption(), e.answers);
+    s.host.messages.clear();
+    s.panel.silent = true;
+    s.w.button("Command_receiv").userClick();
+    ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 30000));
+    EXPECT_EQ(s.w.label("Label_port_state").caption(), e.silent);
+    const std::string& text = s.host.messages[0].text;
+    EXPECT_TRUE(text.starts_with(e.silentMessage)) << text;
+    EXPECT_TRUE(contains(text, e.readDropped)) << text;
+    EXPECT_TRUE(contains(text, e.connectButton)) << text;
+    EXPECT_EQ(s.host.messages[0].title, e.title);
+}
+
+TEST_P(ConfiguratorSays, TheModemsStateThroughACall)
+{
+    const Expected& e = GetParam();
+    support::PanelSession s(support::PanelSession::ThroughModem{});
+    s.w.check("Check_csd_mode").userClick();
+    s.connect();
+    EXPECT_EQ(s.w.label("Label_modem_state").caption(), e.modemAnswers);
+    s.w.text("Text_vyr_phone").setText("+380671234567");
+    s.w.button("Cmd_atd").userClick();
+    ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_link").visible(); }, 30000));
+    s.w.button("Cmd_ath").userClick();
+    EXPECT_EQ(s.w.label("Label_modem_state").caption(), e.hungUp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ConfiguratorSays, ::testing::ValuesIn(expectations),
+                         [](const auto& info) { return std::string(platform::languageCode(info.param.language)); });
+
+}  // namespace
