@@ -1,6 +1,7 @@
 #include "qt/language_selector.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <cstdio>
@@ -47,10 +48,21 @@ LanguageSelector::LanguageSelector(Language spoken, const char* program, platfor
         list_->addItem(QString::fromUtf8(l.name), static_cast<int>(l.language));
     list_->setCurrentIndex(list_->findData(static_cast<int>(spoken)));
     list_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list_->setFocusPolicy(Qt::StrongFocus);
+    list_->installEventFilter(this);
     QObject::connect(list_, &QComboBox::activated, this, [this](int index) {
         guarded([&] { choose(static_cast<Language>(list_->itemData(index).toInt())); });
     });
     showOwnTexts();
+}
+
+bool LanguageSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::Wheel && !list_->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LanguageSelector::choose(Language language)

@@ -26,6 +26,11 @@ public:
     // Shown when the choice could not be remembered; hidden otherwise.
     QLabel* note() const { return note_; }
 
+protected:
+    // A wheel turned over the list while it does not have the focus leaves
+    // the language alone: the pointer merely passed over it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void choose(platform::Language language);
     void showOwnTexts();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -188,6 +189,33 @@ TEST_F(LanguageChosenInTheWindow, TheLineUnderTheWindowSaysItsTextsAgainInTheCho
     EXPECT_EQ(texts(), "Язык 1 | &Язык: | &Список изменений");
     chooseWithKeys(*selector, Language::Ukrainian);
     EXPECT_EQ(texts(), "Мова 2 | &Мова: | &Список змін");
+}
+
+TEST_F(LanguageChosenInTheWindow, AWheelTurnedOverTheListChangesNothingUntilTheListHasTheFocus)
+{
+    support::Program p;
+    qt::WindowView view(p.w.form1);
+    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
+                                              platform::RememberedLanguage(settingsFile()));
+    view.addBelow(selector);
+    view.show();
+    QComboBox* list = selector->list();
+    auto turnWheel = [list] {
+        const QPointF at(list->width() / 2.0, list->height() / 2.0);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list, &wheel);
+        QCoreApplication::sendPostedEvents();
+    };
+    turnWheel();
+    EXPECT_EQ(selector->language(), Language::Russian);
+    EXPECT_FALSE(platform::RememberedLanguage(settingsFile()).language());
+
+    QApplication::setActiveWindow(&view);
+    list->setFocus();
+    ASSERT_TRUE(list->hasFocus());
+    turnWheel();
+    EXPECT_EQ(selector->language(), Language::Ukrainian);
 }
 
 TEST_F(LanguageChosenInTheWindow, AChoiceThatCannotBeKeptHoldsForThisRunAndSaysSo)

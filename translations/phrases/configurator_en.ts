@@ -241,11 +241,11 @@ The settings in the window are unchanged.</translation>
     </message>
     <message>
         <source>Копии настроек, сохранённые перед каждой записью в прибор, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
-        <translation>Backups of the settings saved before each write to the panel, and the window's settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
+        <translation>Backups of the settings saved before each write to the panel, and the window&apos;s settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
     </message>
     <message>
         <source>Копии настроек прибора %1, сохранённые перед каждой записью, и настройки окна, сохранённые перед считыванием из прибора. Выберите строку мышью или стрелками и пробелом.</source>
-        <translation>Backups of the settings of panel %1 saved before each write, and the window's settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
+        <translation>Backups of the settings of panel %1 saved before each write, and the window&apos;s settings saved before a read from the panel. Choose a row with the mouse, or with the arrow keys and Space.</translation>
     </message>
     <message>
         <source>Нет сохранённых настроек в папке %1</source>
@@ -328,7 +328,7 @@ The settings in the window will be replaced. They reach the panel only when you 
 %1
 
 Записать настройки в прибор без копии?</source>
-        <translation>Could not save a backup of the panel's settings before the write:
+        <translation>Could not save a backup of the panel&apos;s settings before the write:
 %1
 
 Write the settings to the panel without a backup?</translation>
@@ -432,6 +432,126 @@ Write the settings to the panel?</translation>
     <message>
         <source>%1: в приборе &quot;%2&quot;, будет &quot;%3&quot;</source>
         <translation>%1: in the panel &quot;%2&quot;, will be &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 (пропущено)</source>
+        <translation>%1 (ignored)</translation>
+    </message>
+    <message>
+        <source>заводские настройки</source>
+        <translation>factory configuration</translation>
+    </message>
+    <message>
+        <source>порт закрыт</source>
+        <translation>the port closed</translation>
+    </message>
+    <message>
+        <source>%1; прибор не считан</source>
+        <translation>%1; the panel was not read</translation>
+    </message>
+    <message>
+        <source>записан %1</source>
+        <translation>wrote %1</translation>
+    </message>
+    <message>
+        <source>порт не открыт</source>
+        <translation>not open</translation>
+    </message>
+    <message>
+        <source>прибор ответил</source>
+        <translation>panel answered</translation>
+    </message>
+    <message>
+        <source>ничего не сохранено</source>
+        <translation>nothing saved</translation>
+    </message>
+    <message>
+        <source>ничего не записано</source>
+        <translation>nothing written</translation>
+    </message>
+    <message>
+        <source>настройки от прибора не пришли за %1 с</source>
+        <translation>no configuration from the panel within %1 s</translation>
+    </message>
+    <message>
+        <source>контрольная сумма не совпала</source>
+        <translation>checksum mismatch</translation>
+    </message>
+    <message>
+        <source>настройки не приняты окном</source>
+        <translation>not applied</translation>
+    </message>
+    <message>
+        <source>строк: %1</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>поверх настроек прибора будут заменены значения файла: %1</source>
+        <translation>over the panel&apos;s configuration %1 value(s) of the file will be replaced</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2) [%3]: в файле &quot;%4&quot;, будет записано &quot;%5&quot;</source>
+        <translation>line %1 (%2) [%3]: &quot;%4&quot; in the file, &quot;%5&quot; will be written</translation>
+    </message>
+    <message>
+        <source>значения файла были бы заменены: %1; ничего не записано (--strict)</source>
+        <translation>%1 value(s) of the file would be replaced; nothing written (--strict)</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2): %3</source>
+        <translation>line %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>прибор перестал отвечать</source>
+        <translation>the panel stopped answering</translation>
+    </message>
+    <message>
+        <source>прибор отказался принять настройки</source>
+        <translation>the panel refused the configuration</translation>
+    </message>
+    <message>
+        <source>изменились бы настройки: %1; ничего не записано</source>
+        <translation>%1 setting(s) would change; nothing written</translation>
+    </message>
+    <message>
+        <source>прибор хранит записанные настройки</source>
+        <translation>the panel holds the configuration written</translation>
+    </message>
+    <message>
+        <source>прибор хранит не так, как записано, настройки: %1</source>
+        <translation>the panel holds %1 setting(s) other than written</translation>
+    </message>
+    <message>
+        <source>настройки одинаковы</source>
+        <translation>same configuration</translation>
+    </message>
+    <message>
+        <source>различаются настройки: %1</source>
+        <translation>%1 setting(s) differ</translation>
+    </message>
+    <message>
+        <source>PDF писать нечем</source>
+        <translation>no PDF writer</translation>
+    </message>
+    <message>
+        <source>предупреждений: %1</source>
+        <translation>%1 warning(s)</translation>
+    </message>
+    <message>
+        <source>без копии (--no-backup)</source>
+        <translation>none (--no-backup)</translation>
+    </message>
+    <message>
+        <source>из прибора ничего не считано, копии нет</source>
+        <translation>nothing was read from the panel, no backup</translation>
+    </message>
+    <message>
+        <source>%1; ничего не записано (--no-backup пишет без копии)</source>
+        <translation>%1; nothing written (--no-backup writes without a backup)</translation>
+    </message>
+    <message>
+        <source>прибор не ответил за %1 с</source>
+        <translation>no answer from the panel within %1 s</translation>
     </message>
 </context>
 </TS>

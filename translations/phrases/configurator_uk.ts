@@ -433,5 +433,125 @@
         <source>%1: в приборе &quot;%2&quot;, будет &quot;%3&quot;</source>
         <translation>%1: у приладі &quot;%2&quot;, буде &quot;%3&quot;</translation>
     </message>
+    <message>
+        <source>%1 (пропущено)</source>
+        <translation>%1 (пропущено)</translation>
+    </message>
+    <message>
+        <source>заводские настройки</source>
+        <translation>заводські налаштування</translation>
+    </message>
+    <message>
+        <source>порт закрыт</source>
+        <translation>порт закрито</translation>
+    </message>
+    <message>
+        <source>%1; прибор не считан</source>
+        <translation>%1; прилад не зчитано</translation>
+    </message>
+    <message>
+        <source>записан %1</source>
+        <translation>записано %1</translation>
+    </message>
+    <message>
+        <source>порт не открыт</source>
+        <translation>порт не відкрито</translation>
+    </message>
+    <message>
+        <source>прибор ответил</source>
+        <translation>прилад відповів</translation>
+    </message>
+    <message>
+        <source>ничего не сохранено</source>
+        <translation>нічого не збережено</translation>
+    </message>
+    <message>
+        <source>ничего не записано</source>
+        <translation>нічого не записано</translation>
+    </message>
+    <message>
+        <source>настройки от прибора не пришли за %1 с</source>
+        <translation>налаштування від приладу не надійшли за %1 с</translation>
+    </message>
+    <message>
+        <source>контрольная сумма не совпала</source>
+        <translation>контрольна сума не збіглася</translation>
+    </message>
+    <message>
+        <source>настройки не приняты окном</source>
+        <translation>налаштування не прийнято вікном</translation>
+    </message>
+    <message>
+        <source>строк: %1</source>
+        <translation>рядків: %1</translation>
+    </message>
+    <message>
+        <source>поверх настроек прибора будут заменены значения файла: %1</source>
+        <translation>поверх налаштувань приладу буде замінено значення файлу: %1</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2) [%3]: в файле &quot;%4&quot;, будет записано &quot;%5&quot;</source>
+        <translation>рядок %1 (%2) [%3]: у файлі &quot;%4&quot;, буде записано &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>значения файла были бы заменены: %1; ничего не записано (--strict)</source>
+        <translation>значення файлу було б замінено: %1; нічого не записано (--strict)</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2): %3</source>
+        <translation>рядок %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>прибор перестал отвечать</source>
+        <translation>прилад перестав відповідати</translation>
+    </message>
+    <message>
+        <source>прибор отказался принять настройки</source>
+        <translation>прилад відмовився прийняти налаштування</translation>
+    </message>
+    <message>
+        <source>изменились бы настройки: %1; ничего не записано</source>
+        <translation>змінилися б налаштування: %1; нічого не записано</translation>
+    </message>
+    <message>
+        <source>прибор хранит записанные настройки</source>
+        <translation>прилад зберігає записані налаштування</translation>
+    </message>
+    <message>
+        <source>прибор хранит не так, как записано, настройки: %1</source>
+        <translation>прилад зберігає не так, як записано, налаштування: %1</translation>
+    </message>
+    <message>
+        <source>настройки одинаковы</source>
+        <translation>налаштування однакові</translation>
+    </message>
+    <message>
+        <source>различаются настройки: %1</source>
+        <translation>відрізняються налаштування: %1</translation>
+    </message>
+    <message>
+        <source>PDF писать нечем</source>
+        <translation>PDF немає чим записати</translation>
+    </message>
+    <message>
+        <source>предупреждений: %1</source>
+        <translation>попереджень: %1</translation>
+    </message>
+    <message>
+        <source>без копии (--no-backup)</source>
+        <translation>без копії (--no-backup)</translation>
+    </message>
+    <message>
+        <source>из прибора ничего не считано, копии нет</source>
+        <translation>з приладу нічого не зчитано, копії немає</translation>
+    </message>
+    <message>
+        <source>%1; ничего не записано (--no-backup пишет без копии)</source>
+        <translation>%1; нічого не записано (--no-backup записує без копії)</translation>
+    </message>
+    <message>
+        <source>прибор не ответил за %1 с</source>
+        <translation>прилад не відповів за %1 с</translation>
+    </message>
 </context>
 </TS>

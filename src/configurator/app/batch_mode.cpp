@@ -32,10 +32,13 @@
 #include "link/port_controls.h"
 #include "platform/error.h"
 #include "platform/host.h"
+#include "platform/say.h"
 #include "platform/unseen_host.h"
 
 namespace app {
 namespace {
+
+using platform::say;
 
 using BatchHost = platform::UnseenHost;
 
@@ -70,11 +73,11 @@ public:
         configurator_.writeCheck().readBackAfterWrite = false;
         configurator_.start();
         for (const std::string& m : takeMessages())
-            out_ << "start-up: " << m << " (ignored)\n";
+            out_ << "start-up: " << say("configurator", "%1 (пропущено)").arg(m).str() << "\n";
 
         switch (request_.action) {
         case BatchRequest::Action::SaveDefaults:
-            out_ << "defaults: factory configuration\n";
+            out_ << "defaults: " << say("configurator", "заводские настройки").str() << "\n";
             return save();
         case BatchRequest::Action::ReadTo: {
             if (int code = checkTarget())
@@ -143,8 +146,9 @@ private:
         if (timedOut_)
             return fail(batch_exit::NoAnswer, step + ": " + timeoutText);
         if (!port_.isOpen())
-            return host_.messages.empty() ? fail(batch_exit::PortProblem, step + ": the port closed")
-                                          : failOnMessage(batch_exit::PortProblem, step);
+            return host_.messages.empty()
+                       ? fail(batch_exit::PortProblem, step + ": " + say("configurator", "порт закрыт"))
+                       : failOnMessage(batch_exit::PortProblem, step);
         if (devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
             return failOnMessage(batch_exit::BadChecksum, step);
         if (session_.est_shnur && !session_.link_up)  // the panel fell silent
@@ -173,8 +177,9 @@ private:
         try {
             files::checkCanReplace(request_.file);
         } catch (const platform::Error& e) {
-            return fail(batch_exit::FileProblem, "save " + request_.file + ": " + e.description() +
-                                                     "; the panel was not read");
+            return fail(batch_exit::FileProblem,
+                        "save " + request_.file + ": " +
+                            say("configurator", "%1; прибор не считан").arg(e.description()));
         }
         return batch_exit::Ok;
     }
@@ -187,7 +192,7 @@ private:
             return fail(batch_exit::FileProblem, std::string("captions ") + files::kCaptionFileName + ": " +
                                                      e.description());
         }
-        out_ << "captions: wrote " << files::kCaptionFileName << "\n";
+        out_ << "captions: " << say("configurator", "записан %1").arg(files::kCaptionFileName).str() << "\n";
         return batch_exit::Ok;
     }
 
@@ -199,40 +204,47 @@ private:
         lastRead_.reset();
         w_[port_controls::CmdN(0)].userClick();
         if (!host_.messages.empty() || !port_.isOpen())
-            return host_.messages.empty() ? fail(batch_exit::PortProblem, "connect " + request_.port + ": not open")
+            return host_.messages.empty() ? fail(batch_exit::PortProblem, "connect " + request_.port + ": " +
+                                                                             say("configurator", "порт не открыт"))
                                           : failOnMessage(batch_exit::PortProblem, "connect " + request_.port);
         out_ << "connect " << request_.port << "\n";
 
         if (!waitFor([&] { return session_.est_shnur; }, limits_.linkMs))
-            return failedWait("link", "no answer from the panel within " + std::to_string(limits_.linkMs / 1000) +
-                                          " s");
-        out_ << "link: panel answered\n";
-        return awaitRead(request_.action == BatchRequest::Action::ReadTo      ? ", nothing saved"
-                         : request_.action == BatchRequest::Action::WriteFrom ? ", nothing written"
-                                                                              : "");
+            return failedWait("link", noAnswerWithin(limits_.linkMs));
+        out_ << "link: " << say("configurator", "прибор ответил").str() << "\n";
+        return awaitRead(request_.action == BatchRequest::Action::ReadTo ? say("configurator", "ничего не сохранено")
+                         : request_.action == BatchRequest::Action::WriteFrom
+                             ? say("configurator", "ничего не записано")
+                             : std::string());
     }
 
     // Waits for the read the window has asked for, which must pass its
     // checksum and be applied whole; `consequence` tells what a failed read
     // stops.
-    int awaitRead(const char* consequence = "")
+    int awaitRead(const std::string& consequence = {})
     {
+        const std::string step = consequence.empty() ? std::string("read") : "read, " + consequence;
+        const auto withConsequence = [&](const std::string& what) {
+            return consequence.empty() ? what : what + ", " + consequence;
+        };
         if (!waitFor([&] { return lastRead_.has_value(); }, limits_.transferMs))
-            return failedWait("read", "no configuration from the panel within " +
-                                          std::to_string(limits_.transferMs / 1000) + " s");
+            return failedWait("read", say("configurator", "настройки от прибора не пришли за %1 с")
+                                          .arg(limits_.transferMs / 1000));
         out_ << "read: " << w_[form1::Label_ok].caption() << "\n";
         switch (*lastRead_) {
         case editor::ReadResult::Applied: return batch_exit::Ok;
         case editor::ReadResult::ChecksumFailed:
-            return fail(batch_exit::BadChecksum, std::string("read: checksum mismatch") + consequence);
+            return fail(batch_exit::BadChecksum,
+                        "read: " + withConsequence(say("configurator", "контрольная сумма не совпала")));
         case editor::ReadResult::Failed:
             // A dump that did not even read says so in a message; so does a
             // value the window refused, which ended the read half applied.
             if (!host_.messages.empty() && devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
-                return failOnMessage(batch_exit::BadChecksum, std::string("read") + consequence);
+                return failOnMessage(batch_exit::BadChecksum, step);
             if (!host_.messages.empty())
-                return failOnMessage(batch_exit::ProgramError, std::string("read") + consequence);
-            return fail(batch_exit::ProgramError, std::string("read: not applied") + consequence);
+                return failOnMessage(batch_exit::ProgramError, step);
+            return fail(batch_exit::ProgramError,
+                        "read: " + withConsequence(say("configurator", "настройки не приняты окном")));
         }
         return batch_exit::ProgramError;
     }
@@ -253,7 +265,7 @@ private:
         listReplaced(step, loaded.replaced);
         if (int code = refuseIfStrict(step, loaded.replaced))
             return code;
-        out_ << step << ": " << loaded.lines << " lines\n";
+        out_ << step << ": " << say("configurator", "строк: %1").arg(loaded.lines).str() << "\n";
         return batch_exit::Ok;
     }
 
@@ -270,8 +282,10 @@ private:
         out_ << step << "\n";
         if (loaded.replaced == replacedAtCheck_)
             return batch_exit::Ok;
-        out_ << step << ": over the panel's configuration " << loaded.replaced.size()
-             << " value(s) of the file will be replaced\n";
+        out_ << step << ": "
+             << say("configurator", "поверх настроек прибора будут заменены значения файла: %1")
+                    .arg(loaded.replaced.size()).str()
+             << "\n";
         listReplaced(step, loaded.replaced);
         return refuseIfStrict(step, loaded.replaced);
     }
@@ -319,22 +333,31 @@ private:
     void listReplaced(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
     {
         for (const files::ReplacedValue& r : replaced)
-            out_ << step << ": line " << r.line << " (" << r.key << ") [" << r.label << "]: \"" << r.inFile
-                 << "\" in the file, \"" << r.held << "\" will be written\n";
+            out_ << step << ": "
+                 << say("configurator", "строка %1 (%2) [%3]: в файле \"%4\", будет записано \"%5\"")
+                        .arg(r.line)
+                        .arg(r.key)
+                        .arg(r.label)
+                        .arg(r.inFile)
+                        .arg(r.held).str()
+                 << "\n";
     }
 
     int refuseIfStrict(const std::string& step, const std::vector<files::ReplacedValue>& replaced)
     {
         if (!request_.strict || replaced.empty())
             return batch_exit::Ok;
-        return fail(batch_exit::FileProblem, step + ": " + std::to_string(replaced.size()) +
-                                                 " value(s) of the file would be replaced; nothing written (--strict)");
+        return fail(batch_exit::FileProblem,
+                    step + ": " +
+                        say("configurator",
+                                      "значения файла были бы заменены: %1; ничего не записано (--strict)")
+                            .arg(replaced.size()));
     }
 
     int failOnLine(const std::string& step, int line, const std::string& key, const std::string& description)
     {
         return fail(batch_exit::FileProblem,
-                    step + ": line " + std::to_string(line) + " (" + key + "): " + description);
+                    step + ": " + say("configurator", "строка %1 (%2): %3").arg(line).arg(key).arg(description));
     }
 
     int failOnRefusal(const std::string& step, const files::RefusedConfiguration& e)
@@ -367,15 +390,15 @@ private:
 
         ui::Button& send = w_[form1::Command_send];
         if (!waitFor([&] { return send.enabled(); }, limits_.transferMs))
-            return failedWait("write", "the panel stopped answering");
+            return failedWait("write", say("configurator", "прибор перестал отвечать"));
         writeAccepted_.reset();
         send.userClick();
         if (!waitFor([&] { return writeAccepted_.has_value(); }, limits_.transferMs))
-            return failedWait("write", "no answer from the panel within " +
-                                           std::to_string(limits_.transferMs / 1000) + " s");
+            return failedWait("write", noAnswerWithin(limits_.transferMs));
         out_ << "write: " << w_[form1::Label_ok].caption() << "\n";
         if (!*writeAccepted_)
-            return fail(batch_exit::WriteRefused, "write: the panel refused the configuration");
+            return fail(batch_exit::WriteRefused,
+                        "write: " + say("configurator", "прибор отказался принять настройки"));
         return request_.verify ? verify() : batch_exit::Ok;
     }
 
@@ -387,7 +410,9 @@ private:
         std::istringstream lines(writeChangeLines(changes, changes.size()));
         for (std::string line; std::getline(lines, line);)
             out_ << "dry-run: " << line << "\n";
-        out_ << "dry-run: " << changes.size() << " setting(s) would change; nothing written\n";
+        out_ << "dry-run: "
+             << say("configurator", "изменились бы настройки: %1; ничего не записано").arg(changes.size()).str()
+             << "\n";
         return batch_exit::Ok;
     }
 
@@ -404,11 +429,12 @@ private:
         for (const SettingDifference& d : differences)
             out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
         if (differences.empty()) {
-            out_ << "verify: the panel holds the configuration written\n";
+            out_ << "verify: " << say("configurator", "прибор хранит записанные настройки").str() << "\n";
             return batch_exit::Ok;
         }
-        return fail(batch_exit::VerifyMismatch, "verify: the panel holds " + std::to_string(differences.size()) +
-                                                    " setting(s) other than written");
+        return fail(batch_exit::VerifyMismatch,
+                    "verify: " + say("configurator", "прибор хранит не так, как записано, настройки: %1")
+                                     .arg(differences.size()));
     }
 
     // A file loaded into a window of its own; nullptr after reporting a fault.
@@ -447,8 +473,10 @@ private:
     {
         for (const SettingDifference& d : differences)
             out_ << "diff: " << describeDifference(d, first, second) << "\n";
-        out_ << "diff: " << (differences.empty() ? "same configuration" : std::to_string(differences.size()) +
-                                                                              " setting(s) differ")
+        out_ << "diff: "
+             << (differences.empty() ? say("configurator", "настройки одинаковы")
+                                     : say("configurator", "различаются настройки: %1").arg(differences.size()))
+                    .str()
              << "\n";
         return differences.empty() ? batch_exit::Ok : batch_exit::Differs;
     }
@@ -524,20 +552,22 @@ private:
             } catch (const platform::Error& e) {
                 return fail(batch_exit::FileProblem, "summary " + request_.htmlFile + ": " + e.description());
             }
-            out_ << "summary: wrote " << request_.htmlFile << "\n";
+            out_ << "summary: " << say("configurator", "записан %1").arg(request_.htmlFile).str() << "\n";
         }
         if (!request_.pdfFile.empty()) {
             if (!pdf_)
-                return fail(batch_exit::ProgramError, "summary " + request_.pdfFile + ": no PDF writer");
+                return fail(batch_exit::ProgramError,
+                            "summary " + request_.pdfFile + ": " + say("configurator", "PDF писать нечем"));
             try {
                 pdf_(page, request_.pdfFile);
             } catch (const platform::Error& e) {
                 return fail(batch_exit::FileProblem, "summary " + request_.pdfFile + ": " + e.description());
             }
-            out_ << "summary: wrote " << request_.pdfFile << "\n";
+            out_ << "summary: " << say("configurator", "записан %1").arg(request_.pdfFile).str() << "\n";
         }
         if (!request_.htmlFile.empty() || !request_.pdfFile.empty())
-            out_ << "summary: " << told->warnings.size() << " warning(s)\n";
+            out_ << "summary: " << say("configurator", "предупреждений: %1").arg(told->warnings.size()).str()
+                 << "\n";
         return told->warnings.empty() ? batch_exit::Ok : batch_exit::Warns;
     }
 
@@ -545,20 +575,27 @@ private:
     int backUp()
     {
         if (request_.noBackup) {
-            out_ << "backup: none (--no-backup)\n";
+            out_ << "backup: " << say("configurator", "без копии (--no-backup)").str() << "\n";
             return batch_exit::Ok;
         }
         SafetyNet::Backup b = configurator_.safetyNet().backupBeforeWrite();
         switch (b.result) {
         case SafetyNet::Backup::Result::Saved: out_ << "backup: " << b.file.string() << "\n"; break;
         case SafetyNet::Backup::Result::NothingRead:
-            out_ << "backup: nothing was read from the panel, no backup\n";
+            out_ << "backup: " << say("configurator", "из прибора ничего не считано, копии нет").str() << "\n";
             break;
         case SafetyNet::Backup::Result::Failed:
             return fail(batch_exit::BackupFailed,
-                        "backup: " + b.reason + "; nothing written (--no-backup writes without a backup)");
+                        "backup: " + say("configurator",
+                                                   "%1; ничего не записано (--no-backup пишет без копии)")
+                                         .arg(b.reason));
         }
         return batch_exit::Ok;
+    }
+
+    static std::string noAnswerWithin(int limitMs)
+    {
+        return say("configurator", "прибор не ответил за %1 с").arg(limitMs / 1000);
     }
 
     static constexpr int ClockWaitMs = 4000;

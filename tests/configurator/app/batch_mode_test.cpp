@@ -76,7 +76,7 @@ TEST_F(BatchTest, ReadChangeWriteAndReadAgainShowsTheChange)
     replug();
 
     ASSERT_EQ(run(BatchRequest::Action::ReadTo, "first.cfq"), batch_exit::Ok) << err.str();
-    EXPECT_NE(out.str().find("connect /dev/ttyPANEL\nlink: panel answered\nread: L    OK\nsaved first.cfq\n"),
+    EXPECT_NE(out.str().find("connect /dev/ttyPANEL\nlink: прибор ответил\nread: L    OK\nsaved first.cfq\n"),
               std::string::npos)
         << out.str();
     std::string first = readBytes("first.cfq");
@@ -111,7 +111,7 @@ TEST_F(BatchTest, WriteCaptionsGivesTheFirstStartCaptionFileAndNeedsNoPanel)
 {
     ASSERT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::Ok) << err.str();
     EXPECT_EQ(readBytes(files::kCaptionFileName), files_test::fixture("default_captions.txt"));
-    EXPECT_NE(out.str().find("captions: wrote q_c_RZ4_5.txt\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("captions: записан q_c_RZ4_5.txt\n"), std::string::npos) << out.str();
     EXPECT_TRUE(bench->panel.heard().empty());
 
     // An edited file is replaced by the window's own captions: the request
@@ -141,20 +141,20 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
     };
     const Case cases[] = {
         {"silent panel", [](Bench& b) { b.panel.silent = true; }, BatchRequest::Action::ReadTo,
-         batch_exit::NoAnswer, "link: no answer from the panel within 20 s", false},
+         batch_exit::NoAnswer, "link: прибор не ответил за 20 с", false},
         {"checksum mismatch", [](Bench& b) { b.panel.badDumpChecksum = true; }, BatchRequest::Action::ReadTo,
-         batch_exit::BadChecksum, "read: checksum mismatch", true},
+         batch_exit::BadChecksum, "read: контрольная сумма не совпала", true},
         // The read ends at a value the window refuses: half the settings
         // are the panel's, the rest the window's, and nothing may be saved.
         {"setting the window refuses", [](Bench& b) { b.panel.image[343] = 16; }, BatchRequest::Action::ReadTo,
-         batch_exit::ProgramError, "read, nothing saved: ", true},
+         batch_exit::ProgramError, "read, ничего не сохранено: ", true},
         {"port cannot open", [](Bench& b) { b.port.failOpen(8010, "Port open failed"); },
          BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Port open failed", false},
         {"missing file", [](Bench&) {}, BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
          "check out.cfq: Файл не найден", false},
         {"damaged file", file("Form1.Combo_out1.ListIndex\tx\r\n"), BatchRequest::Action::WriteFrom,
          batch_exit::FileProblem,
-         "line 1 (Form1.Combo_out1.ListIndex): «ВХОДЫ И ВЫХОДЫ / выход 1 / режим»: значение \"x\" — не число; "
+         "строка 1 (Form1.Combo_out1.ListIndex): «ВХОДЫ И ВЫХОДЫ / выход 1 / режим»: значение \"x\" — не число; "
          "допустимо: номер пункта списка от 0 до 15",
          false},
         {"empty file", file(""), BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
@@ -166,21 +166,21 @@ TEST_F(BatchTest, FailuresEndWithTheirOwnCodeAndMessage)
         {"value the image cannot hold",
          file("Form1.Text_topic.Text\tx\r\nForm1.Text_DS_Tmin.Text\tabc\r\nForm1.Check_ring3.Value\t1\r\n"),
          BatchRequest::Action::WriteFrom, batch_exit::FileProblem,
-         "check out.cfq: line 2 (Form1.Text_DS_Tmin.Text): Настройки не записаны", false},
+         "check out.cfq: строка 2 (Form1.Text_DS_Tmin.Text): Настройки не записаны", false},
         {"text longer than its room", file("Form1.Text_ip.Text\t" + std::string(40, '1') + "\r\n"),
-         BatchRequest::Action::WriteFrom, batch_exit::FileProblem, "line 1 (Form1.Text_ip.Text)", false},
+         BatchRequest::Action::WriteFrom, batch_exit::FileProblem, "строка 1 (Form1.Text_ip.Text)", false},
         {"checksum mismatch before a write",
          [](Bench& b) {
              b.panel.badDumpChecksum = true;
              writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
          },
-         BatchRequest::Action::WriteFrom, batch_exit::BadChecksum, "read: checksum mismatch, nothing written", true},
+         BatchRequest::Action::WriteFrom, batch_exit::BadChecksum, "read: контрольная сумма не совпала, ничего не записано", true},
         {"no configuration before a write",
          [](Bench& b) {
              b.panel.ignoresRead = true;
              writeBytes("out.cfq", "Form1.Check_ring3.Value\t1\r\n");
          },
-         BatchRequest::Action::WriteFrom, batch_exit::NoAnswer, "read: no configuration from the panel", true},
+         BatchRequest::Action::WriteFrom, batch_exit::NoAnswer, "read: настройки от прибора не пришли", true},
         {"panel gone during its dump", [](Bench& b) { b.panel.vanishInDumpAfter = 400; },
          BatchRequest::Action::ReadTo, batch_exit::PortProblem, "Связь с прибором потеряна: порт /dev/ttyPANEL",
          true},

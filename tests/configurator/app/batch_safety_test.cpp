@@ -85,7 +85,7 @@ TEST_F(BatchSafetyTest, WriteRefusesWhenNoCopyCanBeKeptUnlessToldToGoWithout)
 
     bench = files_test::replugged(*bench);
     EXPECT_EQ(run(writeFrom("factory.cfq", true)), batch_exit::Ok) << err.str();
-    EXPECT_NE(out.str().find("backup: none (--no-backup)\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("backup: без копии (--no-backup)\n"), std::string::npos) << out.str();
     EXPECT_EQ(bench->panel.writesStored(), 1);
 }
 
@@ -106,7 +106,7 @@ TEST_F(BatchSafetyTest, VerifyReadsBackAndListsWhatThePanelHoldsOtherwise)
     BatchRequest request = writeFrom("factory.cfq");
     request.verify = true;
     EXPECT_EQ(run(request), batch_exit::Ok) << err.str();
-    EXPECT_NE(out.str().find("write: S    OK\nread: L    OK\nverify: the panel holds the configuration written\n"),
+    EXPECT_NE(out.str().find("write: S    OK\nread: L    OK\nverify: прибор хранит записанные настройки\n"),
               std::string::npos)
         << out.str();
 
@@ -122,7 +122,7 @@ TEST_F(BatchSafetyTest, VerifyReadsBackAndListsWhatThePanelHoldsOtherwise)
     for (std::size_t at = text.find("verify: "); at != std::string::npos; at = text.find("verify: ", at + 1))
         ++verifyLines;
     EXPECT_EQ(verifyLines, 1u) << text;
-    EXPECT_NE(err.str().find("verify: the panel holds 1 setting(s) other than written"), std::string::npos);
+    EXPECT_NE(err.str().find("verify: прибор хранит не так, как записано, настройки: 1"), std::string::npos);
 }
 
 // Files that differ from the factory file by a grid mask, a list and a text,
@@ -151,8 +151,8 @@ TEST_F(BatchSafetyTest, DiffComparesFilesAsTheWindowLoadsThem)
         int code;
         std::vector<std::string> lines;
     } cases[] = {
-        {"a.cfq", batch_exit::Ok, {"diff: same configuration"}},
-        {"same.cfq", batch_exit::Ok, {"diff: same configuration"}},
+        {"a.cfq", batch_exit::Ok, {"diff: настройки одинаковы"}},
+        {"same.cfq", batch_exit::Ok, {"diff: настройки одинаковы"}},
         {"changed.cfq",
          batch_exit::Differs,
          {"diff: Form1.Text_short1.Text [ВХОДЫ И ВЫХОДЫ / вход 1 / Текст для коротких СМС при тревоге]: a.cfq \"DVERI\", "
@@ -160,12 +160,12 @@ TEST_F(BatchSafetyTest, DiffComparesFilesAsTheWindowLoadsThem)
           "diff: Form1.Combo_out2.ListIndex [ВХОДЫ И ВЫХОДЫ / выход 2 / режим]: a.cfq \"0\", changed.cfq \"3\"",
           "diff: Form1.MSFlexGrid_z_o.Row = 2 [РЕЖИМ, ТЕЛЕФОНЫ / Хозяин-2 / входы для оповещения]: a.cfq \"143\", "
           "changed.cfq \"15\"",
-          "diff: 3 setting(s) differ"}},
+          "diff: различаются настройки: 3"}},
         {"older.cfq",
          batch_exit::Differs,
          {"diff: Form1.MSFlexGrid_temperature.Row = 1 [РЕЖИМ, ТЕЛЕФОНЫ / SMS T внутр.]: a.cfq \"1\", older.cfq \"0\"",
           "diff: SMS_q_Tgsm [РЕЖИМ, ТЕЛЕФОНЫ / SMS T внутр. / e-mail]: a.cfq \"v\", older.cfq \"\"",
-          "diff: 2 setting(s) differ"}},
+          "diff: различаются настройки: 2"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
@@ -193,9 +193,9 @@ TEST_F(BatchSafetyTest, DiffRefusesFilesItCannotRead)
     } cases[] = {
         {"a.cfq", "missing.cfq", "diff missing.cfq: "},
         {"missing.cfq", "a.cfq", "diff missing.cfq: "},
-        {"a.cfq", "bad.cfq", "diff bad.cfq: line 1 (Form1.Combo_out1.ListIndex): "},
+        {"a.cfq", "bad.cfq", "diff bad.cfq: строка 1 (Form1.Combo_out1.ListIndex): "},
         {"missing.cfq", nullptr, "diff missing.cfq: "},
-        {"bad.cfq", nullptr, "diff bad.cfq: line 1"},
+        {"bad.cfq", nullptr, "diff bad.cfq: строка 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + (c.second ? c.second : "panel"));
@@ -218,12 +218,12 @@ TEST_F(BatchSafetyTest, DiffWithThePanelComparesWhatThePanelStores)
     const std::string text = out.str();
     EXPECT_EQ(text.substr(text.find("diff: ")),
               "diff: Form1.Text_len_beep.Text [ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены]: factory.cfq \"60\", "
-              "panel \"75\"\ndiff: 1 setting(s) differ\n");
+              "panel \"75\"\ndiff: различаются настройки: 1\n");
 
     // The file's "+80" and the panel's 80 are the same stored value.
     bench = files_test::replugged(*bench);
     EXPECT_EQ(run({BatchRequest::Action::Diff, "changed.cfq"}), batch_exit::Ok) << out.str();
-    EXPECT_NE(out.str().find("diff: same configuration\n"), std::string::npos);
+    EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos);
 }
 
 TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
@@ -319,7 +319,7 @@ TEST_F(BatchSafetyTest, ADryRunListsWhatTheWriteWouldChangeAndSendsNoWrite)
 
     ASSERT_EQ(run(request), batch_exit::Ok) << err.str();
     EXPECT_NE(out.str().find("dry-run: ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены: в приборе \"75\", будет \"60\"\n"
-                             "dry-run: 1 setting(s) would change; nothing written\n"),
+                             "dry-run: изменились бы настройки: 1; ничего не записано\n"),
               std::string::npos)
         << out.str();
     for (const auto& heard : bench->panel.heard())

@@ -253,20 +253,20 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
     replace("Form1.Text_topic.Text", platform::cp1251::fromUtf8("Тема"));
     writeBytes("replaced.cfq", file);
     const std::string listed =
-        "check replaced.cfq: line 5 (Form1.Text_Tmax.Text) [РЕЖИМ, ТЕЛЕФОНЫ / внутри прибора / Tmax]: \"999\" in the "
-        "file, \"+80\" will be written\n"
-        "check replaced.cfq: line 8 (Form1.Text_topic.Text) [РЕЖИМ, ТЕЛЕФОНЫ / ТЕМА]: \"Тема\" in the file, \"\" "
-        "will be written\n"
-        "check replaced.cfq: line 10 (Form1.Text_balance.Text) [РЕЖИМ, ТЕЛЕФОНЫ / порог Баланса SIM-карты (0-выкл)]: \"-5\" in "
-        "the file, \"0\" will be written\n"
-        "check replaced.cfq: 198 lines\n";
+        "check replaced.cfq: строка 5 (Form1.Text_Tmax.Text) [РЕЖИМ, ТЕЛЕФОНЫ / внутри прибора / Tmax]: в файле "
+        "\"999\", будет записано \"+80\"\n"
+        "check replaced.cfq: строка 8 (Form1.Text_topic.Text) [РЕЖИМ, ТЕЛЕФОНЫ / ТЕМА]: в файле \"Тема\", будет "
+        "записано \"\"\n"
+        "check replaced.cfq: строка 10 (Form1.Text_balance.Text) [РЕЖИМ, ТЕЛЕФОНЫ / порог Баланса SIM-карты (0-выкл)]: "
+        "в файле \"-5\", будет записано \"0\"\n"
+        "check replaced.cfq: строк: 198\n";
 
     app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "replaced.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
-    EXPECT_NE(out.str().find(listed.substr(0, listed.find("check replaced.cfq: 198 lines"))), std::string::npos)
+    EXPECT_NE(out.str().find(listed.substr(0, listed.find("check replaced.cfq: строк: 198"))), std::string::npos)
         << out.str();
-    EXPECT_NE(err.str().find("check replaced.cfq: 3 value(s) of the file would be replaced; nothing written "
+    EXPECT_NE(err.str().find("check replaced.cfq: значения файла были бы заменены: 3; ничего не записано "
                              "(--strict)"),
               std::string::npos)
         << err.str();
@@ -290,13 +290,13 @@ TEST_F(BatchFileChecks, WhatThePanelHoldsCanChangeTheListAndStrictStillRefusesBe
     app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "battery.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
-    EXPECT_NE(out.str().find("check battery.cfq: 1 lines\n"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("load battery.cfq: over the panel's configuration 1 value(s) of the file will be "
-                             "replaced\nload battery.cfq: line 1 (Form1.Text_lev_low_batt.Text)"),
+    EXPECT_NE(out.str().find("check battery.cfq: строк: 1\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("load battery.cfq: поверх настроек прибора будут заменены значения файла: 1\n"
+                             "load battery.cfq: строка 1 (Form1.Text_lev_low_batt.Text)"),
               std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("\"120\" in the file, \"100\" will be written\n"), std::string::npos) << out.str();
-    EXPECT_NE(err.str().find("nothing written (--strict)"), std::string::npos) << err.str();
+    EXPECT_NE(out.str().find("в файле \"120\", будет записано \"100\"\n"), std::string::npos) << out.str();
+    EXPECT_NE(err.str().find("ничего не записано (--strict)"), std::string::npos) << err.str();
     EXPECT_EQ(bench->panel.writesStored(), 0);
 }
 
@@ -319,7 +319,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
         int code = -1;
         withoutHangingOn("out-pipe", [&] { code = run(batchRequest(app::BatchRequest::Action::ReadTo, c.target)); });
         EXPECT_EQ(code, batch_exit::FileProblem);
-        EXPECT_NE(err.str().find("save " + c.target + ": " + c.says + "; the panel was not read"),
+        EXPECT_NE(err.str().find("save " + c.target + ": " + c.says + "; прибор не считан"),
                   std::string::npos)
             << err.str();
         EXPECT_EQ(opened, 0);
@@ -353,10 +353,10 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
     writeBytes("other.cfq", with({{"Form1.Text_DS_Tmin.Text", "6"}}));
     auto diff = [&](const char* second) { return run(batchRequest(app::BatchRequest::Action::Diff, "a.cfq", second)); };
     EXPECT_EQ(diff("same.cfq"), batch_exit::Ok) << out.str() << err.str();
-    EXPECT_NE(out.str().find("diff: same configuration\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos) << out.str();
     EXPECT_EQ(diff("other.cfq"), batch_exit::Differs) << err.str();
     EXPECT_NE(out.str().find("diff: Form1.Text_DS_Tmin.Text [РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / Tmin]: a.cfq \"+5\", "
-                             "other.cfq \"6\"\ndiff: 1 setting(s) differ\n"),
+                             "other.cfq \"6\"\ndiff: различаются настройки: 1\n"),
               std::string::npos)
         << out.str();
 }

@@ -83,7 +83,7 @@ TEST_F(SummaryBatchTest, WritesThePageAndThePdfInsteadOfPrinting)
     request.pdfFile = "out.pdf";
     EXPECT_EQ(run(request), batch_exit::Warns) << err.str();
     EXPECT_EQ(out.str().find("Проверьте"), std::string::npos) << "nothing printed but the steps";
-    EXPECT_NE(out.str().find("summary: wrote out.html\nsummary: wrote out.pdf\nsummary: 5 warning(s)\n"),
+    EXPECT_NE(out.str().find("summary: записан out.html\nsummary: записан out.pdf\nsummary: предупреждений: 5\n"),
               std::string::npos)
         << out.str();
     const std::string page = readBytes("out.html");
