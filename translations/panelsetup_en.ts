@@ -1227,6 +1227,14 @@ Disarming</translation>
             <source>Выход включает свой активный уровень при голосовом соединении для указанных Хозяев</source>
             <translation>The output turns its active level on during a voice call with the given Owners</translation>
         </message>
+        <message>
+            <source>ВКЛ</source>
+            <translation>ON</translation>
+        </message>
+        <message>
+            <source>выкл</source>
+            <translation>off</translation>
+        </message>
     </context>
     <context>
         <name>Form_help</name>

@@ -1227,6 +1227,14 @@
             <source>Выход включает свой активный уровень при голосовом соединении для указанных Хозяев</source>
             <translation>Вихід вмикає свій активний рівень при голосовому з'єднанні для вказаних Власників</translation>
         </message>
+        <message>
+            <source>ВКЛ</source>
+            <translation>УВІМК</translation>
+        </message>
+        <message>
+            <source>выкл</source>
+            <translation>вимк</translation>
+        </message>
     </context>
     <context>
         <name>Form_help</name>

@@ -4,8 +4,11 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include "platform/language.h"
 #include "qt/translations.h"
+#include "qt/window_view.h"
 #include "qt_app.h"
 #include "support/panel_session.h"
 
@@ -23,6 +26,7 @@ struct Expected {
     const char* title;          // the messages' title: the window's caption
     const char* modemAnswers;   // the modem's state after the connect
     const char* hungUp;         // the modem's state after the hang-up
+    const char* states[4];      // the status grid: alarm, normal, on, off
 };
 
 const Expected expectations[] = {
@@ -30,12 +34,14 @@ const Expected expectations[] = {
      "Прилад не відповідає на COM1 вже 1", "Налаштування з приладу не зчитано.",
      "\"З'єднатися (відкрити порт)\"", "Конфігуратор  ver.4.5_Q. від 06.12.2010",
      "Модем відповідає. Введіть номер приладу і натисніть «Подзвонити».",
-     "Дзвінок завершено. Щоб з'єднатися знову, натисніть «Подзвонити»."},
+     "Дзвінок завершено. Щоб з'єднатися знову, натисніть «Подзвонити».",
+     {"ТРИВОГА", "норма", "УВІМК", "вимк"}},
     {Language::English, "The panel answers on COM1", "No link: the panel does not answer on COM1",
      "The panel has not answered on COM1 for 1", "The settings were not read from the panel.",
      "\"Connect (open the port)\"", "Configurator  ver.4.5_Q. of 06.12.2010",
      "The modem answers. Enter the panel's number and press “Call”.",
-     "The call has ended. To connect again, press “Call”."},
+     "The call has ended. To connect again, press “Call”.",
+     {"ALARM", "normal", "ON", "off"}},
 };
 
 class ConfiguratorSays : public ::testing::TestWithParam<Expected> {
@@ -80,6 +86,37 @@ TEST_P(ConfiguratorSays, TheModemsStateThroughACall)
     ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_link").visible(); }, 30000));
     s.w.button("Cmd_ath").userClick();
     EXPECT_EQ(s.w.label("Label_modem_state").caption(), e.hungUp);
+}
+
+// The live states read in the window's language, and switching an output
+// from the grid still switches that output alone.
+TEST_P(ConfiguratorSays, TheStatusGridsStatesAndSwitchingAnOutput)
+{
+    const Expected& e = GetParam();
+    support::PanelSession s;
+    s.panel.inputs = 0x01;   // input 1 in alarm
+    s.panel.outputs = 0x05;  // outputs 1 and 3 on
+    qt::WindowView view(s.w.form1);
+    auto* grid = qobject_cast<QTableWidget*>(view.widget("MSFlexGrid_csd_input"));
+    ASSERT_NE(grid, nullptr);
+    s.linkUpAndUnlocked();
+    auto shown = [&](int row) { return grid->item(row, 2)->text().toStdString(); };
+    EXPECT_EQ(shown(1), e.states[0]);
+    EXPECT_EQ(shown(2), e.states[1]);
+    EXPECT_EQ(shown(9), e.states[2]);
+    EXPECT_EQ(shown(10), e.states[3]);
+    EXPECT_EQ(shown(11), e.states[2]);
+
+    const std::size_t heard = s.panel.heard().size();
+    s.w.grid("MSFlexGrid_csd_input").userClick(10, 3);  // switch output 2 on
+    ASSERT_TRUE(s.runUntil([&] {
+        for (std::size_t i = heard; i < s.panel.heard().size(); ++i)
+            if (s.panel.heard()[i].command == "outputs")
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(s.panel.outputs & 0x07, 0x07);
+    ASSERT_TRUE(s.runUntil([&] { return shown(10) == e.states[2]; }, 10000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfiguratorSays, ::testing::ValuesIn(expectations),

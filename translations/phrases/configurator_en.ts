@@ -434,6 +434,14 @@ Write the settings to the panel?</translation>
         <translation>%1: in the panel &quot;%2&quot;, will be &quot;%3&quot;</translation>
     </message>
     <message>
+        <source>АЛАРМ</source>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>normal</translation>
+    </message>
+    <message>
         <source>%1 (пропущено)</source>
         <translation>%1 (ignored)</translation>
     </message>
@@ -487,7 +495,7 @@ Write the settings to the panel?</translation>
     </message>
     <message>
         <source>поверх настроек прибора будут заменены значения файла: %1</source>
-        <translation>over the panel&apos;s configuration %1 value(s) of the file will be replaced</translation>
+        <translation>over the panel's configuration %1 value(s) of the file will be replaced</translation>
     </message>
     <message>
         <source>строка %1 (%2) [%3]: в файле &quot;%4&quot;, будет записано &quot;%5&quot;</source>
@@ -552,6 +560,54 @@ Write the settings to the panel?</translation>
     <message>
         <source>прибор не ответил за %1 с</source>
         <translation>no answer from the panel within %1 s</translation>
+    </message>
+    <message>
+        <source>как у компьютера</source>
+        <translation>the same as the computer's</translation>
+    </message>
+    <message>
+        <source>%1 д</source>
+        <translation>%1 d</translation>
+    </message>
+    <message>
+        <source>%1 ч</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>спешат на %1</source>
+        <translation>%1 ahead of the computer</translation>
+    </message>
+    <message>
+        <source>отстают на %1</source>
+        <translation>%1 behind the computer</translation>
+    </message>
+    <message>
+        <source>не сообщены (прибор сообщает свои часы только после того, как их установят)</source>
+        <translation>not reported (the panel reports its clock only after its clock is set)</translation>
+    </message>
+    <message>
+        <source>прибор %1, компьютер %2, %3</source>
+        <translation>panel %1, computer %2, %3</translation>
+    </message>
+    <message>
+        <source>прибор &quot;%1&quot;, это не дата и время</source>
+        <translation>panel &quot;%1&quot;, not a date and time</translation>
+    </message>
+    <message>
+        <source>нет датчика</source>
+        <translation>no sensor</translation>
+    </message>
+    <message>
+        <source>прибор её не сообщает</source>
+        <translation>not reported by the panel</translation>
     </message>
 </context>
 </TS>

@@ -434,6 +434,14 @@
         <translation>%1: у приладі &quot;%2&quot;, буде &quot;%3&quot;</translation>
     </message>
     <message>
+        <source>АЛАРМ</source>
+        <translation>ТРИВОГА</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>норма</translation>
+    </message>
+    <message>
         <source>%1 (пропущено)</source>
         <translation>%1 (пропущено)</translation>
     </message>
@@ -552,6 +560,54 @@
     <message>
         <source>прибор не ответил за %1 с</source>
         <translation>прилад не відповів за %1 с</translation>
+    </message>
+    <message>
+        <source>как у компьютера</source>
+        <translation>як на комп'ютері</translation>
+    </message>
+    <message>
+        <source>%1 д</source>
+        <translation>%1 д</translation>
+    </message>
+    <message>
+        <source>%1 ч</source>
+        <translation>%1 год</translation>
+    </message>
+    <message>
+        <source>%1 мин</source>
+        <translation>%1 хв</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>спешат на %1</source>
+        <translation>поспішає на %1</translation>
+    </message>
+    <message>
+        <source>отстают на %1</source>
+        <translation>відстає на %1</translation>
+    </message>
+    <message>
+        <source>не сообщены (прибор сообщает свои часы только после того, как их установят)</source>
+        <translation>не повідомлено (прилад повідомляє свій годинник лише після того, як його встановлять)</translation>
+    </message>
+    <message>
+        <source>прибор %1, компьютер %2, %3</source>
+        <translation>прилад %1, комп'ютер %2, %3</translation>
+    </message>
+    <message>
+        <source>прибор &quot;%1&quot;, это не дата и время</source>
+        <translation>прилад &quot;%1&quot;, це не дата й час</translation>
+    </message>
+    <message>
+        <source>нет датчика</source>
+        <translation>немає датчика</translation>
+    </message>
+    <message>
+        <source>прибор её не сообщает</source>
+        <translation>прилад її не повідомляє</translation>
     </message>
 </context>
 </TS>

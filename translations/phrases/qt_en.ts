@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Язык окон программы. Выбор запоминается для следующих запусков обеих программ; --lang его перекрывает.</source>
-        <translation>The language of the program's windows. The choice is remembered for the next start of both programs; --lang overrides it.</translation>
+        <translation>The language of the program&apos;s windows. The choice is remembered for the next start of both programs; --lang overrides it.</translation>
     </message>
     <message>
         <source>Язык</source>

@@ -1,6 +1,7 @@
 #include "configurator/app/panel_info.h"
 
 #include "configurator/editor/form1_controls.h"
+#include "platform/say.h"
 
 #include <cstdio>
 #include <numeric>
@@ -57,20 +58,24 @@ std::optional<long long> clockOffsetSeconds(const ClockReading& reading)
 std::string offsetText(long long seconds)
 {
     if (seconds == 0)
-        return "the same as the computer's";
+        return platform::say("configurator", "как у компьютера");
     long long left = seconds < 0 ? -seconds : seconds;
     std::string text;
     const struct {
         long long size;
-        const char* unit;
-    } units[] = {{86400, "d"}, {3600, "h"}, {60, "min"}, {1, "s"}};
+        platform::Phrase amount;
+    } units[] = {{86400, platform::phrase("configurator", "%1 д")},
+                 {3600, platform::phrase("configurator", "%1 ч")},
+                 {60, platform::phrase("configurator", "%1 мин")},
+                 {1, platform::phrase("configurator", "%1 с")}};
     for (const auto& u : units) {
         if (left >= u.size || (u.size == 1 && left > 0)) {
-            text += (text.empty() ? "" : " ") + std::to_string(left / u.size) + " " + u.unit;
+            text += (text.empty() ? "" : " ") + platform::say(u.amount).arg(left / u.size);
             left %= u.size;
         }
     }
-    return text + (seconds > 0 ? " ahead of the computer" : " behind the computer");
+    return seconds > 0 ? platform::say("configurator", "спешат на %1").arg(text)
+                       : platform::say("configurator", "отстают на %1").arg(text);
 }
 
 std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count)
@@ -92,15 +97,20 @@ std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image
     lines.push_back("serial number: " + w[form1::Label_ID].caption());
 
     if (!clock) {
-        lines.push_back("clock: not reported (the panel reports its clock only after its clock is set)");
+        lines.push_back("clock: " + platform::say("configurator", "не сообщены (прибор сообщает свои часы только "
+                                                                  "после того, как их установят)"));
     } else if (auto offset = clockOffsetSeconds(*clock)) {
         char computer[32];
         const auto& c = clock->computer;
         std::snprintf(computer, sizeof computer, "%02d/%02d/%02d,%02d:%02d:%02d", c.year % 100, c.month, c.day,
                       c.hour, c.minute, c.second);
-        lines.push_back("clock: panel " + clock->panel + ", computer " + computer + ", " + offsetText(*offset));
+        lines.push_back("clock: " + platform::say("configurator", "прибор %1, компьютер %2, %3")
+                                        .arg(clock->panel)
+                                        .arg(computer)
+                                        .arg(offsetText(*offset)));
     } else {
-        lines.push_back("clock: panel \"" + clock->panel + "\", not a date and time");
+        lines.push_back("clock: " +
+                        platform::say("configurator", "прибор \"%1\", это не дата и время").arg(clock->panel));
     }
 
     // The live states as the status grid shows them: name column, state column.
@@ -114,8 +124,9 @@ std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image
     for (int output = 1; output <= 3; ++output)
         lines.push_back(named("output", output, 8 + output));
     lines.push_back("guard: " + state(13));
-    lines.push_back("temperature outside: " + (state(12).empty() ? std::string("no sensor") : state(12) + " C"));
-    lines.push_back("temperature inside: not reported by the panel");
+    lines.push_back("temperature outside: " + (state(12).empty() ? platform::say("configurator", "нет датчика").str()
+                                                                        : state(12) + " C"));
+    lines.push_back("temperature inside: " + platform::say("configurator", "прибор её не сообщает"));
 
     const unsigned sum = std::accumulate(configuration.begin(), configuration.end(), 0u) & 0xFF;
     lines.push_back("configuration checksum: sum " + hex(sum, 2) + ", CRC-32 " +

@@ -21,7 +21,8 @@ struct ClockReading {
 // nothing for a clock text of another shape.
 std::optional<long long> clockOffsetSeconds(const ClockReading& reading);
 
-// "30 s ahead of the computer", "1 h 2 min 5 s behind the computer", "the same as the computer's".
+// How the panel's clock stands against the computer's, in the program's
+// language: "спешат на 30 с", "отстают на 1 ч 2 мин 5 с", "как у компьютера".
 std::string offsetText(long long seconds);
 
 // CRC-32 (the one of zip files) of the bytes.

@@ -3,6 +3,7 @@
 #include "configurator/app/backups_window.h"
 #include "configurator/app/file_window.h"
 #include "configurator/editor/output_mode_texts.h"
+#include "configurator/link/status_display.h"
 #include "ui/shown_texts.h"
 
 namespace app {
@@ -20,6 +21,9 @@ std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& lo
             if (tip == editor::output_mode_tooltip(mode, output, "1"))
                 main.add(tip);
         }
+    // The outputs' states that the status grid shows once the panel answers.
+    main.add(devlink::StatusDisplay::On);
+    main.add(devlink::StatusDisplay::Off);
     return {main, ui::shownTexts(w.help), BackupsWindow::textsToTranslate(loop)};
 }
 

@@ -11,8 +11,11 @@ namespace {
 constexpr int StatusGridStateColumn = 2;
 constexpr const char* StatusGrid = "MSFlexGrid_csd_input";
 
-std::string inputState(bool alarm) { return alarm ? "АЛАРМ" : "норма"; }
-std::string onOff(bool on) { return on ? "ВКЛ" : "выкл"; }
+std::string inputState(bool alarm)
+{
+    return alarm ? platform::say("configurator", "АЛАРМ") : platform::say("configurator", "норма");
+}
+std::string onOff(bool on) { return on ? StatusDisplay::On : StatusDisplay::Off; }
 
 std::string textOf(const editor::MainWindow& w, const std::string& name)
 {

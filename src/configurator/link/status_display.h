@@ -15,6 +15,11 @@ public:
     explicit StatusDisplay(editor::MainWindow& window);
 
     static constexpr const char* ExpectedVersion = "RZ4.5";
+    // An output's and the guard's state in the status grid. The words stay
+    // as they are in the grid, as the output request reads them back; the
+    // window translates them where it shows them, as its own texts.
+    static constexpr const char* On = "ВКЛ";
+    static constexpr const char* Off = "выкл";
     void showClock(const std::string& time);
     // Version of the status frame at p, with a warning in Label_clock when
     // it is missing or not the expected one.

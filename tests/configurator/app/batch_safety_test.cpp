@@ -244,7 +244,7 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
     EXPECT_EQ(text.substr(text.find("firmware: ")),
               "firmware: RZ4.5\n"
               "serial number: Q0012345\n"
-              "clock: panel 26/12/12,14:15:32, computer 26/12/12,14:15:02, 30 s ahead of the computer\n"
+              "clock: прибор 26/12/12,14:15:32, компьютер 26/12/12,14:15:02, спешат на 30 с\n"
               "input 1 (Dver): норма\n"
               "input 2 (Okno): АЛАРМ\n"
               "input 3 (Zon3): норма\n"
@@ -255,7 +255,7 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
               "output 3 (Out3): ВКЛ\n"
               "guard: ВКЛ\n"
               "temperature outside: -5 C\n"
-              "temperature inside: not reported by the panel\n" +
+              "temperature inside: прибор её не сообщает\n" +
                   std::string(checksum) + "\n");
     for (const auto& h : bench->panel.heard())
         EXPECT_TRUE(h.command == "read" || h.command == "poll") << h.command;
@@ -264,10 +264,10 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
 TEST_F(BatchSafetyTest, InfoSaysWhenThePanelDoesNotReportItsClock)
 {
     ASSERT_EQ(run({BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
-    EXPECT_NE(out.str().find("clock: not reported (the panel reports its clock only after its clock is set)\n"),
+    EXPECT_NE(out.str().find("clock: не сообщены (прибор сообщает свои часы только после того, как их установят)\n"),
               std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("temperature outside: no sensor\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("temperature outside: нет датчика\n"), std::string::npos) << out.str();
 }
 
 TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)

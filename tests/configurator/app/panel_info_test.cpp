@@ -31,11 +31,11 @@ TEST(PanelInfo, OffsetsReadInUnits)
         long long seconds;
         const char* text;
     } cases[] = {
-        {0, "the same as the computer's"},
-        {30, "30 s ahead of the computer"},
-        {3600, "1 h ahead of the computer"},
-        {-3725, "1 h 2 min 5 s behind the computer"},
-        {90061, "1 d 1 h 1 min 1 s ahead of the computer"},
+        {0, "как у компьютера"},
+        {30, "спешат на 30 с"},
+        {3600, "спешат на 1 ч"},
+        {-3725, "отстают на 1 ч 2 мин 5 с"},
+        {90061, "спешат на 1 д 1 ч 1 мин 1 с"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(app::offsetText(c.seconds), c.text) << c.seconds;
