@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QImageReader>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -100,8 +100,10 @@ void QtHost::openUrl(const std::string& url)
 
 bool QtHost::canShowPicture(const std::string& path)
 {
-    QImageReader reader(QString::fromStdString(path));
-    return !reader.read().isNull();
+    // Loaded as the window loads it: the picture is then kept in the
+    // toolkit's picture cache, and the window shows it without decoding it again.
+    QPixmap picture;
+    return picture.load(QString::fromStdString(path));
 }
 
 void QtHost::quit()

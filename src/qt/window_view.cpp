@@ -1018,6 +1018,7 @@ QFont WindowView::designFont()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(FontPoints);
     font.setStyleHint(QFont::SansSerif);
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 

@@ -5,6 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <QImage>
 
 #include "platform/error.h"
 #include "qt/qt_event_loop.h"
@@ -32,6 +35,30 @@ TEST(QtHostFilter, TurnsThePipeFormIntoQtFilters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(qt::QtHost::qtFilter(c.given), QString(c.expected)) << c.given;
+}
+
+// A picture is one the window can show only when it decodes whole.
+TEST(QtHostPicture, IsShownOnlyWhenItDecodes)
+{
+    qtApp();
+    support::WorkFolder folder;
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    ASSERT_TRUE(picture.save("good.jpg", "JPEG"));
+    ASSERT_TRUE(picture.save("good.png", "PNG"));
+    {
+        std::ofstream garbage("bad.jpg", std::ios::binary);
+        garbage << "not a picture at all";
+    }
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    const Case cases[] = {{"good.jpg", true}, {"good.png", true}, {"bad.jpg", false}, {"missing.jpg", false}};
+    qt::QtHost host;
+    for (int round = 0; round < 2; ++round)  // the second time from the toolkit's picture cache
+        for (const Case& c : cases)
+            EXPECT_EQ(host.canShowPicture(c.file), c.shown) << c.file << " round " << round;
 }
 
 class QtEventLoopTest : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
+#include <fstream>
 
 #include "platform/language.h"
 #include "qt/translations.h"
@@ -27,6 +28,9 @@ struct Expected {
     const char* modemAnswers;   // the modem's state after the connect
     const char* hungUp;         // the modem's state after the hang-up
     const char* states[4];      // the status grid: alarm, normal, on, off
+    const char* openTitle;      // the open dialog's title
+    const char* noSettings;     // a file without settings refused
+    const char* notANumber;     // how the refusal of a value that is no number ends
 };
 
 const Expected expectations[] = {
@@ -35,13 +39,23 @@ const Expected expectations[] = {
      "\"З'єднатися (відкрити порт)\"", "Конфігуратор  ver.4.5_Q. від 06.12.2010",
      "Модем відповідає. Введіть номер приладу і натисніть «Подзвонити».",
      "Дзвінок завершено. Щоб з'єднатися знову, натисніть «Подзвонити».",
-     {"ТРИВОГА", "норма", "УВІМК", "вимк"}},
+     {"ТРИВОГА", "норма", "УВІМК", "вимк"},
+     "Відкрити файл конфігурації",
+     "Файл \"junk.cfq\" не завантажено: у файлі немає жодного налаштування конфігурації.\n"
+     "Налаштування у вікні не змінено.",
+     "»: значення \"x\" — не число; допустимо: 1 (позначено) або 0 (не позначено).\n"
+     "Налаштування у вікні не змінено."},
     {Language::English, "The panel answers on COM1", "No link: the panel does not answer on COM1",
      "The panel has not answered on COM1 for 1", "The settings were not read from the panel.",
      "\"Connect (open the port)\"", "Configurator  ver.4.5_Q. of 06.12.2010",
      "The modem answers. Enter the panel's number and press “Call”.",
      "The call has ended. To connect again, press “Call”.",
-     {"ALARM", "normal", "ON", "off"}},
+     {"ALARM", "normal", "ON", "off"},
+     "Open a configuration file",
+     "The file \"junk.cfq\" was not loaded: the file holds no configuration setting.\n"
+     "The settings in the window are unchanged.",
+     "”: the value \"x\" is not a number; allowed: 1 (ticked) or 0 (not ticked).\n"
+     "The settings in the window are unchanged."},
 };
 
 class ConfiguratorSays : public ::testing::TestWithParam<Expected> {
@@ -117,6 +131,24 @@ TEST_P(ConfiguratorSays, TheStatusGridsStatesAndSwitchingAnOutput)
     }));
     EXPECT_EQ(s.panel.outputs & 0x07, 0x07);
     ASSERT_TRUE(s.runUntil([&] { return shown(10) == e.states[2]; }, 10000));
+}
+
+// A refused file is told whole in one sentence, its reason inside it.
+TEST_P(ConfiguratorSays, AFileThatIsRefused)
+{
+    const Expected& e = GetParam();
+    support::PanelSession s;
+    std::ofstream("junk.cfq") << "hello\r\nworld\r\n";
+    std::ofstream("bad.cfq") << "Form1.Check_ring3.Value\tx\r\n";
+    s.host.files = {"junk.cfq", "bad.cfq"};
+    s.w.button("Command_open_file").userClick();
+    s.w.button("Command_open_file").userClick();
+    ASSERT_EQ(s.host.dialogs.size(), 2u);
+    EXPECT_EQ(s.host.dialogs[0].title, e.openTitle);
+    ASSERT_EQ(s.host.messages.size(), 2u);
+    EXPECT_EQ(s.host.messages[0].text, e.noSettings);
+    EXPECT_TRUE(s.host.messages[1].text.ends_with(e.notANumber)) << s.host.messages[1].text;
+    EXPECT_EQ(s.host.messages[1].title, e.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ConfiguratorSays, ::testing::ValuesIn(expectations),

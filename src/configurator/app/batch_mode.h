@@ -13,7 +13,11 @@
 
 // Scripted backup and restore without a window on screen: the configurator's
 // window model runs unseen and the steps a user would click are taken in
-// order, one line per step on standard output.
+// order, one line per step on standard output. What a person reads is
+// worded in the program's language; what a script reads is the same in
+// every language: the step that begins each line ("read:", "diff:",
+// "backup: FILE", "saved FILE"), file names, keys, values, the panel's own
+// texts, the keys of --info and the exit codes.
 //
 //   --port PATH --read-to FILE.cfq     connect, read the configuration, save it
 //   --port PATH --write-from FILE.cfq  check and load the file, connect, write it

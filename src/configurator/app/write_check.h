@@ -35,7 +35,7 @@ private:
         std::string serial;                           // the panel's, as read back
         std::vector<SettingDifference> differences;   // StoredOtherwise
     };
-    // The outcome as the window tells it, in plain Russian.
+    // The outcome as the window tells it, in the program's language.
     static std::string outcomeText(const Outcome& outcome);
 
     void writeSent(bool complete);
