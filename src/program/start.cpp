@@ -118,7 +118,8 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (!window.grab().save(file, "PNG")) {
-        std::fprintf(stderr, "%s: cannot save %s\n", program, qPrintable(file));
+        std::fprintf(stderr, "%s: %s\n", program,
+                     platform::say("program", "Не удаётся сохранить снимок %1").arg(file.toStdString()).str().c_str());
         return false;
     }
     std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));

@@ -187,5 +187,9 @@ A scripted upload (--upload) prints one line per stage and per block and ends wi
         <source>Без окна: приводит перевод FILE (Qt Linguist, NAME_uk.ts или NAME_en.ts) в соответствие с текстами таблиц окон программы: новые тексты добавляются незавершёнными, переводы исчезнувших текстов сохраняются с пометкой vanished.</source>
         <translation>Without a window: brings the translation FILE (Qt Linguist, NAME_uk.ts or NAME_en.ts) up to date with the texts of the program&apos;s window tables: new texts are added unfinished, the translations of texts gone are kept marked vanished.</translation>
     </message>
+    <message>
+        <source>Не удаётся сохранить снимок %1</source>
+        <translation>Cannot save the picture %1</translation>
+    </message>
 </context>
 </TS>
