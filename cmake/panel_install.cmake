@@ -1,7 +1,9 @@
 # What `cmake --install` puts in place: the programs, each with a manual
 # page made from its own --help (so that the two always say the same), the
 # logo, and for a window program its menu entry and icons. A program joins
-# with one line: panel_install_program(NAME [WINDOW] SUMMARY "what it is").
+# with one line: panel_install_program(NAME [WINDOW] [TRANSLATED] SUMMARY
+# "what it is"); TRANSLATED: it speaks Russian, Ukrainian and English
+# (--lang), and gets a manual page in each.
 include(GNUInstallDirs)
 
 set(PANEL_DATA_DIR ${PROJECT_SOURCE_DIR}/data)
@@ -21,34 +23,68 @@ install(FILES ${PROJECT_SOURCE_DIR}/logo.jpg ${PANEL_DATA_DIR}/fwflasher-logo.jp
 configure_file(${PROJECT_SOURCE_DIR}/logo.jpg ${PROJECT_BINARY_DIR}/${PANEL_SHARED_DATA}/logo.jpg COPYONLY)
 configure_file(${PANEL_DATA_DIR}/fwflasher-logo.jpg ${PROJECT_BINARY_DIR}/${PANEL_SHARED_DATA}/fwflasher-logo.jpg COPYONLY)
 
+# The manual page of a program in one language ("en", "ru", "uk"): made by
+# help2man from the program's --help in that language with the page's own
+# sections from data/man/[LANG/]NAME.h2m; its headings in the language.
+# English is the page of section 1 itself, the others go under their
+# language's folder, where man finds them for the user's locale.
+function(panel_manual_page name summary language)
+  if(language STREQUAL "en")
+    set(target ${name}_manual)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/man)
+    set(extra ${PANEL_DATA_DIR}/man/${name}.h2m)
+    set(destination ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(target ${name}_manual_${language})
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/man/${language})
+    set(extra ${PANEL_DATA_DIR}/man/${language}/${name}.h2m)
+    set(destination ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  set(page ${folder}/${name}.1)
+  set(include_extra)
+  set(extra_depends)
+  if(EXISTS ${extra})
+    set(include_extra --include ${extra})
+    set(extra_depends ${extra})
+  endif()
+  # The English page is named by SUMMARY, the others by their own [NAME].
+  set(options --name ${summary})
+  if(NOT language STREQUAL "en")
+    set(options)
+  endif()
+  if(ARG_TRANSLATED)
+    list(APPEND options --help-option "--lang=${language} --help" --version-option "--lang=${language} --version")
+  endif()
+  # The program is called by its bare name, so that the page shows no
+  # build folder; --help needs no display.
+  add_custom_command(
+    OUTPUT ${page}.gz
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "PATH=$<TARGET_FILE_DIR:${name}>:$ENV{PATH}"
+            ${HELP2MAN} --no-info --no-discard-stderr --locale C.UTF-8 --section 1
+            --version-string ${PROJECT_VERSION} ${options} ${include_extra} --output ${page} ${name}
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DLANGUAGE=${language}
+            -P ${PROJECT_SOURCE_DIR}/cmake/panel_manual_headings.cmake
+    COMMAND gzip -9nf ${page}
+    DEPENDS ${name} ${extra_depends} ${PROJECT_SOURCE_DIR}/cmake/panel_manual_headings.cmake
+    COMMENT "Manual page of ${name} (${language})"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${page}.gz)
+  install(FILES ${page}.gz DESTINATION ${destination})
+endfunction()
+
 function(panel_install_program name)
-  cmake_parse_arguments(ARG "WINDOW" "SUMMARY" "" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW;TRANSLATED" "SUMMARY" "" ${ARGN})
   target_compile_definitions(${name} PRIVATE PANEL_VERSION="${PROJECT_VERSION}")
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
   if(HELP2MAN)
-    set(page ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.1)
-    set(extra ${PANEL_DATA_DIR}/man/${name}.h2m)
-    set(include_extra)
-    set(extra_depends)
-    if(EXISTS ${extra})
-      set(include_extra --include ${extra})
-      set(extra_depends ${extra})
+    panel_manual_page(${name} ${ARG_SUMMARY} en)
+    if(ARG_TRANSLATED)
+      foreach(language ru uk)
+        panel_manual_page(${name} ${ARG_SUMMARY} ${language})
+      endforeach()
     endif()
-    # The program is called by its bare name, so that the page shows no
-    # build folder; --help needs no display.
-    add_custom_command(
-      OUTPUT ${page}.gz
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen "PATH=$<TARGET_FILE_DIR:${name}>:$ENV{PATH}"
-              ${HELP2MAN} --no-info --no-discard-stderr --section 1 --name ${ARG_SUMMARY}
-              --version-string ${PROJECT_VERSION} ${include_extra} --output ${page} ${name}
-      COMMAND gzip -9nf ${page}
-      DEPENDS ${name} ${extra_depends}
-      COMMENT "Manual page of ${name}"
-      VERBATIM)
-    add_custom_target(${name}_manual ALL DEPENDS ${page}.gz)
-    install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
 
   if(ARG_WINDOW)

@@ -18,34 +18,44 @@ set(PANEL_PHRASE_AREAS platform ui link image files modem summary configurator l
 set(PANEL_LUPDATE_OPTIONS -silent -locations none -source-language ru -tr-function-alias
                           translate+=say,QT_TRANSLATE_NOOP+=phrase)
 
-# The source folders of an area: its folder under src/; the programs' start
-# also has their main()s.
+# The help texts of the programs' option tables belong to the programs'
+# start (area "program") wherever the tables are kept.
+set(PANEL_HELP_SOURCES ${PROJECT_SOURCE_DIR}/src/configurator/app/configurator_options.cpp
+                       ${PROJECT_SOURCE_DIR}/src/loader/loader_options.cpp ${PROJECT_SOURCE_DIR}/src/platform/language.cpp)
+
+# The source files of an area: its folder under src/; the programs' start
+# also has their main()s and the option tables.
 function(panel_phrase_sources area out)
   set(dirs ${PROJECT_SOURCE_DIR}/src/${area})
   if(area STREQUAL "program")
     list(APPEND dirs ${PROJECT_SOURCE_DIR}/apps)
   endif()
-  set(${out} ${dirs} PARENT_SCOPE)
-endfunction()
-
-set(update_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_PHRASES_DIR})
-set(extracted)
-foreach(area ${PANEL_PHRASE_AREAS})
-  panel_phrase_sources(${area} dirs)
-  foreach(language ${PANEL_LANGUAGES})
-    list(APPEND update_commands COMMAND ${PANEL_LUPDATE} ${PANEL_LUPDATE_OPTIONS} -target-language ${language}
-         ${dirs} -ts ${PANEL_PHRASES_DIR}/${area}_${language}.ts)
-  endforeach()
   set(sources)
   foreach(dir ${dirs})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
     list(APPEND sources ${found})
   endforeach()
+  list(REMOVE_ITEM sources ${PANEL_HELP_SOURCES})
+  if(area STREQUAL "program")
+    list(APPEND sources ${PANEL_HELP_SOURCES})
+  endif()
+  list(SORT sources)
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+set(update_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_PHRASES_DIR})
+set(extracted)
+foreach(area ${PANEL_PHRASE_AREAS})
+  panel_phrase_sources(${area} sources)
+  foreach(language ${PANEL_LANGUAGES})
+    list(APPEND update_commands COMMAND ${PANEL_LUPDATE} ${PANEL_LUPDATE_OPTIONS} -target-language ${language}
+         ${sources} -ts ${PANEL_PHRASES_DIR}/${area}_${language}.ts)
+  endforeach()
   set(file ${PROJECT_BINARY_DIR}/phrases/${area}.ts)
   add_custom_command(OUTPUT ${file}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/phrases
                      COMMAND ${CMAKE_COMMAND} -E rm -f ${file}
-                     COMMAND ${PANEL_LUPDATE} ${PANEL_LUPDATE_OPTIONS} ${dirs} -ts ${file}
+                     COMMAND ${PANEL_LUPDATE} ${PANEL_LUPDATE_OPTIONS} ${sources} -ts ${file}
                      DEPENDS ${sources} VERBATIM)
   list(APPEND extracted ${file})
 endforeach()

@@ -5,6 +5,7 @@
 
 #include "image/codes.h"
 #include "platform/cp1251.h"
+#include "platform/say.h"
 #include "platform/utf8.h"
 
 namespace image {
@@ -18,7 +19,7 @@ const std::uint8_t DataEnd[] = {'\r', ','};
 
 [[noreturn]] void refuse(const Field& f, const std::string& why)
 {
-    throw UnwritableValue(settingKey(f), "Настройки не записаны: " + why);
+    throw UnwritableValue(settingKey(f), platform::say("image", "Настройки не записаны: %1").arg(why));
 }
 
 // A whole number written as an optional sign and decimal digits.
@@ -56,9 +57,12 @@ public:
         const std::string& text = valueOf(f);
         std::optional<long> v = integerOf(text);
         if (!v || *v < low || *v > high)
-            refuse(f, "настройка " + settingKey(f) + " содержит \"" + text +
-                      "\", а в память устройства записывается только целое число от " + std::to_string(low) +
-                      " до " + std::to_string(high) + ".");
+            refuse(f, platform::say("image", "настройка %1 содержит \"%2\", а в память устройства записывается "
+                                             "только целое число от %3 до %4.")
+                          .arg(settingKey(f))
+                          .arg(text)
+                          .arg(low)
+                          .arg(high));
         return static_cast<int>(*v);
     }
 
@@ -66,7 +70,7 @@ public:
     {
         std::optional<long> index = integerOf(valueOf(f));
         if (!index || *index < 0)
-            refuse(f, "в списке " + settingKey(f) + " ничего не выбрано.");
+            refuse(f, platform::say("image", "в списке %1 ничего не выбрано.").arg(settingKey(f)));
         return static_cast<int>(*index);
     }
 
@@ -75,8 +79,10 @@ public:
     {
         std::string bytes = platform::cp1251::fromUtf8(valueOf(f));
         if (static_cast<int>(bytes.size()) > f.room)
-            refuse(f, "текст настройки " + settingKey(f) + " длиннее " + std::to_string(f.room) +
-                          " символов, отведённых для него в памяти устройства.");
+            refuse(f, platform::say("image", "текст настройки %1 длиннее %2 символов, отведённых для него в "
+                                             "памяти устройства.")
+                          .arg(settingKey(f))
+                          .arg(f.room));
         return bytes;
     }
 

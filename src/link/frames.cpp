@@ -138,8 +138,8 @@ StatusFields readStatusFields(const std::string& buffer, std::size_t p)
         f.outputs = frameByte(buffer, p, 13);
         f.guardByte = frameByte(buffer, p, 14);
     } catch (const platform::Error&) {
-        throw DamagedFrame("кадр состояния пришёл неполным или искажённым (помехи на линии или старая версия ПО "
-                           "прибора). Обмен продолжится со следующего кадра.");
+        throw DamagedFrame(platform::say("link", "кадр состояния пришёл неполным или искажённым (помехи на линии или "
+                                                 "старая версия ПО прибора). Обмен продолжится со следующего кадра."));
     }
     return f;
 }

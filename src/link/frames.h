@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/error.h"
+#include "platform/say.h"
 
 // Recognisers of the frames the panel sends, working on the receive text in
 // HexText. Each only looks: it returns what it found and where the receive
@@ -30,12 +31,18 @@ inline constexpr const char* StatusEnd = "45 4E 05 09 ";
 class DamagedFrame : public platform::Error {
 public:
     explicit DamagedFrame(const std::string& whatWasDamaged)
-        : platform::Error(platform::errc::TypeMismatch, std::string(Opening) + whatWasDamaged)
+        : platform::Error(platform::errc::TypeMismatch, platform::say(OpeningPhrase) + whatWasDamaged)
     {
     }
-    static constexpr const char* Opening = "Ответ прибора повреждён: ";
-    // The message (with or without a title before it) tells of a damaged answer.
-    static bool isDamagedAnswer(const std::string& message) { return message.find(Opening) != std::string::npos; }
+    static constexpr platform::Phrase OpeningPhrase = platform::phrase("link", "Ответ прибора повреждён: ");
+    static constexpr const char* Opening = OpeningPhrase.russian;
+    // The message (with or without a title before it) tells of a damaged
+    // answer, in the language it was said in.
+    static bool isDamagedAnswer(const std::string& message)
+    {
+        return message.find(platform::say(OpeningPhrase).str()) != std::string::npos ||
+               message.find(Opening) != std::string::npos;
+    }
 };
 
 // Characters of a whole dump frame in HexText (1069 bytes).

@@ -4,6 +4,7 @@
 
 #include "platform/bytes.h"
 #include "platform/error.h"
+#include "platform/say.h"
 #include "platform/event_loop.h"
 #include "platform/serial_port.h"
 #include "ui/timer.h"
@@ -40,7 +41,7 @@ public:
 // away, or the program closed the port).
 class PortClosed : public LinkLost {
 public:
-    PortClosed() : LinkLost(platform::errc::PortNotOpen, "Порт закрыт: устройство отключено") {}
+    PortClosed() : LinkLost(platform::errc::PortNotOpen, platform::say("link", "Порт закрыт: устройство отключено")) {}
 };
 
 // The paced and whole sending and the timed wait of one program: one port,

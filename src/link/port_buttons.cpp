@@ -2,6 +2,7 @@
 
 #include "link/port_choices.h"
 #include "link/port_controls.h"
+#include "platform/say.h"
 
 namespace devlink {
 
@@ -75,9 +76,11 @@ std::string shownPortName(const ui::Window& form, const platform::SerialPort& po
 
 std::string portGoneText(const ui::Window& form, const platform::SerialPort& port, const std::string& unanswered)
 {
-    return "Связь с прибором потеряна: порт " + shownPortName(form, port) + " закрыт (кабель или адаптер отключён?)." +
-           unanswered + " Подключите прибор и нажмите \"" + form[port_controls::CmdN(0)].caption() +
-           "\" — на этом или на другом порту.";
+    return platform::say("link", "Связь с прибором потеряна: порт %1 закрыт (кабель или адаптер отключён?).%2 "
+                                 "Подключите прибор и нажмите \"%3\" — на этом или на другом порту.")
+        .arg(shownPortName(form, port))
+        .arg(unanswered)
+        .arg(platform::shownInWindow(form.design().name, form[port_controls::CmdN(0)].caption()));
 }
 
 void fillPortLists(ui::Window& form)

@@ -119,7 +119,7 @@ void Flasher::wireModem()
                            modem::LoaderSms, number, platform::cp1251::fromUtf8(text),
                            [&w](int failure) {
                                w[form1::Label_modem_problem_].setCaption(
-                                   w.texts.modem.at(static_cast<std::size_t>(failure - 1)));
+                                   w.texts.modemFailure(static_cast<std::size_t>(failure - 1)));
                            });
             w[form1::Command_send_sms].setEnabled(true);
             // An SMS sent while an upload waits leaves the button to the upload.

@@ -1,6 +1,7 @@
 #include "loader/loader_options.h"
 
 #include "platform/language.h"
+#include "platform/say.h"
 
 namespace loader {
 
@@ -9,51 +10,74 @@ const std::vector<platform::OptionSpec>& loaderOptions()
     using platform::OptionSpec;
     static const std::vector<OptionSpec> options = platform::withLanguageOptions({
         {"port", "PATH",
-         "Adds the serial device PATH to the port list and selects it; the port of the scripted upload."},
-        {"connect", "", "Presses the open button at start."},
-        {"csd", "", "Ticks the modem box: the port opens at the modem's speed."},
+         platform::phrase(
+             "program",
+             "Добавляет последовательное устройство PATH в список портов и выбирает его; порт загрузки без окна.")
+             .russian},
+        {"connect", "", platform::phrase("program", "Нажимает при запуске кнопку открытия порта.").russian},
+        {"csd", "", platform::phrase("program", "Ставит птичку модема: порт открывается на скорости модема.").russian},
         {"dial", "NUMBER",
-         "Puts NUMBER in the number field; with --connect it is dialled. With --upload and --csd the panel is "
-         "called first."},
-        {"send", "FILE", "Presses the upload button and chooses FILE."},
-        {"screenshot", "FILE", "Saves a picture of the window as FILE and ends."},
-        platform::decimalNumber({"after", "SECONDS", "Seconds before the picture is taken (default 5)."}, 0, 3600,
-                                "seconds"),
+         platform::phrase("program",
+                          "Вписывает NUMBER в поле номера; с --connect номер набирается. С --upload и --csd сначала "
+                          "выполняется звонок на прибор.")
+             .russian},
+        {"send", "FILE", platform::phrase("program", "Нажимает кнопку загрузки и выбирает FILE.").russian},
+        {"screenshot", "FILE", platform::phrase("program", "Сохраняет снимок окна в FILE и завершает работу.").russian},
+        platform::decimalNumber(
+            {"after", "SECONDS", platform::phrase("program", "Секунды до снимка (по умолчанию 5).").russian}, 0, 3600,
+            "seconds"),
         {"log", "FILE",
-         "Appends a session log to FILE, in the window and with --upload: every byte sent and received with the "
-         "time in milliseconds (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes "
-         "with their offsets), what the port did (** open, close, line errors, the device gone) and what was "
-         "asked for (## upload, dial, SMS)."},
+         platform::phrase(
+             "program",
+             "Дописывает журнал обмена в FILE, в окне и с --upload: каждый отправленный и принятый байт со "
+             "временем в миллисекундах (команда, отправленная побайтно, одной записью, длинные посылки строками "
+             "по 32 байта со смещениями), что делал порт (** открытие, закрытие, ошибки линии, исчезновение "
+             "устройства) и что было запрошено (## загрузка, вызов, СМС).")
+             .russian},
         {"user-folder", "",
-         "Works in the folder ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), made with the logo on first "
-         "use, instead of the current folder. The menu entry starts the program so."},
+         platform::phrase(
+             "program",
+             "Работает в папке ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), создаваемой при первом "
+             "запуске с логотипом, вместо текущей папки. Так программу запускает пункт меню.")
+             .russian},
         {"upload", "FILE",
-         "Without a window: uploads FILE to the boot loader on --port (with --csd --dial through a modem call, "
-         "hung up at the end)."},
-        platform::wholeNumber({"wait", "SECONDS",
-                               "Seconds the scripted upload waits for the boot loader to announce itself (default "
-                               "60)."},
-                              1, 86400, "seconds"),
+         platform::phrase(
+             "program",
+             "Без окна: загружает FILE в загрузчик на --port (с --csd --dial через звонок модема, в конце трубка "
+             "кладётся).")
+             .russian},
+        platform::wholeNumber(
+            {"wait", "SECONDS",
+             platform::phrase("program",
+                              "Сколько секунд загрузка без окна ждёт, пока загрузчик о себе объявит (по "
+                              "умолчанию 60).")
+                 .russian},
+            1, 86400, "seconds"),
         {"force", "",
-         "The scripted upload sends a file whose whole blocks disagree with the total its header announces (a "
-         "file that does not look like firmware), instead of refusing it."},
+         platform::phrase(
+             "program",
+             "Загрузка без окна отправляет файл, целые блоки которого не сходятся с количеством, объявленным в "
+             "заголовке (файл, не похожий на прошивку), вместо того чтобы отказаться от него.")
+             .russian},
     });
     return options;
 }
 
 std::string loaderDescription()
 {
-    return "Firmware loader of the GSM alarm panel: sends a firmware file (*.vyq) to the panel's boot loader over "
-           "a serial port or a CSD modem call.\n\n"
-           "The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are "
-           "found there.\n\n"
-           "A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 "
-           "when the file's total was sent, 1 for wrong arguments, 2 when the file ended before its total, 3 "
-           "when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree "
-           "with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced "
-           "itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the "
-           "modem's call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be "
-           "opened (in the window too).";
+    return platform::phrase(
+               "program",
+               "Загрузчик прошивки GSM-сигнализации: отправляет файл прошивки (*.vyq) в загрузчик прибора через "
+               "последовательный порт или по звонку CSD-модема.\n\nПрограмма работает в текущей папке: там "
+               "находятся логотип logo.jpg и файл подписей q_l_config.txt.\n\nЗагрузка без окна (--upload) "
+               "выводит по строке на каждый этап и каждый блок и завершается с кодом 0, если отправлено всё "
+               "объявленное в файле, 1 при неверных аргументах, 2 если файл кончился раньше объявленного, 3 если "
+               "порт не открывается или отказывает, 4 если файл не читается или его целые блоки не сходятся с "
+               "заголовком (ничего не отправляется; --force отправляет его всё же), 5 если загрузчик не объявил "
+               "о себе вовремя, 6 если блок остался без ответа 10 с, 7 если звонок прервался, 8 если звонок "
+               "модема не состоялся (занято, нет ответа, нет несущей), 9 если не открывается журнал обмена --log "
+               "(и в окне).")
+        .russian;
 }
 
 }  // namespace loader

@@ -6,6 +6,7 @@
 #include "loader/receive_text.h"
 #include "platform/event_loop.h"
 #include "platform/host.h"
+#include "platform/say.h"
 #include "platform/serial_port.h"
 #include "ui/main_form.h"
 
@@ -18,17 +19,30 @@ struct Services {
     platform::Host& host;
 };
 
+// The failures of sending an SMS as the program has them built in: text
+// mode, prompt, confirmation. Said in the user's language while the caption
+// file leaves them as they are.
+inline constexpr std::array<platform::Phrase, 3> BuiltInModemFailures{
+    platform::phrase("loader", "Модем не поддерживает текстовый режим отправки СМС"),
+    platform::phrase("loader", "Модем не дает ответа при формировании СМС"),
+    platform::phrase("loader", "Модем не дает OK при отправлении СМС"),
+};
+// The progress's prefix as the program has it built in.
+inline constexpr const char* BuiltInProgressPrefix = "Загружено: ";
+
 // The texts the loader holds besides its controls' captions; the caption
 // file can replace each of them.
 struct HeldTexts {
     // Upload button: 1 idle, 2 waiting for the boot loader, 3 connected,
     // 4 the prefix of the progress.
     std::array<std::string, 4> upload{"Открыть и отправить файл", "Ожидаю ответ ...", "Соединение установлено ...",
-                                      "Загружено: "};
+                                      BuiltInProgressPrefix};
     // The failures of sending an SMS: text mode, prompt, confirmation.
-    std::array<std::string, 3> modem{"Модем не поддерживает текстовый режим отправки СМС",
-                                     "Модем не дает ответа при формировании СМС",
-                                     "Модем не дает OK при отправлении СМС"};
+    std::array<std::string, 3> modem{BuiltInModemFailures[0].russian, BuiltInModemFailures[1].russian,
+                                     BuiltInModemFailures[2].russian};
+    // The SMS failure `index` (0 to 2) as the user reads it: the built-in
+    // text in the user's language, a text of the caption file as it stands.
+    std::string modemFailure(std::size_t index) const;
 };
 
 // The loader's window `Form1` with its members: the state that its

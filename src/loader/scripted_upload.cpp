@@ -11,6 +11,7 @@
 #include "modem/dial_input.h"
 #include "platform/error.h"
 #include "platform/regular_file.h"
+#include "platform/say.h"
 #include "platform/unseen_host.h"
 
 namespace loader {
@@ -102,7 +103,10 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     if (request.csd)
         w[form1::Check_csd_mode].userClick();
 
-    out << "Открываю порт " << request.port << (request.csd ? " (модем)" : "") << std::endl;
+    out << (request.csd ? platform::say("loader", "Открываю порт %1 (модем)") : platform::say("loader", "Открываю порт %1"))
+               .arg(request.port)
+               .str()
+        << std::endl;
     w[port_controls::CmdN(0)].userClick();
     if (w[port_controls::CmdN(0)].enabled()) {
         tellMessages(host, err);
@@ -112,7 +116,7 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         // Nobody presses the dial button of a scripted run: what the modem
         // says of the call then ends in "call again", not in a button.
         w[form1::Cmd_atd].setCaption("");
-        out << "Звоню " << request.dial << std::endl;
+        out << platform::say("loader", "Звоню %1").arg(request.dial).str() << std::endl;
         w[form1::Text_vyr_phone].setText(request.dial);
         w[form1::Cmd_atd].userClick();
     }
@@ -136,16 +140,18 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
         host.messages.clear();
         code = exitCodeOf(report.end);
         if (report.wrongFile && request.force)
-            out << "Файл отправлен по --force, хотя его целые блоки не сходятся с заголовком (единиц по 130 байт в "
-                   "файле "
-                << report.wrongFile->fit.fileUnits << ", по заголовку " << report.wrongFile->fit.total << ")"
+            out << platform::say("loader", "Файл отправлен по --force, хотя его целые блоки не сходятся с заголовком "
+                                           "(единиц по 130 байт в файле %1, по заголовку %2)")
+                       .arg(report.wrongFile->fit.fileUnits)
+                       .arg(report.wrongFile->fit.total)
+                       .str()
                 << std::endl;
         if (report.end == UploadEnd::Completed) {
             out << report.result << std::endl;
         } else {
             err << report.result << "\n";
             if (report.end == UploadEnd::Refused && report.wrongFile)
-                err << "Чтобы отправить его всё же, добавьте --force.\n";
+                err << platform::say("loader", "Чтобы отправить его всё же, добавьте --force.").str() << "\n";
         }
     } catch (const platform::Error& e) {
         err << "Error#" << e.number() << ": " << e.description() << "\n";
@@ -153,7 +159,7 @@ int runScriptedUpload(const ScriptedUpload& request, platform::EventLoop& loop, 
     }
     // A call that the modem said did not connect, or has dropped, needs no hang-up.
     if (request.csd && !request.dial.empty() && !flasher.callDown()) {
-        out << "Кладу трубку" << std::endl;
+        out << platform::say("loader", "Кладу трубку").str() << std::endl;
         w[form1::Cmd_ath].userClick();
     }
     return code;

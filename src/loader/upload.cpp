@@ -74,7 +74,7 @@ struct Upload::Run {
     {
         w.uploadButton().setCaption(caption);
         if (upload.onStage)
-            upload.onStage(caption);
+            upload.onStage(platform::shownInWindow(w.form1.design().name, caption));
     }
 
     // Starts a time limit for the next wait; 0 sets none.
@@ -144,8 +144,10 @@ struct Upload::Run {
         const std::string name = std::filesystem::path(path).filename().string();
         auto header = headerOf(file);
         if (!header) {
-            report.message = "Файл «" + name + "» короче заголовка прошивки (" + std::to_string(file.size()) +
-                             " из 4 байт). Ничего не отправлено.";
+            report.message =
+                platform::say("loader", "Файл «%1» короче заголовка прошивки (%2 из 4 байт). Ничего не отправлено.")
+                    .arg(name)
+                    .arg(file.size());
             throw Stopped{UploadEnd::Refused};
         }
         const FileFit fit = fileFit(file.size(), *header, family);
@@ -179,9 +181,14 @@ struct Upload::Run {
         w[form1::Label_data_cable_error].setCaption(std::to_string(report.connectionErrors));
         events();
         if (upload.onProgress)
-            upload.onProgress(caption + " (" + std::to_string(report.units) + " из " + std::to_string(report.total) +
-                              "), " + w[form1::Label6].caption() + std::to_string(report.connectionErrors) + ", " +
-                              w[form1::Label5].caption() + std::to_string(report.writeErrors));
+            upload.onProgress(platform::say("loader", "%1 (%2 из %3), %4%5, %6%7")
+                                  .arg(caption)
+                                  .arg(report.units)
+                                  .arg(report.total)
+                                  .arg(platform::shownInWindow(w.form1.design().name, w[form1::Label6].caption()))
+                                  .arg(report.connectionErrors)
+                                  .arg(platform::shownInWindow(w.form1.design().name, w[form1::Label5].caption()))
+                                  .arg(report.writeErrors));
     }
 
     // Sends one block until it is taken; false when it went out as the
@@ -273,12 +280,12 @@ struct Upload::Run {
     }
 };
 
-const char* const Upload::PortGoneText = "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?).";
-
 Upload::Upload(LoaderWindow& window, const devlink::Line& line) : w_(window), line_(line) {}
 
 std::string Upload::progressCaption(const std::string& prefix, int units, int total)
 {
+    if (prefix == BuiltInProgressPrefix)
+        return platform::say("loader", "Загружено: %1 %").arg(percentText(units, total));
     return prefix + percentText(units, total) + " %";
 }
 
@@ -295,7 +302,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
         run.report.end = stopped.end;
     } catch (const devlink::PortClosed&) {
         run.report.end = UploadEnd::PortError;
-        run.report.message = PortGoneText;
+        run.report.message = platform::say(PortGone);
     } catch (const platform::Error& e) {
         run.report.end = UploadEnd::PortError;
         run.report.message = e.description();
@@ -308,7 +315,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
     UploadReport& report = run.report;
     line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
-        report.message = "Связь с устройством потеряна: загрузка прервана.";
+        report.message = platform::say("loader", "Связь с устройством потеряна: загрузка прервана.");
     if (report.end == UploadEnd::CallFailed)
         report.message = callFailure_;
     report.result = resultLine(report, limits);

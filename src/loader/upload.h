@@ -7,6 +7,7 @@
 #include "link/line.h"
 #include "loader/loader_window.h"
 #include "loader/upload_plan.h"
+#include "platform/say.h"
 
 // `Loading_soft`: a firmware file to the boot loader. Wait for the boot
 // loader to announce its family, check that the file's blocks agree with
@@ -82,7 +83,9 @@ public:
     std::function<void(const std::string&)> onProgress;
 
     // What the user is told when the port closes under a running upload.
-    static const char* const PortGoneText;
+    static constexpr platform::Phrase PortGone =
+        platform::phrase("loader", "Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?).");
+    static constexpr const char* PortGoneText = PortGone.russian;
 
     // "Загружено: 25 %" for units of total, with the held prefix.
     static std::string progressCaption(const std::string& prefix, int units, int total);

@@ -1,20 +1,28 @@
 #include "loader/upload_texts.h"
 
+#include "platform/say.h"
+
 namespace loader {
 namespace {
 
-std::string number(long long n) { return std::to_string(n); }
+using platform::say;
 
-// The word after "из N": "из 1 единицы", "из 5 единиц", "из 21 единицы".
+// "из 1 единицы", "из 5 единиц", "из 21 единицы": one sentence for each
+// form, so that each language words its own.
 std::string ofUnits(int count)
 {
-    return number(count) + (count % 10 == 1 && count % 100 != 11 ? " единицы" : " единиц");
+    if (count == 1)
+        return say("loader", "из 1 единицы");
+    if (count % 10 == 1 && count % 100 != 11)
+        return say("loader", "из %1 единицы").arg(count);
+    return say("loader", "из %1 единиц").arg(count);
 }
 
-// "отправлено 24 из 24 единиц по 130 байт"
-std::string sentOf(const UploadReport& r) { return number(r.units) + " из " + ofUnits(r.total) + " по 130 байт"; }
-
-std::string quoted(const std::string& name) { return "«" + name + "»"; }
+// "24 из 24 единиц по 130 байт"
+std::string sentOf(const UploadReport& r)
+{
+    return say("loader", "%1 %2 по 130 байт").arg(r.units).arg(ofUnits(r.total));
+}
 
 // A description as a sentence of its own.
 std::string sentence(const std::string& text)
@@ -27,64 +35,92 @@ std::string sentence(const std::string& text)
 std::string unitsText(int count)
 {
     const int last = count % 10, lastTwo = count % 100;
-    const char* word = lastTwo >= 11 && lastTwo <= 14 ? " единиц"
-                       : last == 1                    ? " единица"
-                       : last >= 2 && last <= 4       ? " единицы"
-                                                      : " единиц";
-    return number(count) + word;
+    if (count == 1)
+        return say("loader", "1 единица");
+    if (lastTwo >= 11 && lastTwo <= 14)
+        return say("loader", "%1 единиц").arg(count);
+    if (last == 1)
+        return say("loader", "%1 единица").arg(count);
+    if (last >= 2 && last <= 4)
+        return say("loader", "%1 единицы").arg(count);
+    return say("loader", "%1 единиц").arg(count);
 }
 
 std::string wrongFileQuestion(const WrongFile& f)
 {
-    std::string text = "Файл " + quoted(f.name) + " не похож на прошивку для этого устройства: его целые блоки "
-                       "не сходятся с тем, что объявляет заголовок файла.\n\n";
-    text += "Размер файла: " + number(static_cast<long long>(f.bytes)) + " байт\n";
-    text += "Семейство загрузчика: " + std::string(familyName(f.family)) + "\n";
-    text += "Единиц по 130 байт в файле: " + number(f.fit.fileUnits) + "\n";
-    text += "Единиц по заголовку файла: " + number(f.fit.total) + "\n\n";
+    std::string text = say("loader", "Файл «%1» не похож на прошивку для этого устройства: его целые блоки не сходятся "
+                                     "с тем, что объявляет заголовок файла.")
+                           .arg(f.name) +
+                       "\n\n";
+    text += say("loader", "Размер файла: %1 байт").arg(static_cast<long long>(f.bytes)) + "\n";
+    text += say("loader", "Семейство загрузчика: %1").arg(familyName(f.family)) + "\n";
+    text += say("loader", "Единиц по 130 байт в файле: %1").arg(f.fit.fileUnits) + "\n";
+    text += say("loader", "Единиц по заголовку файла: %1").arg(f.fit.total) + "\n\n";
     if (f.plan.completes)
-        text += "Будет отправлено " + unitsText(f.plan.units) + ", остальные " +
-                number(static_cast<long long>(f.plan.restBytes)) + " байт файла не отправятся.\n";
+        text += say("loader", "Будет отправлено %1, остальные %2 байт файла не отправятся.")
+                    .arg(unitsText(f.plan.units))
+                    .arg(static_cast<long long>(f.plan.restBytes)) +
+                "\n";
     else
-        text += "Файл кончится раньше: устройство получит " + number(f.plan.units) + " из " + ofUnits(f.fit.total) +
-                ", и прошивка в нём останется неполной.\n";
-    return text + "\nОтправить файл всё же?";
+        text += say("loader", "Файл кончится раньше: устройство получит %1 %2, и прошивка в нём останется неполной.")
+                    .arg(f.plan.units)
+                    .arg(ofUnits(f.fit.total)) +
+                "\n";
+    return text + "\n" + say("loader", "Отправить файл всё же?");
 }
 
 std::string resultLine(const UploadReport& r, const UploadLimits& limits)
 {
-    const std::string again = " и загрузите файл снова.";
     switch (r.end) {
     case UploadEnd::Completed:
         if (r.units == r.total)
-            return "Готово: прошивка загружена, отправлено " + sentOf(r) + ".";
-        return "Готово: прошивка загружена, отправлено " + unitsText(r.units) + " по 130 байт (заголовок объявляет " +
-               number(r.total) + (r.units >= LastUnit ? "; память загрузчика кончается на " + number(LastUnit) : "") +
-               ").";
+            return say("loader", "Готово: прошивка загружена, отправлено %1.").arg(sentOf(r));
+        if (r.units >= LastUnit)
+            return say("loader", "Готово: прошивка загружена, отправлено %1 по 130 байт (заголовок объявляет %2; "
+                                 "память загрузчика кончается на %3).")
+                .arg(unitsText(r.units))
+                .arg(r.total)
+                .arg(LastUnit);
+        return say("loader", "Готово: прошивка загружена, отправлено %1 по 130 байт (заголовок объявляет %2).")
+            .arg(unitsText(r.units))
+            .arg(r.total);
     case UploadEnd::FileEnded:
-        return "Загрузка не завершена: файл кончился, отправлено " + sentOf(r) +
-               ". Прошивка в устройстве неполная: загрузите полный файл прошивки.";
+        return say("loader", "Загрузка не завершена: файл кончился, отправлено %1. Прошивка в устройстве неполная: "
+                             "загрузите полный файл прошивки.")
+            .arg(sentOf(r));
     case UploadEnd::Refused:
         if (r.wrongFile)
-            return "Файл " + quoted(r.wrongFile->name) + " не отправлен: единиц по 130 байт в файле " +
-                   number(r.wrongFile->fit.fileUnits) + ", а заголовок объявляет " + number(r.wrongFile->fit.total) +
-                   ". Выберите файл прошивки для этого устройства.";
-        return sentence(r.message) + " Выберите файл прошивки (*.vyq).";
+            return say("loader", "Файл «%1» не отправлен: единиц по 130 байт в файле %2, а заголовок объявляет %3. "
+                                 "Выберите файл прошивки для этого устройства.")
+                .arg(r.wrongFile->name)
+                .arg(r.wrongFile->fit.fileUnits)
+                .arg(r.wrongFile->fit.total);
+        return say("loader", "%1 Выберите файл прошивки (*.vyq).").arg(sentence(r.message));
     case UploadEnd::FileError:
-        return sentence(r.message) + " Выберите другой файл.";
+        return say("loader", "%1 Выберите другой файл.").arg(sentence(r.message));
     case UploadEnd::PortError:
-        return "Загрузка прервана ошибкой порта. " + sentence(r.message) + " Проверьте кабель и порт" + again;
+        return say("loader", "Загрузка прервана ошибкой порта. %1 Проверьте кабель и порт и загрузите файл снова.")
+            .arg(sentence(r.message));
     case UploadEnd::CallFailed:
         return sentence(r.message);
     case UploadEnd::ConnectionLost:
-        return "Связь с устройством потеряна" + (r.total > 0 ? ", отправлено " + sentOf(r) : std::string()) +
-               ". Проверьте кабель или вызов" + again;
+        if (r.total > 0)
+            return say("loader", "Связь с устройством потеряна, отправлено %1. Проверьте кабель или вызов и "
+                                 "загрузите файл снова.")
+                .arg(sentOf(r));
+        return say("loader", "Связь с устройством потеряна. Проверьте кабель или вызов и загрузите файл снова.");
     case UploadEnd::NoAnnouncement:
-        return "Загрузчик устройства не ответил за " + number(limits.announcementMs / 1000) +
-               " с. Проверьте порт и кабель, включите загрузчик устройства и начните снова.";
+        return say("loader", "Загрузчик устройства не ответил за %1 с. Проверьте порт и кабель, включите загрузчик "
+                             "устройства и начните снова.")
+            .arg(limits.announcementMs / 1000);
     case UploadEnd::NoAnswer:
-        return "Устройство не ответило за " + number(limits.answerMs / 1000) + " с" +
-               (r.total > 0 ? ", отправлено " + sentOf(r) : std::string()) + ". Проверьте кабель" + again;
+        if (r.total > 0)
+            return say("loader", "Устройство не ответило за %1 с, отправлено %2. Проверьте кабель и загрузите файл "
+                                 "снова.")
+                .arg(limits.answerMs / 1000)
+                .arg(sentOf(r));
+        return say("loader", "Устройство не ответило за %1 с. Проверьте кабель и загрузите файл снова.")
+            .arg(limits.answerMs / 1000);
     }
     return {};
 }

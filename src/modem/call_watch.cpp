@@ -1,5 +1,7 @@
 #include "modem/call_watch.h"
 
+#include "platform/say.h"
+
 namespace modem {
 
 namespace {
@@ -9,8 +11,6 @@ bool endsTheDial(Answer a)
     return a == Answer::NoCarrier || a == Answer::Busy || a == Answer::NoAnswer || a == Answer::NoDialtone ||
            a == Answer::Error;
 }
-
-std::string quoted(const std::string& text) { return "«" + text + "»"; }
 
 }  // namespace
 
@@ -34,20 +34,30 @@ std::optional<CallNews> CallWatch::heard(const HeardAnswer& answer)
 
 std::string dialingSentence(const std::string& number)
 {
-    return "Звоню на номер " + number + "…";
+    return platform::say("modem", "Звоню на номер %1…").arg(number);
 }
 
 std::string callSentence(const CallNews& news, const std::string& number, const std::string& dialCaption)
 {
-    // Without a button (a scripted run) the user simply calls again.
-    const std::string again = dialCaption.empty() ? " и позвоните снова." : " и нажмите " + quoted(dialCaption) + " снова.";
-    const std::string said = " (модем: " + news.answer.line + ")";
+    // Without a button (a scripted run) the user simply calls again; with
+    // one, the sentence names it as the window shows it.
+    const bool button = !dialCaption.empty();
+    const std::string caption = platform::shownInWindow("Form1", dialCaption);
+    const std::string& said = news.answer.line;
+    auto again = [&](platform::Said withoutButton, platform::Said withButton) -> std::string {
+        return button ? withButton.arg(caption).str() : withoutButton.str();
+    };
     switch (news.now) {
     case CallState::Standing:
-        return "Соединение с прибором установлено" + said + ".";
+        return platform::say("modem", "Соединение с прибором установлено (модем: %1).").arg(said);
     case CallState::Lost:
-        return "Связь с прибором потеряна: звонок прервался" + said + ". Чтобы продолжить, " +
-               (dialCaption.empty() ? "позвоните снова." : "нажмите " + quoted(dialCaption) + ".");
+        return again(
+            platform::say("modem", "Связь с прибором потеряна: звонок прервался (модем: %1). Чтобы продолжить, "
+                                   "позвоните снова.")
+                .arg(said),
+            platform::say("modem", "Связь с прибором потеряна: звонок прервался (модем: %1). Чтобы продолжить, "
+                                   "нажмите «%2».")
+                .arg(said));
     case CallState::Failed:
         break;
     case CallState::Idle:
@@ -56,17 +66,43 @@ std::string callSentence(const CallNews& news, const std::string& number, const 
     }
     switch (news.answer.answer) {
     case Answer::Busy:
-        return "Номер " + number + " занят" + said + ". Подождите" + again;
+        return again(
+            platform::say("modem", "Номер %1 занят (модем: %2). Подождите и позвоните снова.").arg(number).arg(said),
+            platform::say("modem", "Номер %1 занят (модем: %2). Подождите и нажмите «%3» снова.")
+                .arg(number)
+                .arg(said));
     case Answer::NoAnswer:
-        return "Прибор не ответил на звонок" + said +
-               ". Проверьте, что прибор включён и находится в сети GSM," + again;
+        return again(platform::say("modem", "Прибор не ответил на звонок (модем: %1). Проверьте, что прибор включён "
+                                            "и находится в сети GSM, и позвоните снова.")
+                         .arg(said),
+                     platform::say("modem", "Прибор не ответил на звонок (модем: %1). Проверьте, что прибор включён "
+                                            "и находится в сети GSM, и нажмите «%2» снова.")
+                         .arg(said));
     case Answer::NoDialtone:
-        return "Модем не в сети GSM" + said + ". Проверьте SIM-карту и антенну модема" + again;
+        return again(platform::say("modem", "Модем не в сети GSM (модем: %1). Проверьте SIM-карту и антенну модема "
+                                            "и позвоните снова.")
+                         .arg(said),
+                     platform::say("modem", "Модем не в сети GSM (модем: %1). Проверьте SIM-карту и антенну модема "
+                                            "и нажмите «%2» снова.")
+                         .arg(said));
     case Answer::Error:
-        return "Модем отказался набирать номер " + number + said + ". Проверьте модем и номер" + again;
+        return again(platform::say("modem", "Модем отказался набирать номер %1 (модем: %2). Проверьте модем и номер "
+                                            "и позвоните снова.")
+                         .arg(number)
+                         .arg(said),
+                     platform::say("modem", "Модем отказался набирать номер %1 (модем: %2). Проверьте модем и номер "
+                                            "и нажмите «%3» снова.")
+                         .arg(number)
+                         .arg(said));
     default:
-        return "Соединение не установлено" + said + ": прибор не принял звонок. Проверьте номер и то, что прибор "
-               "принимает звонки данных (вход CSD разрешается СМС-командой)," + again;
+        return again(platform::say("modem", "Соединение не установлено (модем: %1): прибор не принял звонок. "
+                                            "Проверьте номер и то, что прибор принимает звонки данных (вход CSD "
+                                            "разрешается СМС-командой), и позвоните снова.")
+                         .arg(said),
+                     platform::say("modem", "Соединение не установлено (модем: %1): прибор не принял звонок. "
+                                            "Проверьте номер и то, что прибор принимает звонки данных (вход CSD "
+                                            "разрешается СМС-командой), и нажмите «%2» снова.")
+                         .arg(said));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "modem/dial_input.h"
 
+#include "platform/say.h"
+
 namespace modem {
 
 std::optional<std::string> dialNumberProblem(const std::string& number)
@@ -12,15 +14,18 @@ std::optional<std::string> dialNumberProblem(const std::string& number)
     }
     if (valid)
         return std::nullopt;
-    return "Введите номер телефона GSM-сигнализации: только цифры (допустимы * и #), в начале можно +, "
-           "например +380671234567.";
+    return platform::say("modem", "Введите номер телефона GSM-сигнализации: только цифры (допустимы * и #), в "
+                                  "начале можно +, например +380671234567.")
+        .str();
 }
 
 std::optional<std::string> smsTextProblem(const std::string& text)
 {
     if (text.find('\x1A') == std::string::npos && text.find('\x1B') == std::string::npos)
         return std::nullopt;
-    return "Текст СМС не должен содержать символы Ctrl-Z и Esc: они обрывают сообщение. Исправьте текст СМС.";
+    return platform::say("modem", "Текст СМС не должен содержать символы Ctrl-Z и Esc: они обрывают сообщение. "
+                                  "Исправьте текст СМС.")
+        .str();
 }
 
 }  // namespace modem

@@ -2,6 +2,7 @@
 
 #include "link/hex_text.h"
 #include "modem/at_sequences.h"
+#include "platform/say.h"
 
 namespace modem {
 
@@ -116,16 +117,22 @@ void sendSms(const devlink::Line& line, const Answers& answers, const SmsTiming&
 
 std::string smsSendingSentence(const std::string& number, const std::string& text)
 {
-    return "Отправляю СМС «" + text + "» на номер " + number + "…";
+    return platform::say("modem", "Отправляю СМС «%1» на номер %2…").arg(text).arg(number);
 }
 
 std::string smsOutcomeSentence(bool confirmed, const std::string& number, const std::string& modemSaid)
 {
-    const std::string said = modemSaid.empty() ? std::string() : " (модем: " + modemSaid + ")";
     if (confirmed)
-        return "СМС отправлено на номер " + number + said + ".";
-    return "Отправка СМС не подтверждена модемом" + said +
-           ". Проверьте номер, SIM-карту модема и её баланс и, если СМС не дошло, отправьте его снова.";
+        return modemSaid.empty() ? platform::say("modem", "СМС отправлено на номер %1.").arg(number)
+                                 : platform::say("modem", "СМС отправлено на номер %1 (модем: %2).")
+                                       .arg(number)
+                                       .arg(modemSaid);
+    if (modemSaid.empty())
+        return platform::say("modem", "Отправка СМС не подтверждена модемом. Проверьте номер, SIM-карту модема и её "
+                                      "баланс и, если СМС не дошло, отправьте его снова.");
+    return platform::say("modem", "Отправка СМС не подтверждена модемом (модем: %1). Проверьте номер, SIM-карту "
+                                  "модема и её баланс и, если СМС не дошло, отправьте его снова.")
+        .arg(modemSaid);
 }
 
 }  // namespace modem

@@ -14,7 +14,10 @@ namespace platform {
 struct OptionSpec {
     std::string name;        // without the leading "--"
     std::string valueName;   // what --help calls the value; empty: the option takes none
-    std::string description; // the sentence --help shows
+    // The sentence --help shows: for the programs that speak several
+    // languages written in Russian as platform::phrase("program", "…").russian
+    // and said in the user's language when --help prints.
+    std::string description;
     // The option takes a second value when the argument after its first is
     // no option ("--diff A.cfq B.cfq").
     bool mayTakeSecondValue = false;

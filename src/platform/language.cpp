@@ -1,5 +1,7 @@
 #include "platform/language.h"
 
+#include "platform/say.h"
+
 namespace platform {
 
 std::string_view languageCode(Language language)
@@ -36,15 +38,21 @@ std::vector<OptionSpec> withLanguageOptions(std::vector<OptionSpec> options)
 {
     std::vector<OptionSpec> language{
         oneOf({"lang", "LANGUAGE",
-               "Speaks LANGUAGE in the window: ru (Russian), uk (Ukrainian) or en (English). Without it the "
-               "program speaks the language last chosen in the window of either program (kept in "
-               "$XDG_CONFIG_HOME/panelsetup/settings), else follows the system's locale (LANG, LC_ALL, "
-               "LC_MESSAGES): Ukrainian and English locales get their language, every other locale Russian."},
+               platform::phrase(
+                   "program",
+                   "Говорит на языке LANGUAGE: ru (русский), uk (украинский) или en (английский). Без него "
+                   "программа говорит на языке, последним выбранном в окне любой из программ (хранится в "
+                   "$XDG_CONFIG_HOME/panelsetup/settings), иначе следует локали системы (LANG, LC_ALL, "
+                   "LC_MESSAGES): украинская и английская локали получают свой язык, любая другая — русский.")
+                   .russian},
               {"ru", "uk", "en"}),
         {"write-ts", "FILE",
-         "Without a window: brings the translation FILE (Qt Linguist, NAME_uk.ts or NAME_en.ts) up to date with "
-         "the texts of the program's window tables: new texts are added unfinished, the translations of texts "
-         "gone are kept marked vanished."},
+         platform::phrase(
+             "program",
+             "Без окна: приводит перевод FILE (Qt Linguist, NAME_uk.ts или NAME_en.ts) в соответствие с текстами "
+             "таблиц окон программы: новые тексты добавляются незавершёнными, переводы исчезнувших текстов "
+             "сохраняются с пометкой vanished.")
+             .russian},
     };
     options.insert(options.end(), language.begin(), language.end());
     return options;

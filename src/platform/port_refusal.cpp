@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/say.h"
+
 namespace platform {
 
 DeviceAccess probeDeviceAccess(const std::string& path)
@@ -32,17 +34,19 @@ Error missingDeviceError(const std::string& path, const DeviceAccess& access)
     case ENODEV:
     case ENXIO:
         return Error(errc::InvalidPortNumber,
-                     "Устройство " + path + " не существует: такого порта сейчас нет в системе. Проверьте, "
-                     "подключён ли кабель или адаптер, и выберите порт из списка.");
+                     say("platform", "Устройство %1 не существует: такого порта сейчас нет в системе. Проверьте, "
+                         "подключён ли кабель или адаптер, и выберите порт из списка.")
+                         .arg(path));
     case ELOOP:
         return Error(errc::PortOpenFailed,
-                     "Путь " + path + " не ведёт к устройству: символические ссылки в нём указывают друг на "
-                     "друга по кругу. Укажите сам порт (например, /dev/ttyUSB0).");
+                     say("platform", "Путь %1 не ведёт к устройству: символические ссылки в нём указывают друг на "
+                         "друга по кругу. Укажите сам порт (например, /dev/ttyUSB0).")
+                         .arg(path));
     case ENOTDIR:
     case ENAMETOOLONG:
-        return Error(errc::InvalidPortNumber, "Путь " + path + " не может быть портом: такого пути нет в системе.");
+        return Error(errc::InvalidPortNumber, say("platform", "Путь %1 не может быть портом: такого пути нет в системе.").arg(path));
     default:
-        return Error(errc::PortOpenFailed, "Не удается открыть порт " + path + ": " + std::strerror(access.missing));
+        return Error(errc::PortOpenFailed, say("platform", "Не удается открыть порт %1: %2").arg(path).arg(std::strerror(access.missing)));
     }
 }
 
@@ -60,14 +64,20 @@ Error portRefusedError(PortRefusal refusal, const std::string& path, const Devic
         std::string group = access.group.empty() || access.group == "root" ? "dialout" : access.group;
         std::string user = access.user.empty() ? "$USER" : access.user;
         return Error(errc::PermissionDenied,
-                     "Нет доступа к порту " + path + ": работать с ним могут только участники группы " + group +
-                         ".\nДобавьте пользователя в эту группу командой\n    sudo usermod -aG " + group + " " +
-                         user + "\nи войдите в систему заново (выйдите из сеанса или перезагрузите компьютер): "
-                         "новая группа действует только после нового входа.\n(" + detail + ")");
+                     say("platform", "Нет доступа к порту %1: работать с ним могут только участники группы %2.\n"
+                         "Добавьте пользователя в эту группу командой\n    sudo usermod -aG %2 %3\n"
+                         "и войдите в систему заново (выйдите из сеанса или перезагрузите компьютер): "
+                         "новая группа действует только после нового входа.\n(%4)")
+                         .arg(path)
+                         .arg(group)
+                         .arg(user)
+                         .arg(detail));
     }
     return Error(errc::PortAlreadyOpen,
-                 "Порт " + path + " занят другой программой.\nЗакройте программу, которая работает с этим "
-                 "портом (терминал, другой конфигуратор или загрузчик), и соединитесь снова.\n(" + detail + ")");
+                 say("platform", "Порт %1 занят другой программой.\nЗакройте программу, которая работает с этим "
+                     "портом (терминал, другой конфигуратор или загрузчик), и соединитесь снова.\n(%2)")
+                     .arg(path)
+                     .arg(detail));
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace platform {
 namespace {
@@ -34,8 +35,10 @@ bool allDigits(const std::string& s)
 [[noreturn]] void refuse(const std::string& text, const std::string& why)
 {
     throw Error(errc::InvalidPropertyValue,
-                "Неверные параметры порта \"" + text + "\": " + why +
-                    " (нужны скорость, четность, биты данных и стоповые биты, например 9600,n,8,1)");
+                say("platform", "Неверные параметры порта \"%1\": %2 (нужны скорость, четность, биты данных и "
+                                "стоповые биты, например 9600,n,8,1)")
+                    .arg(text)
+                    .arg(why));
 }
 
 }  // namespace
@@ -44,17 +47,17 @@ PortSettings PortSettings::parse(const std::string& text)
 {
     auto parts = splitCommas(text);
     if (parts.size() != 4)
-        refuse(text, "нужны четыре значения через запятую");
+        refuse(text, say("platform", "нужны четыре значения через запятую"));
     PortSettings s;
     if (!allDigits(parts[0]) || std::stoi(parts[0]) <= 0)
-        refuse(text, "скорость не целое положительное число");
+        refuse(text, say("platform", "скорость не целое положительное число"));
     s.baud = std::stoi(parts[0]);
     if (parts[1].size() != 1 || std::string("neoms").find(static_cast<char>(
                                     std::tolower(static_cast<unsigned char>(parts[1][0])))) == std::string::npos)
-        refuse(text, "четность не одна из n, e, o, m, s");
+        refuse(text, say("platform", "четность не одна из n, e, o, m, s"));
     s.parity = static_cast<char>(std::tolower(static_cast<unsigned char>(parts[1][0])));
     if (!allDigits(parts[2]) || std::stoi(parts[2]) < 5 || std::stoi(parts[2]) > 8)
-        refuse(text, "битов данных не от 5 до 8");
+        refuse(text, say("platform", "битов данных не от 5 до 8"));
     s.dataBits = std::stoi(parts[2]);
     if (parts[3] == "1")
         s.stopBits = 1;
@@ -63,7 +66,7 @@ PortSettings PortSettings::parse(const std::string& text)
     else if (parts[3] == "2")
         s.stopBits = 2;
     else
-        refuse(text, "стоповых битов не 1, 1.5 или 2");
+        refuse(text, say("platform", "стоповых битов не 1, 1.5 или 2"));
     return s;
 }
 

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/say.h"
+
 namespace platform {
 namespace {
 
@@ -19,19 +21,21 @@ std::string grouped(std::uintmax_t n)
 
 Error notAFile(const struct stat& st, const std::string& path)
 {
-    const char* what = S_ISDIR(st.st_mode)                          ? "папка"
-                       : S_ISFIFO(st.st_mode)                       ? "именованный канал"
-                       : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "устройство"
-                       : S_ISSOCK(st.st_mode)                       ? "сокет"
-                                                                    : "не обычный файл";
-    return Error(errc::PathFileAccess, std::string("Это ") + what + ", а не файл: " + path);
+    const Said what = S_ISDIR(st.st_mode)    ? say("platform", "Это папка, а не файл: %1")
+                      : S_ISFIFO(st.st_mode) ? say("platform", "Это именованный канал, а не файл: %1")
+                      : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? say("platform", "Это устройство, а не файл: %1")
+                      : S_ISSOCK(st.st_mode)                       ? say("platform", "Это сокет, а не файл: %1")
+                                                                   : say("platform", "Это не обычный файл: %1");
+    return Error(errc::PathFileAccess, Said(what).arg(path));
 }
 
 Error tooLarge(std::uintmax_t size, std::uintmax_t maxBytes, const std::string& path)
 {
-    return Error(errc::PathFileAccess, "Файл слишком велик: " + path + " (" + grouped(size) +
-                                           " байт, а файл такого рода занимает не больше " + grouped(maxBytes) +
-                                           " байт)");
+    return Error(errc::PathFileAccess,
+                 say("platform", "Файл слишком велик: %1 (%2 байт, а файл такого рода занимает не больше %3 байт)")
+                     .arg(path)
+                     .arg(grouped(size))
+                     .arg(grouped(maxBytes)));
 }
 
 // Refuses what the status shows is not a regular file of at most maxBytes.
@@ -67,17 +71,17 @@ Error fileError(int errnoValue, const std::string& path)
     switch (errnoValue) {
     case ENOENT: return error(errc::FileNotFound, describe(errc::FileNotFound));
     case ENOTDIR: return error(errc::PathNotFound, describe(errc::PathNotFound));
-    case ELOOP: return error(errc::PathNotFound, "Символические ссылки на пути к файлу замыкаются в петлю");
-    case ENAMETOOLONG: return error(errc::PathNotFound, "Слишком длинное имя файла");
+    case ELOOP: return error(errc::PathNotFound, say("platform", "Символические ссылки на пути к файлу замыкаются в петлю"));
+    case ENAMETOOLONG: return error(errc::PathNotFound, say("platform", "Слишком длинное имя файла"));
     case EACCES:
     case EPERM: return error(errc::PermissionDenied, describe(errc::PermissionDenied));
-    case EROFS: return error(errc::PermissionDenied, "Диск доступен только для чтения");
+    case EROFS: return error(errc::PermissionDenied, say("platform", "Диск доступен только для чтения"));
     case ENOSPC: return error(errc::DiskFull, describe(errc::DiskFull));
-    case EISDIR: return error(errc::PathFileAccess, "Это папка, а не файл");
+    case EISDIR: return error(errc::PathFileAccess, say("platform", "Это папка, а не файл"));
     case EEXIST: return error(errc::PathFileAccess, describe(errc::PathFileAccess));
     case EIO: return error(errc::DeviceIo, describe(errc::DeviceIo));
     default:
-        return error(errc::DeviceIo, describe(errc::DeviceIo) + " (код " + std::to_string(errnoValue) + ")");
+        return error(errc::DeviceIo, say("platform", "%1 (код %2)").arg(describe(errc::DeviceIo)).arg(errnoValue));
     }
 }
 

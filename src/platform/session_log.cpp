@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/error.h"
+#include "platform/say.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,8 @@ std::ofstream openForAppending(const std::string& path)
 {
     std::ofstream file(path, std::ios::binary | std::ios::app);
     if (!file)
-        throw Error(errc::PathNotFound, "Нельзя открыть журнал обмена " + path + ": " + std::strerror(errno));
+        throw Error(errc::PathNotFound,
+                    say("platform", "Нельзя открыть журнал обмена %1: %2").arg(path).arg(std::strerror(errno)));
     return file;
 }
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 #include "link/port_buttons.h"
@@ -23,6 +24,7 @@
 #include "platform/error.h"
 #include "platform/exit_status.h"
 #include "platform/remembered_language.h"
+#include "platform/say.h"
 #include "platform/session_log.h"
 #include "qt/fonts_ahead.h"
 #include "qt/language_selector.h"
@@ -46,21 +48,42 @@ bool asksForHelpOrVersion(const std::vector<std::string>& arguments)
     return false;
 }
 
-[[noreturn]] void answerHelpOrVersion(int& argc, char** argv, const ProgramFacts& facts)
+// The language of a --lang the command line gives before it is checked:
+// --help and the refusals of the command line speak it too.
+std::optional<platform::Language> givenLanguage(const std::vector<std::string>& arguments)
+{
+    std::optional<platform::Language> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view a = arguments[i];
+        std::optional<platform::Language> language;
+        if (a.starts_with("--lang="))
+            language = platform::languageOfCode(a.substr(7));
+        else if (a == "--lang" && i + 1 < arguments.size())
+            language = platform::languageOfCode(arguments[i + 1]);
+        if (language)
+            given = language;
+    }
+    return given;
+}
+
+[[noreturn]] void answerHelpOrVersion(int& argc, char** argv, const ProgramFacts& facts, platform::Language language)
 {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(facts.name);
     QCoreApplication::setApplicationVersion(facts.version);
+    qt::speakLanguage(language, facts.name);
     // The toolkit's own help option would offer its window-system options
     // too, which the programs do not take.
-    const QCommandLineOption help({"h", "help"}, "Shows this help.");
-    const QCommandLineOption versionOption({"v", "version"}, "Shows the version.");
+    const QCommandLineOption help({"h", "help"}, QString::fromStdString(platform::say("program", "Показывает эту справку.")));
+    const QCommandLineOption versionOption({"v", "version"},
+                                           QString::fromStdString(platform::say("program", "Показывает версию.")));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromStdString(facts.description));
+    parser.setApplicationDescription(QString::fromStdString(platform::say("program", facts.description.c_str())));
     parser.addOption(help);
     parser.addOption(versionOption);
     for (const platform::OptionSpec& o : facts.options)
-        parser.addOption(QCommandLineOption(QString::fromStdString(o.name), QString::fromStdString(o.description),
+        parser.addOption(QCommandLineOption(QString::fromStdString(o.name),
+                                            QString::fromStdString(platform::say("program", o.description.c_str())),
                                             QString::fromStdString(o.valueName)));
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help))
@@ -95,7 +118,8 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
 {
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (!window.grab().save(file, "PNG")) {
-        std::fprintf(stderr, "%s: cannot save %s\n", program, qPrintable(file));
+        std::fprintf(stderr, "%s: %s\n", program,
+                     platform::say("program", "Не удаётся сохранить снимок %1").arg(file.toStdString()).str().c_str());
         return false;
     }
     std::printf("%s\n", qPrintable(QFileInfo(file).absoluteFilePath()));
@@ -109,7 +133,7 @@ Start::Start(int& argc, char** argv, ProgramFacts facts)
     : argc_(argc), argv_(argv), facts_(std::move(facts)), arguments_(argv + 1, argv + argc)
 {
     if (asksForHelpOrVersion(arguments_))
-        answerHelpOrVersion(argc_, argv_, facts_);
+        answerHelpOrVersion(argc_, argv_, facts_, languageBeforeStart());
     line_ = platform::parseCommandLine(facts_.options, arguments_);
     if (!line_.error.empty())
         std::exit(refuse(line_.error));
@@ -188,6 +212,11 @@ void Start::openPort()
 platform::RememberedLanguage Start::rememberedLanguage() const
 {
     return platform::RememberedLanguage(platform::userSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+}
+
+platform::Language Start::languageBeforeStart() const
+{
+    return platform::languageToSpeak(givenLanguage(arguments_), rememberedLanguage().language(), qt::systemLanguage());
 }
 
 platform::Language Start::language() const

@@ -80,6 +80,9 @@ public:
     // The language of --lang, else the one the user last chose in a
     // window, else the one the system's locale asks for.
     platform::Language language() const;
+    // The same before the command line is checked: --help and the
+    // refusals of the command line speak it.
+    platform::Language languageBeforeStart() const;
     // Where the user's choice of language is kept.
     platform::RememberedLanguage rememberedLanguage() const;
     // The user's choice of the language, to be put beside the main window:

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -699,18 +700,24 @@ private:
             QString text;
         };
         auto widest = std::make_shared<std::optional<Widest>>();
-        follow(model, w, [this, &model, w, widest] {
+        // The width of each text measured so far in the list's own font.
+        auto widths = std::make_shared<QHash<QString, double>>();
+        follow(model, w, [this, &model, w, widest, widths] {
             const bool typed = model.design().editable;  // a typed entry is the user's own
             w->setPlaceholderText(typed ? qs(model.design().caption) : view_.shown(model.design().caption));
             auto entry = [this, w](const std::string& item) { return w->isEditable() ? qs(item) : view_.shown(item); };
-            bool same = w->count() == model.count();
-            for (int i = 0; same && i < model.count(); ++i)
-                same = w->itemText(i) == entry(model.items()[static_cast<std::size_t>(i)]);
-            if (!same) {
+            // Entries added after those shown are added to them (a list
+            // filled entry by entry); any other change shows them afresh.
+            int kept = 0;
+            while (kept < std::min(w->count(), model.count()) &&
+                   w->itemText(kept) == entry(model.items()[static_cast<std::size_t>(kept)]))
+                ++kept;
+            if (kept < w->count()) {
                 w->clear();
-                for (const std::string& item : model.items())
-                    w->addItem(entry(item));
+                kept = 0;
             }
+            for (int i = kept; i < model.count(); ++i)
+                w->addItem(entry(model.items()[static_cast<std::size_t>(i)]));
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
             if (w->isEditable() && w->currentText() != qs(model.fieldText()))
@@ -724,10 +731,18 @@ private:
             if (!*widest || (*widest)->items != model.items() || (*widest)->language != view_.language_) {
                 QString text = w->placeholderText();
                 QFontMetricsF metrics(w->property(BaseFontProperty).value<QFont>());
-                double width = metrics.horizontalAdvance(text);
+                if (widths->size() > 1024)  // entries that keep changing start it afresh
+                    widths->clear();
+                auto widthOf = [&metrics, &widths](const QString& shown) {
+                    auto known = widths->constFind(shown);
+                    if (known != widths->constEnd())
+                        return *known;
+                    return *widths->insert(shown, metrics.horizontalAdvance(shown));
+                };
+                double width = widthOf(text);
                 for (const std::string& item : model.items()) {
                     const QString shown = w->isEditable() ? qs(ui::List::nameOf(item)) : entry(item);
-                    if (const double shownWidth = metrics.horizontalAdvance(shown); shownWidth > width) {
+                    if (const double shownWidth = widthOf(shown); shownWidth > width) {
                         text = shown;
                         width = shownWidth;
                     }

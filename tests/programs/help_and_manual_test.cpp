@@ -61,21 +61,109 @@ TEST(ProgramHelp, EveryOptionTheParserKnowsIsInHelp)
     EXPECT_NE(help.find("panelsetup/backups"), std::string::npos) << help;
 }
 
+// The manual pages of a program: the English one of section 1, and for a
+// program that speaks three languages the Russian and Ukrainian ones under
+// their language's folder, as they are installed.
+struct ManualPage {
+    std::string language;
+    std::string path;
+};
+
+std::vector<ManualPage> manualPages(const Program& p, const std::string& folder)
+{
+    std::vector<ManualPage> pages{{"en", folder + "/" + p.name + ".1.gz"}};
+    if (std::string(p.name) == "panelsetup" || std::string(p.name) == "fwflasher")
+        for (const char* language : {"ru", "uk"})
+            pages.push_back({language, folder + "/" + language + "/" + p.name + ".1.gz"});
+    return pages;
+}
+
 TEST(ProgramHelp, EveryOptionTheParserKnowsIsInTheManualPage)
 {
 #ifndef MANUAL_DIR
     FAIL() << "no manual pages are built: help2man is missing (tools/setup-deps installs it)";
 #else
     for (const Program& p : programs()) {
-        const std::string path = std::string(MANUAL_DIR) + "/" + p.name + ".1.gz";
-        ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const std::string page = programs::manualPage(path);
-        for (const platform::OptionSpec& option : p.options)
-            EXPECT_TRUE(names(page, option.name, "\\-")) << p.name << "'s manual page lacks --" << option.name;
+        for (const ManualPage& m : manualPages(p, MANUAL_DIR)) {
+            ASSERT_TRUE(std::filesystem::exists(m.path)) << m.path;
+            const std::string page = programs::manualPage(m.path);
+            for (const platform::OptionSpec& option : p.options)
+                EXPECT_TRUE(names(page, option.name, "\\-"))
+                    << p.name << "'s manual page (" << m.language << ") lacks --" << option.name;
+        }
     }
-    const std::string page = programs::manualPage(std::string(MANUAL_DIR) + "/panelsetup.1.gz");
-    EXPECT_NE(page.find("panelsetup/backups"), std::string::npos) << "the backups folder";
+    for (const ManualPage& m : manualPages(programs().front(), MANUAL_DIR))
+        EXPECT_NE(programs::manualPage(m.path).find("panelsetup/backups"), std::string::npos)
+            << "the backups folder in " << m.path;
 #endif
+}
+
+// Each page speaks its language, the headings help2man makes included, and
+// says what the program's --help says in it.
+TEST(ProgramHelp, EachManualPageSpeaksItsLanguage)
+{
+#ifndef MANUAL_DIR
+    FAIL() << "no manual pages are built: help2man is missing (tools/setup-deps installs it)";
+#else
+    struct Case {
+        const char* language;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"en", {".SH SYNOPSIS", ".SH DESCRIPTION", ".SH OPTIONS", ".SH EXAMPLES", "Shows this help."}},
+        {"ru", {".SH ОБЗОР", ".SH ОПИСАНИЕ", ".SH ПАРАМЕТРЫ", ".SH ПРИМЕРЫ", "Показывает эту справку."}},
+        {"uk", {".SH СИНТАКСИС", ".SH ОПИС", ".SH ОПЦІЇ", ".SH ПРИКЛАДИ", "Показує цю довідку."}},
+    };
+    for (const Program& p : programs()) {
+        for (const ManualPage& m : manualPages(p, MANUAL_DIR)) {
+            if (m.language == "en" && std::string(p.name) != "panelsetup" && std::string(p.name) != "fwflasher")
+                continue;  // the tools speak English alone and have their own help
+            const std::string page = programs::manualPage(m.path);
+            for (const Case& c : cases)
+                if (m.language == c.language)
+                    for (const std::string& text : c.expected)
+                        EXPECT_NE(page.find(text), std::string::npos) << m.path << " lacks " << text;
+        }
+    }
+#endif
+}
+
+// --help speaks the language of --lang, else that of the locale, as the
+// window does; it may be asked before anything else is set up.
+TEST(ProgramHelp, HelpSpeaksTheLanguageOfLangOrOfTheLocale)
+{
+    const std::filesystem::path fresh = std::filesystem::temp_directory_path() / "help-language-test";
+    std::filesystem::create_directories(fresh);
+    struct Case {
+        const char* locale;
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", {"--help"}, "Показывает эту справку."},
+        {"C.UTF-8", {"--lang", "en", "--help"}, "Shows this help."},
+        {"C.UTF-8", {"--help", "--lang=uk"}, "Показує цю довідку."},
+        {"uk_UA.UTF-8", {"--help"}, "Показує цю довідку."},
+        {"en_GB.UTF-8", {"--help"}, "Shows this help."},
+        {"uk_UA.UTF-8", {"--lang", "ru", "--help"}, "Показывает эту справку."},
+        // A --lang the parser refuses later does not change the language.
+        {"en_US.UTF-8", {"--lang", "de", "--help"}, "Shows this help."},
+    };
+    for (const char* program : {PANELSETUP, FWFLASHER}) {
+        for (const Case& c : cases) {
+            std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u LC_ALL -u LC_MESSAGES -u LANGUAGE "
+                                  "QT_QPA_PLATFORM=offscreen LANG=" +
+                                  std::string(c.locale) +
+                                  " XDG_CONFIG_HOME=" + programs::shellQuoted(fresh.string()) + " " +
+                                  programs::shellQuoted(program);
+            for (const std::string& arg : c.args)
+                command += " " + programs::shellQuoted(arg);
+            const programs::ProgramRun run = programs::runCommand(command + " 2>&1 </dev/null");
+            EXPECT_EQ(run.status, 0) << command << "\n" << run.output;
+            EXPECT_NE(run.output.find(c.expected), std::string::npos) << command << "\n" << run.output;
+        }
+    }
+    std::filesystem::remove_all(fresh);
 }
 
 }  // namespace

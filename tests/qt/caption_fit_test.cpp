@@ -17,6 +17,7 @@
 #include "configurator/modem/csd_tab.h"
 #include "link/port_buttons.h"
 #include "loader/loader_window.h"
+#include "loader/upload_texts.h"
 #include "modem/call_watch.h"
 #include "modem/sms.h"
 #include "platform/unconnected_port.h"
@@ -269,6 +270,41 @@ TEST_P(CaptionFitIn, TheConfiguratorsOwnSentencesFitTheirLabels)
             s.runUntil([&] { return s.w.label("Label_modem_state").caption().find("AT") != std::string::npos; }));
         expectFits(view, "Label_modem_state");
     }
+}
+
+TEST_P(CaptionFitIn, TheLoadersOwnSentencesFitTheirLabels)
+{
+    Speaking speaking(GetParam(), "fwflasher");
+    platform::VirtualEventLoop loop;
+    platform::UnconnectedPort port;
+    platform::UnseenHost host;
+    loader::LoaderWindow w({loop, port, host});
+    qt::WindowView view(w.form1);
+    auto expectFits = [this, &view](ui::Label& said, const std::string& sentence) {
+        SCOPED_TRACE(sentence);
+        said.setCaption(sentence);
+        auto* label = qobject_cast<QLabel*>(view.widget(said.name()));
+        ASSERT_NE(label, nullptr);
+        expectWhole(said.design(), label, {});
+        EXPECT_EQ(label->text(), QString::fromStdString(sentence));  // not shortened
+    };
+    for (std::size_t failure = 0; failure < w.texts.modem.size(); ++failure)
+        expectFits(w[loader::form1::Label_modem_problem_], w.texts.modemFailure(failure));
+    // The longest result lines: each end of an upload with the most figures.
+    loader::UploadLimits limits;
+    limits.announcementMs = 86400 * 1000;
+    limits.answerMs = 10000;
+    loader::WrongFile wrong{"firmware-2010-12-01.vyq", 262144, loader::Family::RZ, {2016, 300, false}, {}};
+    const loader::UploadReport reports[] = {
+        {loader::UploadEnd::Completed, 248, 300, 0, 0, {}, {}, {}},
+        {loader::UploadEnd::FileEnded, 247, 248, 0, 0, {}, {}, {}},
+        {loader::UploadEnd::Refused, 0, 300, 0, 0, {}, wrong, {}},
+        {loader::UploadEnd::ConnectionLost, 247, 248, 0, 0, {}, {}, {}},
+        {loader::UploadEnd::NoAnnouncement, 0, 0, 0, 0, {}, {}, {}},
+        {loader::UploadEnd::NoAnswer, 247, 248, 0, 0, {}, {}, {}},
+    };
+    for (const loader::UploadReport& report : reports)
+        expectFits(w.resultLine(), loader::resultLine(report, limits));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitIn,

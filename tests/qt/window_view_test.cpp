@@ -216,6 +216,39 @@ TEST_F(WindowViewTest, AGridsCellsShowWhatTheModelHoldsThroughEveryKindOfChange)
     EXPECT_EQ(w->item(2, 2)->toolTip(), QString::fromStdString(longText));
 }
 
+// A list filled entry by entry gets each new entry added to those it shows;
+// whatever the change, it shows the model's entries and entry.
+TEST_F(WindowViewTest, AListShowsWhatTheModelHoldsThroughEveryKindOfChange)
+{
+    build();
+    ui::List& list = model.list("Combo_typed");
+    ui::List& fixed = model.list("Combo_a");
+    auto* typed = widget<QComboBox>("Combo_typed");
+    auto* chosen = widget<QComboBox>("Combo_a");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"entries added one by one", [&] { for (const char* e : {"COM1", "COM2", "COM3"}) { list.addItem(e); fixed.addItem(e); } }},
+        {"one chosen", [&] { list.setListIndex(1); fixed.setListIndex(2); }},
+        {"one more added", [&] { list.addItem("/dev/ttyUSB0"); fixed.addItem("длинная запись в конце"); }},
+        {"emptied and filled with others", [&] { list.clear(); fixed.clear(); list.addItem("один"); fixed.addItem("два"); }},
+        {"the first chosen", [&] { list.setListIndex(0); fixed.setListIndex(0); }},
+        {"emptied", [&] { list.clear(); fixed.clear(); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (auto [m, w] : {std::pair{&list, typed}, std::pair{&fixed, chosen}}) {
+            ASSERT_EQ(w->count(), m->count()) << step.what;
+            for (int i = 0; i < m->count(); ++i)
+                EXPECT_EQ(w->itemText(i), QString::fromStdString(m->items()[static_cast<std::size_t>(i)])) << step.what;
+            EXPECT_EQ(w->currentIndex(), m->listIndex()) << step.what;
+        }
+        EXPECT_EQ(typed->currentText(), QString::fromStdString(list.fieldText())) << step.what;
+    }
+}
+
 TEST_F(WindowViewTest, UserActionsReachTheModelOnce)
 {
     int changes = 0, selections = 0, clicks = 0;

@@ -1,6 +1,7 @@
 #include "configurator/app/configurator_options.h"
 
 #include "platform/language.h"
+#include "platform/say.h"
 
 namespace app {
 
@@ -10,90 +11,138 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
     static const std::vector<OptionSpec> options = platform::withLanguageOptions({
         // The window.
         {"port", "PATH",
-         "Adds the serial device PATH to the port list and selects it; the port of the batch requests."},
-        {"csd", "", "Ticks the CSD box at start: a GSM modem is on the port."},
-        {"connect", "", "Presses the connect button at start."},
+         platform::phrase(
+             "program",
+             "Добавляет последовательное устройство PATH в список портов и выбирает его; порт пакетных запросов.")
+             .russian},
+        {"csd", "", platform::phrase("program", "Ставит при запуске птичку CSD: на порту GSM-модем.").russian},
+        {"connect", "", platform::phrase("program", "Нажимает при запуске кнопку соединения.").russian},
         {"dial", "NUMBER",
-         "Puts NUMBER into the panel's number and presses the dial button once the modem start-up after the "
-         "connect is over (with --csd)."},
-        platform::wholeNumber({"tab", "N", "Shows tab N (0 to 6)."}, 0, 6, "tab number"),
-        {"screenshot", "FILE", "Saves a picture of the window as FILE and ends."},
-        platform::decimalNumber({"after", "SECONDS", "Seconds before the picture is taken (default 5)."}, 0, 3600,
-                                "seconds"),
-        {"show-help", "", "Shows the help window as a silent cable link would."},
+         platform::phrase(
+             "program",
+             "Вписывает NUMBER в номер прибора и нажимает кнопку вызова, как только после соединения закончится "
+             "запуск модема (с --csd).")
+             .russian},
+        platform::wholeNumber({"tab", "N", platform::phrase("program", "Показывает вкладку N (от 0 до 6).").russian}, 0,
+                              6, "tab number"),
+        {"screenshot", "FILE", platform::phrase("program", "Сохраняет снимок окна в FILE и завершает работу.").russian},
+        platform::decimalNumber(
+            {"after", "SECONDS", platform::phrase("program", "Секунды до снимка (по умолчанию 5).").russian}, 0, 3600,
+            "seconds"),
+        {"show-help", "",
+         platform::phrase("program", "Показывает окно справки, как при молчащем кабельном соединении.").russian},
         {"log", "FILE",
-         "Appends a session log to FILE, in the window and in the batch requests: every byte sent and received "
-         "on the serial port with the time in milliseconds, the direction (-> sent, <- received), the bytes in "
-         "hexadecimal and as text (a command sent byte by byte as one entry, long deliveries in rows of 32 "
-         "bytes with their offsets); what the port did (** open, close, line errors, the device gone) and what "
-         "the user asked for (## read, write, files loaded or saved, dial, SMS)."},
+         platform::phrase(
+             "program",
+             "Дописывает журнал обмена в FILE, в окне и в пакетных запросах: каждый байт, отправленный и "
+             "принятый через последовательный порт, со временем в миллисекундах, направлением (-> отправлен, <- "
+             "принят), байтами в шестнадцатеричном виде и текстом (команда, отправленная побайтно, одной "
+             "записью, длинные посылки строками по 32 байта со смещениями); что делал порт (** открытие, "
+             "закрытие, ошибки линии, исчезновение устройства) и что просил пользователь (## чтение, запись, "
+             "загруженные или сохранённые файлы, вызов, СМС).")
+             .russian},
         {"user-folder", "",
-         "Works in the folder ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), made with the logo and "
-         "the caption file on first use, instead of the current folder. The menu entry starts the program so."},
+         platform::phrase(
+             "program",
+             "Работает в папке ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), создаваемой при первом "
+             "запуске с логотипом и файлом подписей, вместо текущей папки. Так программу запускает пункт меню.")
+             .russian},
         // The batch requests.
         {"read-to", "FILE",
-         "Without a window: connects to the panel on --port, reads its configuration and saves it as FILE."},
+         platform::phrase(
+             "program", "Без окна: соединяется с прибором на --port, считывает его конфигурацию и сохраняет её в FILE.")
+             .russian},
         {"write-from", "FILE",
-         "Without a window: checks FILE, connects to the panel on --port, saves the panel's configuration to "
-         "the backups folder and writes FILE's configuration to the panel."},
+         platform::phrase(
+             "program",
+             "Без окна: проверяет FILE, соединяется с прибором на --port, сохраняет конфигурацию прибора в папку "
+             "резервных копий и записывает в прибор конфигурацию из FILE.")
+             .russian},
         {"verify", "",
-         "With --write-from: reads the configuration back after the write and lists every setting the panel "
-         "holds otherwise than sent (exit status 21 when there is one)."},
+         platform::phrase("program",
+                          "С --write-from: после записи считывает конфигурацию обратно и перечисляет каждую настройку, "
+                          "которую прибор хранит не так, как она была отправлена (код завершения 21, если такая есть).")
+             .russian},
         {"dry-run", "",
-         "With --write-from: connects, reads the panel's configuration and lists the settings the write would "
-         "change (window label, the panel's value, the value to be written); writes nothing and keeps no backup."},
+         platform::phrase(
+             "program",
+             "С --write-from: соединяется, считывает конфигурацию прибора и перечисляет настройки, которые "
+             "изменила бы запись (подпись в окне, значение в приборе, значение для записи); ничего не записывает "
+             "и резервной копии не сохраняет.")
+             .russian},
         {"no-backup", "",
-         "With --write-from: writes without saving the panel's configuration to the backups folder first."},
+         platform::phrase(
+             "program",
+             "С --write-from: записывает, не сохранив перед этим конфигурацию прибора в папку резервных копий.")
+             .russian},
         {"strict", "",
-         "With --write-from: refuses FILE, before the port is opened, when the field rules would replace any of "
-         "its values (a temperature of 999 is written as +80); without it such values are listed and the write "
-         "goes on."},
+         platform::phrase("program",
+                          "С --write-from: отказывается от FILE ещё до открытия порта, если правила полей заменили бы "
+                          "какое-либо из его значений (температура 999 записывается как +80); без него такие значения "
+                          "перечисляются, и запись продолжается.")
+             .russian},
         {"diff", "FILE",
-         "Without a window: compares FILE by setting with a second file given after it (--diff A.cfq B.cfq), "
-         "or with the configuration of the panel on --port; lists the settings that differ and ends with exit "
-         "status 0 for the same configuration, 1 when they differ, 2 for a file problem.",
+         platform::phrase(
+             "program",
+             "Без окна: сравнивает FILE по настройкам со вторым файлом, указанным после него (--diff A.cfq "
+             "B.cfq), или с конфигурацией прибора на --port; перечисляет различающиеся настройки и завершается с "
+             "кодом 0 при одинаковой конфигурации, 1 при различиях, 2 при ошибке файла.")
+             .russian,
          true},
         {"info", "",
-         "Without a window: prints the facts of the panel on --port for the handover sheet: firmware, serial "
-         "number, clock, states, temperatures and a checksum of its configuration."},
+         platform::phrase(
+             "program",
+             "Без окна: выводит сведения о приборе на --port для акта передачи: прошивку, серийный номер, часы, "
+             "состояния, температуры и контрольную сумму его конфигурации.")
+             .russian},
         [] {
             OptionSpec summary{
                 "summary", "FILE",
-                "Without a window: tells the configuration of FILE in plain words (what each input, output and "
-                "owner does, arming, temperatures, reports, GPRS and CSD), with warnings of what the settings leave "
-                "undone first; without FILE, of the panel on --port, read first, with its serial number and "
-                "firmware. Ends with exit status 0 without warnings, 1 with warnings, 2 for a file problem."};
+                platform::phrase(
+                    "program",
+                    "Без окна: рассказывает простым языком о конфигурации из FILE (что делает каждый вход, выход "
+                    "и хозяин, охрана, температуры, отчёты, GPRS и CSD), сначала с предупреждениями о том, что "
+                    "настройки оставляют несделанным; без FILE — о конфигурации прибора на --port, считанной "
+                    "перед этим, с его серийным номером и прошивкой. Завершается с кодом 0 без предупреждений, 1 "
+                    "с предупреждениями, 2 при ошибке файла.")
+                    .russian};
             summary.valueMayBeLeftOut = true;
             return summary;
         }(),
-        {"html", "FILE", "With --summary: writes the summary as the web page FILE instead of printing it."},
-        {"pdf", "FILE", "With --summary: writes the summary as the PDF document FILE instead of printing it."},
-        {"save-defaults", "FILE", "Without a window: saves the factory configuration as FILE."},
+        {"html", "FILE",
+         platform::phrase("program", "С --summary: записывает сводку веб-страницей FILE, а не выводит её.").russian},
+        {"pdf", "FILE",
+         platform::phrase("program", "С --summary: записывает сводку документом PDF FILE, а не выводит её.").russian},
+        {"save-defaults", "FILE",
+         platform::phrase("program", "Без окна: сохраняет заводскую конфигурацию в FILE.").russian},
         {"write-captions", "",
-         "Without a window: writes the caption file q_c_RZ4_5.txt with the program's own captions into the "
-         "current folder, as a first start does."},
+         platform::phrase("program",
+                          "Без окна: записывает в текущую папку файл подписей q_c_RZ4_5.txt с собственными подписями "
+                          "программы, как при первом запуске.")
+             .russian},
     });
     return options;
 }
 
 std::string configuratorDescription()
 {
-    return "Configurator of the GSM alarm panel: reads, edits and writes the panel's settings over a serial port "
-           "or a CSD modem call.\n\n"
-           "The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are "
-           "found there.\n\n"
-           "Before every write (in the window and by --write-from) the configuration last read from the panel is "
-           "saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups "
-           "without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. "
-           "Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the "
-           "first read replaces them.\n\n"
-           "Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) "
-           "print one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file "
-           "problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not "
-           "answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another "
-           "error, 9 when the session log of --log cannot be opened (in the window too), 20 when the panel's "
-           "configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel "
-           "holding other settings.";
+    return platform::phrase(
+               "program",
+               "Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через "
+               "последовательный порт или по звонку CSD-модема.\n\nПрограмма работает в текущей папке: там "
+               "находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.\n\nПеред каждой записью (в окне и по "
+               "--write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий "
+               "$XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как "
+               "SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в "
+               "окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое "
+               "чтение.\n\nПакетные запросы (--read-to, --write-from, --diff, --info, --summary, "
+               "--save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при "
+               "успехе, 1 при неверных аргументах, 2 при ошибке файла, 3 если порт не открывается или его "
+               "устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 "
+               "если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена "
+               "--log (и в окне), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не "
+               "записывается), 21 если --verify находит в приборе другие настройки.")
+        .russian;
 }
 
 }  // namespace app
