@@ -5,7 +5,7 @@
         <name>Form1</name>
         <message>
             <source>Загрузчик ПО в устройство  ver 1.8_Q  от  01/12/10</source>
-            <translation>Firmware loader for the device  ver 1.8_Q  of  01/12/10</translation>
+            <translation>Firmware loader for the panel  ver 1.8_Q  of  01/12/10</translation>
         </message>
         <message>
             <source>Управление потоком</source>

@@ -5,7 +5,7 @@
         <name>Form1</name>
         <message>
             <source>Загрузчик ПО в устройство  ver 1.8_Q  от  01/12/10</source>
-            <translation>Завантажувач ПЗ у пристрій  ver 1.8_Q  від  01/12/10</translation>
+            <translation>Завантажувач ПЗ у прилад  ver 1.8_Q  від  01/12/10</translation>
         </message>
         <message>
             <source>Управление потоком</source>

@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>Записать в энергонезависимую память устройства его конфигурационные настройки</source>
-            <translation>Write the device's settings into its non-volatile memory</translation>
+            <translation>Write the panel's settings into its non-volatile memory</translation>
         </message>
         <message>
             <source>Считать настройки</source>
@@ -33,15 +33,15 @@
         </message>
         <message>
             <source>Считать с энергонезависимой памяти устройства его конфигурационные настройки</source>
-            <translation>Read the device's settings from its non-volatile memory</translation>
+            <translation>Read the panel's settings from its non-volatile memory</translation>
         </message>
         <message>
             <source>Установить часы устройства равным  времени ПК</source>
-            <translation>Set the device's clock to the PC's time</translation>
+            <translation>Set the panel's clock to the PC's time</translation>
         </message>
         <message>
             <source>Установить внутренние часы устройства равными времени на ПК</source>
-            <translation>Set the device's internal clock to the PC's time</translation>
+            <translation>Set the panel's internal clock to the PC's time</translation>
         </message>
         <message>
             <source>ВЫХОД</source>
@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>Завершение сеанса конфигурирования устройства :-) </source>
-            <translation>End the device configuration session :-) </translation>
+            <translation>End the panel configuration session :-) </translation>
         </message>
         <message>
             <source>Сброс в заводские настройки</source>
@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>Установить заводские настройки прибора</source>
-            <translation>Put the device's factory settings into the window</translation>
+            <translation>Put the panel's factory settings into the window</translation>
         </message>
         <message>
             <source>открыть файл</source>
@@ -65,7 +65,7 @@
         </message>
         <message>
             <source>Открыть конфигурационный файл устройства</source>
-            <translation>Open a configuration file of the device</translation>
+            <translation>Open a configuration file of the panel</translation>
         </message>
         <message>
             <source>сохранить файл</source>
@@ -73,7 +73,7 @@
         </message>
         <message>
             <source>Сохранить настройки устройства в конфигурационный файл</source>
-            <translation>Save the device's settings to a configuration file</translation>
+            <translation>Save the panel's settings to a configuration file</translation>
         </message>
         <message>
             <source>Сводка…</source>
@@ -81,7 +81,7 @@
         </message>
         <message>
             <source>Сводка настроек простыми словами: что сделает прибор и что стоит проверить; печать и PDF</source>
-            <translation>Summary of the settings in plain words: what the device will do and what to check; printing and PDF</translation>
+            <translation>Summary of the settings in plain words: what the panel will do and what to check; printing and PDF</translation>
         </message>
         <message>
             <source>РЕЖИМ, ТЕЛЕФОНЫ</source>
@@ -145,7 +145,7 @@
         </message>
         <message>
             <source>внутри прибора</source>
-            <translation>inside the device</translation>
+            <translation>inside the panel</translation>
         </message>
         <message>
             <source>внешний DS1821</source>
@@ -177,11 +177,11 @@
         </message>
         <message>
             <source>ВКЛ sms при старте прибора</source>
-            <translation>ON SMS at device start</translation>
+            <translation>ON SMS at panel start</translation>
         </message>
         <message>
             <source>Включить SMS-сообщения на Хозяина-1 при запуске или рестарте прибора. Рестарт происходит при отсутствии GSM-сети несколько минут</source>
-            <translation>Send an SMS to Owner-1 when the device starts or restarts. It restarts when the GSM network is missing for several minutes</translation>
+            <translation>Send an SMS to Owner-1 when the panel starts or restarts. It restarts when the GSM network is missing for several minutes</translation>
         </message>
         <message>
             <source>ОТКЛ звонки на Хозяина о выполнении sms-команды</source>
@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>Мониторинг входа при  постановке на охрану по &quot;ВХОД ПОСТАНОВКИ/СНЯТИЯ ОХРАНЫ&quot; - при нарушенной отмеченного входа в охрану не становится!!!</source>
-            <translation>Input watched when arming by the &quot;ARMING/DISARMING INPUT&quot; - with a ticked input tripped the device does not arm!!!</translation>
+            <translation>Input watched when arming by the &quot;ARMING/DISARMING INPUT&quot; - with a ticked input tripped the panel does not arm!!!</translation>
         </message>
         <message>
             <source>   1 трев</source>
@@ -681,7 +681,7 @@
         </message>
         <message>
             <source>Включить активный уровень сигнала на выходе при включении устройства</source>
-            <translation>Give the output's active level when the device is switched on</translation>
+            <translation>Give the output's active level when the panel is switched on</translation>
         </message>
         <message>
             <source>Выход работает в режиме &quot;СИРЕНА&quot;</source>
@@ -745,7 +745,7 @@
         </message>
         <message>
             <source>Сервисный номер оператора (например, Пополнение/Баланс), с которым устройство сделает конференцию при входящем звонке Хозяина</source>
-            <translation>Operator's service number (for example, Top-up/Balance) the device joins into a conference on an Owner's incoming call</translation>
+            <translation>Operator's service number (for example, Top-up/Balance) the panel joins into a conference on an Owner's incoming call</translation>
         </message>
         <message>
             <source>Выход</source>
@@ -901,7 +901,7 @@
         </message>
         <message>
             <source>Автоматическая постановка на охрану по внутренним часам прибора происходит на протяжении выбранного часа с смс-оповещением на Хозяина-1</source>
-            <translation>Automatic arming by the device's internal clock happens within the chosen hour, with an SMS notice to Owner-1</translation>
+            <translation>Automatic arming by the panel's internal clock happens within the chosen hour, with an SMS notice to Owner-1</translation>
         </message>
         <message>
             <source>ХОЗЯЕВАМ SMS  ЗВОНОК</source>
@@ -1069,15 +1069,15 @@ Disarming</translation>
         </message>
         <message>
             <source>IP-адрес (постоянный!!!) веб-сервера, который принимает данные от устройства</source>
-            <translation>IP address (a fixed one!!!) of the web server that takes the device's data</translation>
+            <translation>IP address (a fixed one!!!) of the web server that takes the panel's data</translation>
         </message>
         <message>
             <source>Порт веб-сервера, который принимает данные от устройства</source>
-            <translation>Port of the web server that takes the device's data</translation>
+            <translation>Port of the web server that takes the panel's data</translation>
         </message>
         <message>
             <source>Вход на Web-server (для добавления прибора необходимо его серийный номер и пароль)</source>
-            <translation>Log in to the Web server (adding the device takes its serial number and password)</translation>
+            <translation>Log in to the Web server (adding the panel takes its serial number and password)</translation>
         </message>
         <message>
             <source>модем на порте (режим CSD)</source>
@@ -1244,7 +1244,7 @@ Disarming</translation>
         </message>
         <message>
             <source>Нет связи с прибором - попробуйте нажать кратковременно на кнопку в устройстве. Произойдет рестарт и попытка соединения. Если не помагает - закройте программу, отключите и снова подключите кабель к ПК, попробуйте снова. Ниже фрагмент электронной инструкции ...</source>
-            <translation>No link to the device - try pressing the button in the device briefly. It restarts and tries to connect. If that does not help, close the program, unplug the cable from the PC and plug it in again, then try again. Below is a part of the electronic manual ...</translation>
+            <translation>No link to the panel - try pressing the button in the panel briefly. It restarts and tries to connect. If that does not help, close the program, unplug the cable from the PC and plug it in again, then try again. Below is a part of the electronic manual ...</translation>
         </message>
         <message>
             <source>Последовательность действий при использовании кабеля:&#13;
@@ -1255,11 +1255,11 @@ Disarming</translation>
 Если п.4 не выполняется, то либо неверно выбран номер порта, либо неисправен кабель, либо неисправен вход Устройства. Поменяйте номер порта, проверьте соединение кабеля и повторите все, начиная с п.1.&#13;
 </source>
             <translation>What to do when using the cable:&#13;
-1) switch the Device off - press its button briefly and a couple of seconds later switch off the external supply;&#13;
+1) switch the Panel off - press its button briefly and a couple of seconds later switch off the external supply;&#13;
 2) connect the cable to the computer and to the pin header on the board;&#13;
 3) start the configurator, choose the right port, press the &quot;Connect&quot; button;&#13;
-4) switch the Device's external supply on (it must stay on for the whole configuration). When the connection succeeds, the link mark in the program's window &quot;winks&quot; and the LED in the Device &quot;lights&quot;.&#13;
-If step 4 does not happen, either the wrong port is chosen, or the cable is faulty, or the Device's input is faulty. Change the port number, check the cable's connection and repeat everything from step 1.&#13;
+4) switch the Panel's external supply on (it must stay on for the whole configuration). When the connection succeeds, the link mark in the program's window &quot;winks&quot; and the LED in the Panel &quot;lights&quot;.&#13;
+If step 4 does not happen, either the wrong port is chosen, or the cable is faulty, or the Panel's input is faulty. Change the port number, check the cable's connection and repeat everything from step 1.&#13;
 </translation>
         </message>
         <message>

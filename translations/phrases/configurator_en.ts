@@ -117,7 +117,7 @@ The settings in the window are unchanged.</translation>
     </message>
     <message>
         <source>Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации или нажмите &quot;Сброс в заводские настройки&quot;, затем запишите.</source>
-        <translation>The settings were not written: the window holds no complete configuration, as the last read from the device did not end without an error. Read the settings from the device again, open a complete configuration file or press &quot;Reset to factory settings&quot;, then write.</translation>
+        <translation>The settings were not written: the window holds no complete configuration, as the last read from the panel did not end without an error. Read the settings from the panel again, open a complete configuration file or press &quot;Reset to factory settings&quot;, then write.</translation>
     </message>
     <message>
         <source>Нет связи: прибор не отвечает на %1</source>
@@ -129,7 +129,7 @@ The settings in the window are unchanged.</translation>
     </message>
     <message>
         <source>время устройства пришло искажённым и не показано.</source>
-        <translation>the device&apos;s time arrived garbled and is not shown.</translation>
+        <translation>the panel&apos;s time arrived garbled and is not shown.</translation>
     </message>
     <message>
         <source>Сохранить конфигурацию в файл?</source>
@@ -153,7 +153,7 @@ The settings in the window are unchanged.</translation>
     </message>
     <message>
         <source>Время Устройства: %1</source>
-        <translation>Device time: %1</translation>
+        <translation>Panel time: %1</translation>
     </message>
     <message>
         <source>ОБНОВИТЕ версию ПО на %1 !!!</source>
@@ -495,7 +495,7 @@ Write the settings to the panel?</translation>
     </message>
     <message>
         <source>поверх настроек прибора будут заменены значения файла: %1</source>
-        <translation>over the panel's configuration %1 value(s) of the file will be replaced</translation>
+        <translation>over the panel&apos;s configuration %1 value(s) of the file will be replaced</translation>
     </message>
     <message>
         <source>строка %1 (%2) [%3]: в файле &quot;%4&quot;, будет записано &quot;%5&quot;</source>
@@ -563,7 +563,7 @@ Write the settings to the panel?</translation>
     </message>
     <message>
         <source>как у компьютера</source>
-        <translation>the same as the computer's</translation>
+        <translation>the same as the computer&apos;s</translation>
     </message>
     <message>
         <source>%1 д</source>
@@ -608,6 +608,114 @@ Write the settings to the panel?</translation>
     <message>
         <source>прибор её не сообщает</source>
         <translation>not reported by the panel</translation>
+    </message>
+    <message>
+        <source>вход %1</source>
+        <translation>input %1</translation>
+    </message>
+    <message>
+        <source>выход %1</source>
+        <translation>output %1</translation>
+    </message>
+    <message>
+        <source>доступно</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>подсветка</source>
+        <translation>backlight</translation>
+    </message>
+    <message>
+        <source>номер телефона</source>
+        <translation>phone number</translation>
+    </message>
+    <message>
+        <source>номер e-mail сервиса</source>
+        <translation>e-mail service number</translation>
+    </message>
+    <message>
+        <source>Звонок</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>тип SMS</source>
+        <translation>SMS type</translation>
+    </message>
+    <message>
+        <source>режим</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>длина звонка</source>
+        <translation>call length</translation>
+    </message>
+    <message>
+        <source>ЗВОНОК</source>
+        <translation>CALL</translation>
+    </message>
+    <message>
+        <source>Постановка на охрану</source>
+        <translation>Arming</translation>
+    </message>
+    <message>
+        <source>Снятие с охраны</source>
+        <translation>Disarming</translation>
+    </message>
+    <message>
+        <source>ТЕМА</source>
+        <translation>SUBJECT</translation>
+    </message>
+    <message>
+        <source>фильтр*5c</source>
+        <translation>filter*5s</translation>
+    </message>
+    <message>
+        <source>термостат</source>
+        <translation>thermostat</translation>
+    </message>
+    <message>
+        <source>порог, *0.1 В</source>
+        <translation>threshold, *0.1 V</translation>
+    </message>
+    <message>
+        <source>короткий сигнал Сирены, с</source>
+        <translation>short Siren signal, s</translation>
+    </message>
+    <message>
+        <source>задержка тревоги</source>
+        <translation>alarm delay</translation>
+    </message>
+    <message>
+        <source>задержка тревоги, сек/мин</source>
+        <translation>alarm delay, s/min</translation>
+    </message>
+    <message>
+        <source>задержка охраны</source>
+        <translation>arming delay</translation>
+    </message>
+    <message>
+        <source>задержка охраны, сек/мин</source>
+        <translation>arming delay, s/min</translation>
+    </message>
+    <message>
+        <source>Автопостановка на охрану</source>
+        <translation>Automatic arming</translation>
+    </message>
+    <message>
+        <source>свойства входов</source>
+        <translation>input properties</translation>
+    </message>
+    <message>
+        <source>Хозяин-%1</source>
+        <translation>Owner-%1</translation>
+    </message>
+    <message>
+        <source>входы</source>
+        <translation>inputs</translation>
+    </message>
+    <message>
+        <source>Хозяева, включающие выход звонком</source>
+        <translation>Owners who switch the output on by a call</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации или нажмите &quot;Сброс в заводские настройки&quot;, затем запишите.</source>
-        <translation>Налаштування не записано: у вікні немає повної конфігурації, останнє зчитування з пристрою не завершилося без помилки. Зчитайте налаштування з пристрою ще раз, відкрийте повний файл конфігурації або натисніть &quot;Скинути до заводських налаштувань&quot;, потім запишіть.</translation>
+        <translation>Налаштування не записано: у вікні немає повної конфігурації, останнє зчитування з приладу не завершилося без помилки. Зчитайте налаштування з приладу ще раз, відкрийте повний файл конфігурації або натисніть &quot;Скинути до заводських налаштувань&quot;, потім запишіть.</translation>
     </message>
     <message>
         <source>Нет связи: прибор не отвечает на %1</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>время устройства пришло искажённым и не показано.</source>
-        <translation>час пристрою надійшов спотвореним і не показаний.</translation>
+        <translation>час приладу надійшов спотвореним і не показаний.</translation>
     </message>
     <message>
         <source>Сохранить конфигурацию в файл?</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Время Устройства: %1</source>
-        <translation>Час пристрою: %1</translation>
+        <translation>Час приладу: %1</translation>
     </message>
     <message>
         <source>ОБНОВИТЕ версию ПО на %1 !!!</source>
@@ -563,7 +563,7 @@
     </message>
     <message>
         <source>как у компьютера</source>
-        <translation>як на комп'ютері</translation>
+        <translation>як на комп&apos;ютері</translation>
     </message>
     <message>
         <source>%1 д</source>
@@ -595,7 +595,7 @@
     </message>
     <message>
         <source>прибор %1, компьютер %2, %3</source>
-        <translation>прилад %1, комп'ютер %2, %3</translation>
+        <translation>прилад %1, комп&apos;ютер %2, %3</translation>
     </message>
     <message>
         <source>прибор &quot;%1&quot;, это не дата и время</source>
@@ -608,6 +608,114 @@
     <message>
         <source>прибор её не сообщает</source>
         <translation>прилад її не повідомляє</translation>
+    </message>
+    <message>
+        <source>вход %1</source>
+        <translation>вхід %1</translation>
+    </message>
+    <message>
+        <source>выход %1</source>
+        <translation>вихід %1</translation>
+    </message>
+    <message>
+        <source>доступно</source>
+        <translation>доступно</translation>
+    </message>
+    <message>
+        <source>подсветка</source>
+        <translation>підсвічування</translation>
+    </message>
+    <message>
+        <source>номер телефона</source>
+        <translation>номер телефону</translation>
+    </message>
+    <message>
+        <source>номер e-mail сервиса</source>
+        <translation>номер e-mail сервісу</translation>
+    </message>
+    <message>
+        <source>Звонок</source>
+        <translation>Дзвінок</translation>
+    </message>
+    <message>
+        <source>тип SMS</source>
+        <translation>тип SMS</translation>
+    </message>
+    <message>
+        <source>режим</source>
+        <translation>режим</translation>
+    </message>
+    <message>
+        <source>длина звонка</source>
+        <translation>тривалість дзвінка</translation>
+    </message>
+    <message>
+        <source>ЗВОНОК</source>
+        <translation>ДЗВІНОК</translation>
+    </message>
+    <message>
+        <source>Постановка на охрану</source>
+        <translation>Постановка на охорону</translation>
+    </message>
+    <message>
+        <source>Снятие с охраны</source>
+        <translation>Зняття з охорони</translation>
+    </message>
+    <message>
+        <source>ТЕМА</source>
+        <translation>ТЕМА</translation>
+    </message>
+    <message>
+        <source>фильтр*5c</source>
+        <translation>фільтр*5c</translation>
+    </message>
+    <message>
+        <source>термостат</source>
+        <translation>термостат</translation>
+    </message>
+    <message>
+        <source>порог, *0.1 В</source>
+        <translation>поріг, *0.1 В</translation>
+    </message>
+    <message>
+        <source>короткий сигнал Сирены, с</source>
+        <translation>короткий сигнал Сирени, с</translation>
+    </message>
+    <message>
+        <source>задержка тревоги</source>
+        <translation>затримка тривоги</translation>
+    </message>
+    <message>
+        <source>задержка тревоги, сек/мин</source>
+        <translation>затримка тривоги, с/хв</translation>
+    </message>
+    <message>
+        <source>задержка охраны</source>
+        <translation>затримка охорони</translation>
+    </message>
+    <message>
+        <source>задержка охраны, сек/мин</source>
+        <translation>затримка охорони, с/хв</translation>
+    </message>
+    <message>
+        <source>Автопостановка на охрану</source>
+        <translation>Автопостановка на охорону</translation>
+    </message>
+    <message>
+        <source>свойства входов</source>
+        <translation>властивості входів</translation>
+    </message>
+    <message>
+        <source>Хозяин-%1</source>
+        <translation>Власник-%1</translation>
+    </message>
+    <message>
+        <source>входы</source>
+        <translation>входи</translation>
+    </message>
+    <message>
+        <source>Хозяева, включающие выход звонком</source>
+        <translation>Власники, що вмикають вихід дзвінком</translation>
     </message>
 </context>
 </TS>

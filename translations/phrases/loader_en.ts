@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>Связь с устройством потеряна: загрузка прервана.</source>
-        <translation>The link to the device is lost: the upload was broken off.</translation>
+        <translation>The link to the panel is lost: the upload was broken off.</translation>
     </message>
     <message>
         <source>Связь с устройством потеряна: порт закрылся (кабель или адаптер отключён?).</source>
-        <translation>The link to the device is lost: the port closed (cable or adapter unplugged?).</translation>
+        <translation>The link to the panel is lost: the port closed (cable or adapter unplugged?).</translation>
     </message>
     <message>
         <source>из 1 единицы</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Файл «%1» не похож на прошивку для этого устройства: его целые блоки не сходятся с тем, что объявляет заголовок файла.</source>
-        <translation>The file “%1” does not look like firmware for this device: its whole blocks disagree with what the file&apos;s header announces.</translation>
+        <translation>The file “%1” does not look like firmware for this panel: its whole blocks disagree with what the file&apos;s header announces.</translation>
     </message>
     <message>
         <source>Размер файла: %1 байт</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Файл кончится раньше: устройство получит %1 %2, и прошивка в нём останется неполной.</source>
-        <translation>The file ends early: the device gets %1 %2, and its firmware stays incomplete.</translation>
+        <translation>The file ends early: the panel gets %1 %2, and its firmware stays incomplete.</translation>
     </message>
     <message>
         <source>Отправить файл всё же?</source>
@@ -137,11 +137,11 @@
     </message>
     <message>
         <source>Загрузка не завершена: файл кончился, отправлено %1. Прошивка в устройстве неполная: загрузите полный файл прошивки.</source>
-        <translation>The upload is not finished: the file ended, %1 sent. The device&apos;s firmware is incomplete: upload a complete firmware file.</translation>
+        <translation>The upload is not finished: the file ended, %1 sent. The panel&apos;s firmware is incomplete: upload a complete firmware file.</translation>
     </message>
     <message>
         <source>Файл «%1» не отправлен: единиц по 130 байт в файле %2, а заголовок объявляет %3. Выберите файл прошивки для этого устройства.</source>
-        <translation>The file “%1” was not sent: it holds %2 units of 130 bytes, while its header announces %3. Choose a firmware file for this device.</translation>
+        <translation>The file “%1” was not sent: it holds %2 units of 130 bytes, while its header announces %3. Choose a firmware file for this panel.</translation>
     </message>
     <message>
         <source>%1 Выберите файл прошивки (*.vyq).</source>
@@ -157,23 +157,23 @@
     </message>
     <message>
         <source>Связь с устройством потеряна, отправлено %1. Проверьте кабель или вызов и загрузите файл снова.</source>
-        <translation>The link to the device is lost, %1 sent. Check the cable or the call and upload the file again.</translation>
+        <translation>The link to the panel is lost, %1 sent. Check the cable or the call and upload the file again.</translation>
     </message>
     <message>
         <source>Связь с устройством потеряна. Проверьте кабель или вызов и загрузите файл снова.</source>
-        <translation>The link to the device is lost. Check the cable or the call and upload the file again.</translation>
+        <translation>The link to the panel is lost. Check the cable or the call and upload the file again.</translation>
     </message>
     <message>
         <source>Загрузчик устройства не ответил за %1 с. Проверьте порт и кабель, включите загрузчик устройства и начните снова.</source>
-        <translation>The device&apos;s boot loader did not answer within %1 s. Check the port and the cable, start the device&apos;s boot loader and begin again.</translation>
+        <translation>The panel&apos;s boot loader did not answer within %1 s. Check the port and the cable, start the panel&apos;s boot loader and begin again.</translation>
     </message>
     <message>
         <source>Устройство не ответило за %1 с, отправлено %2. Проверьте кабель и загрузите файл снова.</source>
-        <translation>The device did not answer within %1 s, %2 sent. Check the cable and upload the file again.</translation>
+        <translation>The panel did not answer within %1 s, %2 sent. Check the cable and upload the file again.</translation>
     </message>
     <message>
         <source>Устройство не ответило за %1 с. Проверьте кабель и загрузите файл снова.</source>
-        <translation>The device did not answer within %1 s. Check the cable and upload the file again.</translation>
+        <translation>The panel did not answer within %1 s. Check the cable and upload the file again.</translation>
     </message>
 </context>
 </TS>

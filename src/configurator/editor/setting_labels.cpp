@@ -1,6 +1,7 @@
 #include "configurator/editor/setting_labels.h"
 
 #include "configurator/editor/form1_controls.h"
+#include "platform/say.h"
 
 #include <functional>
 #include <initializer_list>
@@ -9,6 +10,8 @@
 
 namespace editor {
 namespace {
+
+using platform::say;
 
 // The labels over the columns of the input properties grid, column 0 to 13.
 constexpr const char* PropertyHeadingLabels[] = {"Label11", "Label12", "Label13", "Label14", "Label16",
@@ -29,7 +32,8 @@ std::string join(std::initializer_list<std::string> parts)
 {
     std::string out;
     for (const std::string& p : parts) {
-        std::string t = tidy(p);
+        // A caption of the window reads as the window shows it.
+        std::string t = tidy(platform::shownInWindow("Form1", p));
         if (t.empty())
             continue;
         out += (out.empty() ? "" : " / ") + t;
@@ -56,8 +60,8 @@ public:
     }
     std::string label(ui::Handle<ui::Label> handle) const { return w_.form1[handle].caption(); }
     std::string owner(int n) const { return label(ui::indexed("Label_owner", n)); }
-    std::string input(int n) const { return "вход " + std::to_string(n); }
-    std::string output(int n) const { return "выход " + std::to_string(n); }
+    std::string input(int n) const { return say("configurator", "вход %1").arg(n); }
+    std::string output(int n) const { return say("configurator", "выход %1").arg(n); }
     std::string cell(const std::string& grid, int row, int col) const
     {
         const ui::Grid& g = w_.grid(grid);
@@ -72,7 +76,7 @@ public:
         if (s.kind == ValueKind::MarkMask || s.kind == ValueKind::CellText)
             return gridItem(s);
         if (s.kind == ValueKind::EnabledFlag)
-            return join({itemOfControl(c, n), "доступно"});
+            return join({itemOfControl(c, n), say("configurator", "доступно").str()});
         return itemOfControl(c, n);
     }
 
@@ -86,18 +90,18 @@ private:
         if (control && control->kind() == ui::Kind::CheckBox && !w_.check(c).caption().empty())
             return w_.check(c).caption();
         if (c == "Label8")
-            return join({label(form1::Label8), "подсветка"});
+            return join({label(form1::Label8), say("configurator", "подсветка").str()});
         if (starts("phone(")) {
             if (n >= 1 && n <= 8)
-                return join({owner(n), "номер телефона"});
-            return n == 0 ? label(form1::Label37) : "номер e-mail сервиса";
+                return join({owner(n), say("configurator", "номер телефона").str()});
+            return n == 0 ? label(form1::Label37) : say("configurator", "номер e-mail сервиса").str();
         }
         if (starts("Check_ring"))
-            return join({owner(n), "Звонок"});
+            return join({owner(n), say("configurator", "Звонок").str()});
         if (starts("Check_sms"))
             return join({owner(n), "SMS"});
         if (starts("Combo_sms"))
-            return join({owner(n), "тип SMS"});
+            return join({owner(n), say("configurator", "тип SMS").str()});
         if (starts("Text_z(")) {
             return n < 8 ? join({input(n + 1), label(form1::Label33)}) : join({output(n - 7), label(form1::Label33)});
         }
@@ -108,15 +112,19 @@ private:
         if (starts("Text_short"))
             return join({input(n), label(form1::Label3)});
         if (starts("Combo_out"))
-            return join({output(n), "режим"});
+            return join({output(n), say("configurator", "режим").str()});
         if (starts("Text_pusle_out"))
             return join({output(n), label(form1::Label44)});
         if (starts("Check_invert_out"))
             return join({output(n), label(form1::Label59)});
         if (starts("Check_oxr_on_") || starts("Combo_oxr_on_") || starts("Check_oxr_of_") || starts("Combo_oxr_of_")) {
             const bool on = c.find("_on_") != std::string::npos;
-            const std::string way = c.find("sms") != std::string::npos ? "SMS" : c.find("long") != std::string::npos ? "длина звонка" : "ЗВОНОК";
-            return join({on ? "Постановка на охрану" : "Снятие с охраны", way});
+            const std::string way = c.find("sms") != std::string::npos    ? "SMS"
+                                    : c.find("long") != std::string::npos ? say("configurator", "длина звонка").str()
+                                                                          : say("configurator", "ЗВОНОК").str();
+            const std::string what =
+                on ? say("configurator", "Постановка на охрану").str() : say("configurator", "Снятие с охраны").str();
+            return join({what, way});
         }
         static const std::map<std::string, std::function<std::string(const Labeller&)>> fixed = {
             {"Text_status_timeout", [](const Labeller& l) { return l.label(form1::Label40); }},
@@ -125,30 +133,42 @@ private:
             {"Text_charge1", [](const Labeller& l) { return l.label(form1::Label20); }},
             {"Text_pin", [](const Labeller& l) { return l.label(form1::Label_pin); }},
             {"Text_email", [](const Labeller&) { return std::string("E-MAIL"); }},
-            {"Text_topic", [](const Labeller&) { return std::string("ТЕМА"); }},
+            {"Text_topic", [](const Labeller&) { return say("configurator", "ТЕМА").str(); }},
             {"Text_power_save", [](const Labeller& l) { return l.label(form1::Label_power_save); }},
             {"Text_Tmin", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "Tmin"}); }},
             {"Text_Tmax", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "Tmax"}); }},
-            {"Text_Tfiltr", [](const Labeller& l) { return join({l.label(form1::Label_temp_inside), "фильтр*5c"}); }},
+            {"Text_Tfiltr",
+             [](const Labeller& l) {
+                 return join({l.label(form1::Label_temp_inside), say("configurator", "фильтр*5c").str()});
+             }},
             {"Text_DS_Tmin", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "Tmin"}); }},
             {"Text_DS_Tmax", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "Tmax"}); }},
             {"Text_DS_Tfiltr",
-             [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "фильтр*5c"}); }},
-            {"Text_Tds", [](const Labeller& l) { return join({l.label(form1::Label_temp_outside), "термостат"}); }},
-            {"Text_lev_z6", [](const Labeller& l) { return join({l.input(6), "порог, *0.1 В"}); }},
-            {"Text_lev_12v", [](const Labeller& l) { return join({l.input(8), "порог, *0.1 В"}); }},
+             [](const Labeller& l) {
+                 return join({l.label(form1::Label_temp_outside), say("configurator", "фильтр*5c").str()});
+             }},
+            {"Text_Tds",
+             [](const Labeller& l) {
+                 return join({l.label(form1::Label_temp_outside), say("configurator", "термостат").str()});
+             }},
+            {"Text_lev_z6",
+             [](const Labeller& l) { return join({l.input(6), say("configurator", "порог, *0.1 В").str()}); }},
+            {"Text_lev_12v",
+             [](const Labeller& l) { return join({l.input(8), say("configurator", "порог, *0.1 В").str()}); }},
             {"Text_lev_low_batt",
              [](const Labeller& l) {
                  return join({l.label(form1::Label_battery_low_sms), l.label(form1::Label_low_batt)});
              }},
             {"Text_len_beep", [](const Labeller& l) { return l.label(form1::Label8); }},
-            {"Combo_short_beep", [](const Labeller&) { return std::string("короткий сигнал Сирены, с"); }},
-            {"Text_Len_alarm_delay", [](const Labeller&) { return std::string("задержка тревоги"); }},
-            {"Combo_del_alarm", [](const Labeller&) { return std::string("задержка тревоги, сек/мин"); }},
-            {"Text_Len_Oxrana_delay", [](const Labeller&) { return std::string("задержка охраны"); }},
-            {"Combo_del_oxrana", [](const Labeller&) { return std::string("задержка охраны, сек/мин"); }},
+            {"Combo_short_beep",
+             [](const Labeller&) { return say("configurator", "короткий сигнал Сирены, с").str(); }},
+            {"Text_Len_alarm_delay", [](const Labeller&) { return say("configurator", "задержка тревоги").str(); }},
+            {"Combo_del_alarm", [](const Labeller&) { return say("configurator", "задержка тревоги, сек/мин").str(); }},
+            {"Text_Len_Oxrana_delay", [](const Labeller&) { return say("configurator", "задержка охраны").str(); }},
+            {"Combo_del_oxrana", [](const Labeller&) { return say("configurator", "задержка охраны, сек/мин").str(); }},
             {"Combo_mic", [](const Labeller& l) { return l.label(form1::Label_mic); }},
-            {"Combo_auto_oxrana_on", [](const Labeller&) { return std::string("Автопостановка на охрану"); }},
+            {"Combo_auto_oxrana_on",
+             [](const Labeller&) { return say("configurator", "Автопостановка на охрану").str(); }},
             {"Text_gprs_period", [](const Labeller& l) { return l.label(form1::Label_gprs_period); }},
             {"Text_apn_sim1", [](const Labeller& l) { return l.cell("MSFlexGrid_gprs_label", 0, 0); }},
             {"Text_ip", [](const Labeller& l) { return l.cell("MSFlexGrid_gprs_label", 1, 0); }},
@@ -166,19 +186,19 @@ private:
             return join({cell(g, s.row, 0), cell(g, 0, s.col)});
         if (g == "MSFlexGrid_inputs_properties") {
             const char* heading = s.line >= 0 && s.line < 14 ? PropertyHeadingLabels[s.line] : "";
-            return join({"свойства входов", label(heading)});
+            return join({say("configurator", "свойства входов").str(), label(heading)});
         }
         if (g == "MSFlexGrid_z_o")
             return join({owner(s.line), label(form1::Label52)});
         if (g == "MSFlexGrid_call_to_owner" || g == "MSFlexGrid_sms_to_owner")
-            return join({label(form1::Label_call_oxr), "Хозяин-" + std::to_string(s.line),
+            return join({label(form1::Label_call_oxr), say("configurator", "Хозяин-%1").arg(s.line),
                          label(g == "MSFlexGrid_call_to_owner" ? "Label46" : "Label47")});
         if (g == "MSFlexGrid_inputs_to_out")
-            return join({output(s.line), "входы"});
+            return join({output(s.line), say("configurator", "входы").str()});
         if (g == "MSFlexGrid_sms_command")
             return label(form1::Label18);
         if (g == "MSFlexGrid_active_unch")
-            return "Хозяева, включающие выход звонком";
+            return say("configurator", "Хозяева, включающие выход звонком").str();
         static const std::map<std::string, const char*> noticeLabels = {
             {"MSFlexGrid_input_oxr", "Label29"}, {"MSFlexGrid_dtmf_oxr", "Label48"}, {"MSFlexGrid_sms_oxr", "Label49"}};
         const std::string grid = noticeLabels.count(g) ? label(noticeLabels.at(g)) : "";

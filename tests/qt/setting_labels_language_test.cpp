@@ -1,0 +1,61 @@
+// How the configurator names a setting in its lists and messages (the
+// change list, the backups' comparison, a refused file, batch mode's
+// labels) reads in the window's language: every part, the window's own
+// captions and the words around them, with nothing Russian left.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "configurator/editor/catalogue.h"
+#include "configurator/editor/setting_labels.h"
+#include "platform/language.h"
+#include "qt/translations.h"
+#include "qt_app.h"
+#include "support/editor_window.h"
+
+namespace {
+
+using platform::Language;
+
+
+class SettingLabelsIn : public ::testing::TestWithParam<Language> {
+protected:
+    SettingLabelsIn() { qtApp(); qt::installProgramTexts(GetParam(), "panelsetup"); }
+    ~SettingLabelsIn() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+};
+
+TEST_P(SettingLabelsIn, EverySettingIsNamedInTheLanguage)
+{
+    support::WorkFolder folder({.logo = true});
+    support::Program p;
+    p.start();
+    // English holds no Cyrillic at all (UTF-8 lead bytes 0xD0-0xD3); Ukrainian
+    // none of the letters only Russian has.
+    const auto keepsRussian = [](const std::string& label) {
+        if (GetParam() == Language::English)
+            return label.find_first_of("\xD0\xD1\xD2\xD3") != std::string::npos;
+        for (std::string_view letter : {"ы", "Ы", "э", "Э", "ъ", "Ъ", "ё", "Ё"})
+            if (label.find(letter) != std::string::npos)
+                return true;
+        return false;
+    };
+    std::vector<std::string> left;
+    for (const editor::Setting& s : editor::catalogue()) {
+        const std::string label = editor::settingLabel(p.w, s);
+        if (keepsRussian(label))
+            left.push_back(s.key + " [" + label + "]");
+    }
+    EXPECT_TRUE(left.empty()) << left.size() << " of " << editor::catalogue().size()
+                              << " labels keep Russian, the first: " << left.front();
+    const editor::Setting* tmax = nullptr;
+    for (const editor::Setting& s : editor::catalogue())
+        if (s.control == "Text_Tmax")
+            tmax = &s;
+    ASSERT_NE(tmax, nullptr);
+    EXPECT_NE(editor::settingLabel(p.w, *tmax).find("Tmax"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingLabelsIn, ::testing::Values(Language::Ukrainian, Language::English),
+                         [](const auto& info) { return std::string(platform::languageCode(info.param)); });
+
+}  // namespace
