@@ -717,5 +717,9 @@ Write the settings to the panel?</translation>
         <source>Хозяева, включающие выход звонком</source>
         <translation>Owners who switch the output on by a call</translation>
     </message>
+    <message>
+        <source>Выход включает свой активный уровень при внешней температуре T меньше %1 и выключает его при Т больше %1</source>
+        <translation>The output turns its active level on when the outside temperature T is below %1 and off when T is above %1</translation>
+    </message>
 </context>
 </TS>

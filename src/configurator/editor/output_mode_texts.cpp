@@ -1,5 +1,7 @@
 #include "configurator/editor/output_mode_texts.h"
 
+#include "platform/say.h"
+
 namespace editor {
 namespace {
 
@@ -60,8 +62,6 @@ constexpr TooltipVariant Variants[] = {
 };
 
 constexpr int ExternalThermostat = 14;
-constexpr std::string_view ExternalThermostatBelow = R"(Выход включает свой активный уровень при внешней температуре T меньше )";
-constexpr std::string_view ExternalThermostatAbove = R"( и выключает его при Т больше )";
 
 }  // namespace
 
@@ -77,7 +77,12 @@ std::string output_mode_tooltip(int mode, int output, const std::string& setPoin
     if (mode < 0 || mode >= OutputModeCount)
         return {};
     if (mode == ExternalThermostat)
-        return std::string(ExternalThermostatBelow) + setPoint + std::string(ExternalThermostatAbove) + setPoint;
+        // Built from the set point, so said here rather than translated as
+        // the window's fixed tooltips are.
+        return platform::say("configurator",
+                             "Выход включает свой активный уровень при внешней температуре T меньше %1 и выключает "
+                             "его при Т больше %1")
+            .arg(setPoint);
     for (const TooltipVariant& v : Variants)
         if (v.mode == mode && v.output == output)
             return std::string(v.tooltip);
