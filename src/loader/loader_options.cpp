@@ -25,7 +25,7 @@ const std::vector<platform::OptionSpec>& loaderOptions()
         {"screenshot", "FILE", platform::phrase("program", "Сохраняет снимок окна в FILE и завершает работу.").russian},
         platform::decimalNumber(
             {"after", "SECONDS", platform::phrase("program", "Секунды до снимка (по умолчанию 5).").russian}, 0, 3600,
-            "seconds"),
+            platform::phrase("program", "число секунд от %1 до %2")),
         {"log", "FILE",
          platform::phrase(
              "program",
@@ -52,7 +52,7 @@ const std::vector<platform::OptionSpec>& loaderOptions()
                               "Сколько секунд загрузка без окна ждёт, пока загрузчик о себе объявит (по "
                               "умолчанию 60).")
                  .russian},
-            1, 86400, "seconds"),
+            1, 86400, platform::phrase("program", "целое число секунд от %1 до %2")),
         {"force", "",
          platform::phrase(
              "program",

@@ -53,7 +53,7 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     if (!line.has("upload")) {
         // The window has no use for them: a forgotten --upload is said.
         if (line.has("wait") || line.has("force"))
-            parsed.error = "--wait and --force go with --upload";
+            parsed.error = platform::say("loader", "--wait и --force используются только с --upload");
         return parsed;
     }
     ScriptedUpload request;
@@ -68,11 +68,12 @@ ScriptedArguments parseScriptedArguments(const std::vector<std::string>& args)
     const std::optional<std::string> dialProblem =
         request.dial.empty() ? std::nullopt : modem::dialNumberProblem(request.dial);
     if (request.port.empty())
-        parsed.error = "--upload needs --port PATH";
+        parsed.error = platform::say("loader", "--upload требует --port PATH");
     else if (!request.dial.empty() && !request.csd)
-        parsed.error = "--dial needs --csd";
+        parsed.error = platform::say("loader", "--dial требует --csd");
     else if (dialProblem)
-        parsed.error = "--dial: " + *dialProblem;  // the number itself is not repeated: it may hold anything
+        // The number itself is not repeated: it may hold anything.
+        parsed.error = platform::say("loader", "--dial: %1").arg(*dialProblem);
     else
         parsed.request = request;
     return parsed;

@@ -23,35 +23,39 @@ const OptionSpec* find(const std::vector<OptionSpec>& options, const std::string
 std::string checkValue(const OptionSpec& spec, const std::optional<std::string>& value)
 {
     if (!value || (value->empty() && !spec.accepts))
-        return "--" + spec.name + " needs a value";
+        return say("platform", "--%1: не указано значение").arg(spec.name);
     if (spec.accepts && !spec.accepts(*value))
-        return "--" + spec.name + " needs " + spec.rule + ", not \"" + *value + "\"";
+        return say("platform", "--%1: ожидается %2, а не «%3»")
+            .arg(spec.name)
+            .arg(spec.rule ? spec.rule() : std::string())
+            .arg(*value);
     return {};
 }
 
 }  // namespace
 
-OptionSpec wholeNumber(OptionSpec spec, long min, long max, const std::string& unit)
+OptionSpec wholeNumber(OptionSpec spec, long min, long max, Phrase rule)
 {
     spec.accepts = [min, max](const std::string& text) {
         long n = 0;
         auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), n);
         return fault == std::errc() && end == text.data() + text.size() && n >= min && n <= max;
     };
-    spec.rule = "whole " + unit + " from " + std::to_string(min) + " to " + std::to_string(max);
+    spec.rule = [rule, min, max] { return say(rule).arg(min).arg(max).str(); };
     return spec;
 }
 
-OptionSpec decimalNumber(OptionSpec spec, double min, double max, const std::string& unit)
+OptionSpec decimalNumber(OptionSpec spec, double min, double max, Phrase rule)
 {
     spec.accepts = [min, max](const std::string& text) {
         double n = 0;
         auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), n, std::chars_format::fixed);
         return fault == std::errc() && end == text.data() + text.size() && n >= min && n <= max;
     };
-    std::ostringstream rule;
-    rule << unit << " from " << min << " to " << max;
-    spec.rule = rule.str();
+    std::ostringstream from, to;
+    from << min;
+    to << max;
+    spec.rule = [rule, from = from.str(), to = to.str()] { return say(rule).arg(from).arg(to).str(); };
     return spec;
 }
 
@@ -60,8 +64,14 @@ OptionSpec oneOf(OptionSpec spec, const std::vector<std::string>& words)
     spec.accepts = [words](const std::string& text) {
         return std::find(words.begin(), words.end(), text) != words.end();
     };
-    for (std::size_t i = 0; i < words.size(); ++i)
-        spec.rule += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    spec.rule = [words] {
+        if (words.size() < 2)
+            return words.empty() ? std::string() : words.front();
+        std::string but;
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+            but += (i == 0 ? "" : ", ") + words[i];
+        return say("platform", "%1 или %2").arg(but).arg(words.back()).str();
+    };
     return spec;
 }
 
@@ -85,7 +95,7 @@ CommandLine parseCommandLine(const std::vector<OptionSpec>& options, const std::
         const std::string& arg = args[i];
         if (!isOption(arg)) {
             if (line.operands.size() >= maxOperands) {
-                line.error = "unexpected argument \"" + arg + "\"";
+                line.error = say("platform", "лишний аргумент «%1»").arg(arg);
                 return line;
             }
             line.operands.push_back(arg);
@@ -97,13 +107,13 @@ CommandLine parseCommandLine(const std::vector<OptionSpec>& options, const std::
                                                        : std::string();
         const OptionSpec* spec = name.empty() ? nullptr : find(options, name);
         if (!spec) {
-            line.error = "unknown option " + arg.substr(0, equals);
+            line.error = say("platform", "неизвестный параметр %1").arg(arg.substr(0, equals));
             return line;
         }
         CommandLine::Given given{spec->name, {}};
         if (spec->valueName.empty()) {
             if (equals != std::string::npos) {
-                line.error = "--" + spec->name + " takes no value";
+                line.error = say("platform", "--%1 не принимает значения").arg(spec->name);
                 return line;
             }
         } else {
@@ -135,7 +145,7 @@ CommandLine parseCommandLine(const std::vector<OptionSpec>& options, const std::
 void tellUsageError(std::ostream& err, const std::string& program, const std::string& error)
 {
     err << program << ": " << error << "\n"
-        << "Try \"" << program << " --help\" for the options.\n";
+        << say("platform", "Список параметров: «%1 --help».").arg(program).str() << "\n";
 }
 
 }  // namespace platform

@@ -134,6 +134,9 @@ Start::Start(int& argc, char** argv, ProgramFacts facts)
 {
     if (asksForHelpOrVersion(arguments_))
         answerHelpOrVersion(argc_, argv_, facts_, languageBeforeStart());
+    // The refusals of the command line, the parser's and the program's own,
+    // speak the language --help speaks.
+    qt::saySentencesBeforeStart(languageBeforeStart());
     line_ = platform::parseCommandLine(facts_.options, arguments_);
     if (!line_.error.empty())
         std::exit(refuse(line_.error));

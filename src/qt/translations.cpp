@@ -51,6 +51,40 @@ bool installProgramTexts(platform::Language language, const char* program)
     return complete;
 }
 
+namespace {
+
+// One translation file asked directly, with no application object to
+// install it in.
+class SentencesBeforeStart : public platform::Translation {
+public:
+    bool load(const QString& file) { return translator_.load(file); }
+    std::string shown(std::string_view context, const std::string& russian) const override
+    {
+        const std::string name(context);
+        const QString found = translator_.translate(name.c_str(), russian.c_str());
+        return found.isEmpty() ? russian : found.toStdString();
+    }
+
+private:
+    QTranslator translator_;
+};
+
+}  // namespace
+
+bool saySentencesBeforeStart(platform::Language language)
+{
+    static SentencesBeforeStart sentences;
+    if (language == platform::Language::Russian) {
+        platform::sayInRussian();
+        return true;
+    }
+    const QString code = QString::fromUtf8(platform::languageCode(language));
+    if (!sentences.load(QString(":/i18n/phrases_%1.qm").arg(code)))
+        return false;
+    platform::sayThrough(sentences);
+    return true;
+}
+
 void speakToolkitLanguage(platform::Language language)
 {
     // One translation of the toolkit at a time: a language chosen in the

@@ -39,6 +39,12 @@ bool speakLanguage(platform::Language language, const char* program);
 // Russian with what it lacks), in place of the language spoken before.
 void speakToolkitLanguage(platform::Language language);
 
+// The sentences the program says (platform/say.h) alone in `language`,
+// before the application object exists: the refusals of the command line
+// speak it. Installing the program's translation later takes over. False
+// when the translation of the sentences is missing (they stay Russian).
+bool saySentencesBeforeStart(platform::Language language);
+
 // Installs the program's translation alone (its windows' texts and the
 // sentences it says), from its resources; the tests
 // use it to look at a window in another language. Replaces the one

@@ -14,13 +14,14 @@ const std::vector<platform::OptionSpec>& simulatorOptions()
         // length would shift every field after it.
         {"version", "TEXT", "firmware version the panel reports, five characters (empty: the old short status frame)",
          false, [](const std::string& text) { return text.empty() || text.size() == 5; },
-         "exactly five characters (or none)"},
+         [] { return platform::say("sim", "ровно пять символов (или ни одного)").str(); }},
         {"silent", "", "the panel sends nothing"},
-        platform::wholeNumber({"chunk", "N", "frames leave in pieces of N bytes"}, 1, 100000, "bytes"),
+        platform::wholeNumber({"chunk", "N", "frames leave in pieces of N bytes"}, 1, 100000,
+                              platform::phrase("sim", "целое число байт от %1 до %2")),
         {"garbage", "", "noise bytes before every frame"},
         platform::wholeNumber({"misstore", "OFFSET",
                                "the byte at OFFSET (0 to 1023) of a written configuration is stored one higher"},
-                              0, 1023, "number"),
+                              0, 1023, platform::phrase("sim", "целое число от %1 до %2")),
         {"modem", "", "a GSM modem on the terminal; the panel answers a call to +380671234567"},
         {"csd-forbidden", "",
          "the panel starts with CSD calls forbidden and no modem registered: the SMS commands Shhrtd9f and "
@@ -34,7 +35,7 @@ const std::vector<platform::OptionSpec>& simulatorOptions()
                         {"RZ", "RJ"}),
         {"flash-out", "FILE", "saves the boot loader's flash memory to FILE at the end (with --bootloader)"},
         platform::wholeNumber({"think", "MS", "the boot loader's time from a block to its answer (default 5)"}, 0,
-                              60000, "milliseconds"),
+                              60000, platform::phrase("sim", "целое число миллисекунд от %1 до %2")),
     };
     return options;
 }

@@ -19,8 +19,10 @@ const std::vector<OptionSpec>& sampleOptions()
         {"port", "PATH", "the port"},
         {"connect", "", "connects"},
         {"diff", "FILE", "compares", true},
-        platform::wholeNumber({"wait", "SECONDS", "waits"}, 1, 60, "seconds"),
-        platform::decimalNumber({"after", "SECONDS", "after"}, 0, 10, "seconds"),
+        platform::wholeNumber({"wait", "SECONDS", "waits"}, 1, 60,
+                              platform::phrase("program", "целое число секунд от %1 до %2")),
+        platform::decimalNumber({"after", "SECONDS", "after"}, 0, 10,
+                                platform::phrase("program", "число секунд от %1 до %2")),
         platform::oneOf({"family", "F", "family"}, {"RZ", "RJ"}),
         [] {
             OptionSpec summary{"summary", "FILE", "tells"};
@@ -55,8 +57,8 @@ TEST(CommandLine, ASecondValueOnlyWhereTheOptionTakesOne)
     } cases[] = {
         {{"--diff", "a.cfq", "b.cfq"}, {"a.cfq", "b.cfq"}, ""},
         {{"--diff", "a.cfq", "--port", "p"}, {"a.cfq"}, ""},
-        {{"--diff", "a.cfq", "b.cfq", "c.cfq"}, {}, "unexpected argument \"c.cfq\""},
-        {{"--port", "p", "stray"}, {}, "unexpected argument \"stray\""},
+        {{"--diff", "a.cfq", "b.cfq", "c.cfq"}, {}, "лишний аргумент «c.cfq»"},
+        {{"--port", "p", "stray"}, {}, "лишний аргумент «stray»"},
     };
     for (const auto& c : cases) {
         const CommandLine line = platform::parseCommandLine(sampleOptions(), c.args);
@@ -81,7 +83,7 @@ TEST(CommandLine, ASecondValueOnlyWhereTheOptionTakesOne)
         ASSERT_TRUE(line.has("summary"));
         EXPECT_EQ(line.last("summary")->values, c.values) << c.args.size();
     }
-    EXPECT_EQ(platform::parseCommandLine(sampleOptions(), {"--summary="}).error, "--summary needs a value");
+    EXPECT_EQ(platform::parseCommandLine(sampleOptions(), {"--summary="}).error, "--summary: не указано значение");
     // A command that takes operands gets them, up to its count.
     const CommandLine two = platform::parseCommandLine(sampleOptions(), {"a", "--family", "RJ", "b"}, 2);
     EXPECT_EQ(two.error, "");
@@ -94,26 +96,26 @@ TEST(CommandLine, RefusesWhatNoOptionMeans)
         Args args;
         const char* error;
     } cases[] = {
-        {{"--bogus"}, "unknown option --bogus"},
-        {{"--port", "p", "--bogus=1"}, "unknown option --bogus"},
-        {{"-x"}, "unknown option -x"},
-        {{"-port", "p"}, "unknown option -port"},
-        {{"--Port", "p"}, "unknown option --Port"},
-        {{"--"}, "unknown option --"},
-        {{"--port"}, "--port needs a value"},
-        {{"--port", ""}, "--port needs a value"},
-        {{"--port="}, "--port needs a value"},
-        {{"--port", "--connect"}, "--port needs a value"},
-        {{"--connect=yes"}, "--connect takes no value"},
-        {{"--wait", "0"}, "--wait needs whole seconds from 1 to 60, not \"0\""},
-        {{"--wait", "61"}, "--wait needs whole seconds from 1 to 60"},
-        {{"--wait", "5s"}, "--wait needs whole seconds"},
-        {{"--wait", "-5"}, "--wait needs whole seconds from 1 to 60, not \"-5\""},
-        {{"--wait", "99999999999999999999"}, "--wait needs whole seconds"},
-        {{"--after", "1,5"}, "--after needs seconds from 0 to 10"},
-        {{"--after", "nan"}, "--after needs seconds"},
-        {{"--family", "rz"}, "--family needs RZ or RJ, not \"rz\""},
-        {{"--diff", "a.cfq", ""}, "--diff needs a value"},
+        {{"--bogus"}, "неизвестный параметр --bogus"},
+        {{"--port", "p", "--bogus=1"}, "неизвестный параметр --bogus"},
+        {{"-x"}, "неизвестный параметр -x"},
+        {{"-port", "p"}, "неизвестный параметр -port"},
+        {{"--Port", "p"}, "неизвестный параметр --Port"},
+        {{"--"}, "неизвестный параметр --"},
+        {{"--port"}, "--port: не указано значение"},
+        {{"--port", ""}, "--port: не указано значение"},
+        {{"--port="}, "--port: не указано значение"},
+        {{"--port", "--connect"}, "--port: не указано значение"},
+        {{"--connect=yes"}, "--connect не принимает значения"},
+        {{"--wait", "0"}, "--wait: ожидается целое число секунд от 1 до 60, а не «0»"},
+        {{"--wait", "61"}, "--wait: ожидается целое число секунд от 1 до 60"},
+        {{"--wait", "5s"}, "--wait: ожидается целое число секунд"},
+        {{"--wait", "-5"}, "--wait: ожидается целое число секунд от 1 до 60, а не «-5»"},
+        {{"--wait", "99999999999999999999"}, "--wait: ожидается целое число секунд"},
+        {{"--after", "1,5"}, "--after: ожидается число секунд от 0 до 10"},
+        {{"--after", "nan"}, "--after: ожидается число секунд"},
+        {{"--family", "rz"}, "--family: ожидается RZ или RJ, а не «rz»"},
+        {{"--diff", "a.cfq", ""}, "--diff: не указано значение"},
     };
     for (const auto& c : cases) {
         const CommandLine line = platform::parseCommandLine(sampleOptions(), c.args);
@@ -130,19 +132,19 @@ TEST(CommandLine, BothProgramsRefuseUnknownOptionsAndMissingValues)
         Args args;
         const char* error;
     } configurator[] = {
-        {{"--port", "/dev/ttyUSB0", "--read-to", "a.cfq", "--bogus"}, "unknown option --bogus"},
-        {{"--bogus", "--port", "/dev/ttyUSB0", "--write-from", "a.cfq"}, "unknown option --bogus"},
-        {{"--port", "/dev/ttyUSB0", "--connect", "--bogus"}, "unknown option --bogus"},
-        {{"--port", "/dev/ttyUSB0", "--read-to", "a.cfq", "--upload", "fw.vyq"}, "unknown option --upload"},
-        {{"--port", "/dev/ttyUSB0", "--read-to"}, "--read-to needs a value"},
-        {{"--port", "--read-to", "a.cfq"}, "--port needs a value"},
-        {{"--log", "--read-to", "a.cfq", "--port", "p"}, "--log needs a value"},
-        {{"--port", "p", "--write-from", "a.cfq", "--verify=yes"}, "--verify takes no value"},
-        {{"--tab", "7"}, "--tab needs whole tab number from 0 to 6"},
-        {{"--screenshot", "s.png", "--after", "soon"}, "--after needs seconds"},
-        {{"backup.cfq"}, "unexpected argument \"backup.cfq\""},
-        {{"--port", "p", "--verify"}, "--no-backup, --verify and --strict go with --write-from"},
-        {{"--port", "p", "--connect", "--strict"}, "--no-backup, --verify and --strict go with --write-from"},
+        {{"--port", "/dev/ttyUSB0", "--read-to", "a.cfq", "--bogus"}, "неизвестный параметр --bogus"},
+        {{"--bogus", "--port", "/dev/ttyUSB0", "--write-from", "a.cfq"}, "неизвестный параметр --bogus"},
+        {{"--port", "/dev/ttyUSB0", "--connect", "--bogus"}, "неизвестный параметр --bogus"},
+        {{"--port", "/dev/ttyUSB0", "--read-to", "a.cfq", "--upload", "fw.vyq"}, "неизвестный параметр --upload"},
+        {{"--port", "/dev/ttyUSB0", "--read-to"}, "--read-to: не указано значение"},
+        {{"--port", "--read-to", "a.cfq"}, "--port: не указано значение"},
+        {{"--log", "--read-to", "a.cfq", "--port", "p"}, "--log: не указано значение"},
+        {{"--port", "p", "--write-from", "a.cfq", "--verify=yes"}, "--verify не принимает значения"},
+        {{"--tab", "7"}, "--tab: ожидается номер вкладки от 0 до 6"},
+        {{"--screenshot", "s.png", "--after", "soon"}, "--after: ожидается число секунд"},
+        {{"backup.cfq"}, "лишний аргумент «backup.cfq»"},
+        {{"--port", "p", "--verify"}, "--no-backup, --verify и --strict используются только с --write-from"},
+        {{"--port", "p", "--connect", "--strict"}, "--no-backup, --verify и --strict используются только с --write-from"},
     };
     for (const auto& c : configurator) {
         const app::BatchArguments parsed = app::parseBatchArguments(c.args);
@@ -155,17 +157,17 @@ TEST(CommandLine, BothProgramsRefuseUnknownOptionsAndMissingValues)
         Args args;
         const char* error;
     } loader[] = {
-        {{"--port", "/dev/ttyUSB0", "--upload", "fw.vyq", "--bogus"}, "unknown option --bogus"},
-        {{"--port", "/dev/ttyUSB0", "--connect", "--bogus"}, "unknown option --bogus"},
-        {{"--port", "/dev/ttyUSB0", "--upload", "fw.vyq", "--read-to", "a.cfq"}, "unknown option --read-to"},
-        {{"--port", "/dev/ttyUSB0", "--upload"}, "--upload needs a value"},
-        {{"--port", "--upload", "fw.vyq"}, "--port needs a value"},
-        {{"--port", "p", "--upload", "fw.vyq", "--wait"}, "--wait needs a value"},
-        {{"--port", "p", "--upload", "fw.vyq", "--wait", "0"}, "--wait needs whole seconds from 1 to 86400"},
-        {{"--port", "p", "--upload", "fw.vyq", "--csd", "--dial"}, "--dial needs a value"},
-        {{"--port", "p", "fw.vyq"}, "unexpected argument \"fw.vyq\""},
-        {{"--port", "p", "--connect", "--force"}, "--wait and --force go with --upload"},
-        {{"--port", "p", "--wait", "20"}, "--wait and --force go with --upload"},
+        {{"--port", "/dev/ttyUSB0", "--upload", "fw.vyq", "--bogus"}, "неизвестный параметр --bogus"},
+        {{"--port", "/dev/ttyUSB0", "--connect", "--bogus"}, "неизвестный параметр --bogus"},
+        {{"--port", "/dev/ttyUSB0", "--upload", "fw.vyq", "--read-to", "a.cfq"}, "неизвестный параметр --read-to"},
+        {{"--port", "/dev/ttyUSB0", "--upload"}, "--upload: не указано значение"},
+        {{"--port", "--upload", "fw.vyq"}, "--port: не указано значение"},
+        {{"--port", "p", "--upload", "fw.vyq", "--wait"}, "--wait: не указано значение"},
+        {{"--port", "p", "--upload", "fw.vyq", "--wait", "0"}, "--wait: ожидается целое число секунд от 1 до 86400"},
+        {{"--port", "p", "--upload", "fw.vyq", "--csd", "--dial"}, "--dial: не указано значение"},
+        {{"--port", "p", "fw.vyq"}, "лишний аргумент «fw.vyq»"},
+        {{"--port", "p", "--connect", "--force"}, "--wait и --force используются только с --upload"},
+        {{"--port", "p", "--wait", "20"}, "--wait и --force используются только с --upload"},
     };
     for (const auto& c : loader) {
         const loader::ScriptedArguments parsed = loader::parseScriptedArguments(c.args);

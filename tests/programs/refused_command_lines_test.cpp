@@ -30,22 +30,22 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
         int status;
         const char* message;
     } cases[] = {
-        {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--bogus"}, 1, "unknown option --bogus"},
-        {PANELSETUP, {"--port", NoPort, "--read-to"}, 1, "--read-to needs a value"},
-        {PANELSETUP, {"--port", NoPort, "--write-from", "body.bin", "--verify=yes"}, 1, "--verify takes no value"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--bogus"}, 1, "unknown option --bogus"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, 1, "--log needs a value"},
-        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, 1, "unknown option --bogus"},
-        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait needs a value"},
-        {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, 1, "unknown option --bogus"},
-        {FWFLASHER, {"--connect", "--port"}, 1, "--port needs a value"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--lang", "de"}, 1, "--lang needs ru, uk or en"},
-        {FWFLASHER, {"--port", NoPort, "--connect", "--lang", "UK"}, 1, "--lang needs ru, uk or en"},
-        {PANELSIM, {"--bogus"}, 2, "unknown option --bogus"},
-        {PANELSIM, {"--chunk", "0"}, 2, "--chunk needs whole bytes from 1 to 100000"},
-        {VYQTOOL, {"pack", "body.bin", "--bogus"}, 1, "unknown option --bogus"},
-        {VYQTOOL, {"pack", "--family", "body.bin", "out.vyq"}, 1, "--family needs RZ or RJ"},
-        {VYQTOOL, {"info", "--bogus"}, 1, "unknown option --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--read-to"}, 1, "--read-to: не указано значение"},
+        {PANELSETUP, {"--port", NoPort, "--write-from", "body.bin", "--verify=yes"}, 1, "--verify не принимает значения"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, 1, "--log: не указано значение"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait: не указано значение"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {FWFLASHER, {"--connect", "--port"}, 1, "--port: не указано значение"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--lang", "de"}, 1, "--lang: ожидается ru, uk или en"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--lang", "UK"}, 1, "--lang: ожидается ru, uk или en"},
+        {PANELSIM, {"--bogus"}, 2, "неизвестный параметр --bogus"},
+        {PANELSIM, {"--chunk", "0"}, 2, "--chunk: ожидается целое число байт от 1 до 100000"},
+        {VYQTOOL, {"pack", "body.bin", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {VYQTOOL, {"pack", "--family", "body.bin", "out.vyq"}, 1, "--family: ожидается RZ или RJ"},
+        {VYQTOOL, {"info", "--bogus"}, 1, "неизвестный параметр --bogus"},
     };
     for (const auto& c : cases) {
         support::WorkFolder folder;
@@ -56,6 +56,41 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " ... " << shown << ": " << run.output;
         EXPECT_NE(run.output.find("--help"), std::string::npos) << "points to --help: " << run.output;
         EXPECT_EQ(folderContents(), std::vector<std::string>{"body.bin"}) << c.program << " ... " << shown;
+    }
+}
+
+// A refusal speaks the language --help would: the one --lang gives, even
+// on the command line that is refused.
+TEST(RefusedCommandLines, SpeakTheLanguageOfLang)
+{
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        const char* message;
+        const char* helpPointer;
+    } cases[] = {
+        {PANELSETUP, {"--lang", "en", "--bogus"}, "panelsetup: unknown option --bogus\n",
+         "Try \"panelsetup --help\" for the options.\n"},
+        {PANELSETUP, {"--lang=uk", "--tab", "9"}, "panelsetup: --tab: очікується номер вкладки від 0 до 6, а не «9»\n",
+         "Перелік параметрів: «panelsetup --help».\n"},
+        {PANELSETUP, {"--lang", "en", "--read-to", "a.cfq"}, "--read-to, --write-from and --info need --port PATH\n",
+         "Try \"panelsetup --help\""},
+        {PANELSETUP, {"--lang", "uk", "--summary", "a.cfq", "--html"}, "panelsetup: --html: не вказано значення\n",
+         "Перелік параметрів"},
+        {FWFLASHER, {"--lang", "uk", "--wait", "5"}, "fwflasher: --wait і --force використовуються лише з --upload\n",
+         "Перелік параметрів: «fwflasher --help».\n"},
+        {FWFLASHER, {"--lang", "en", "--upload", "body.bin"}, "fwflasher: --upload needs --port PATH\n",
+         "Try \"fwflasher --help\" for the options.\n"},
+        {FWFLASHER, {"--connect", "--lang", "en", "--lang"}, "fwflasher: --lang needs a value\n", "Try \"fwflasher"},
+    };
+    for (const auto& c : cases) {
+        support::WorkFolder folder;
+        std::ofstream("body.bin", std::ios::binary) << std::string(260, '\x5A');
+        const programs::ProgramRun run = programs::runProgram(c.program, c.args);
+        EXPECT_EQ(run.status, 1) << c.program << " " << c.args.back() << ": " << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " " << c.args.back() << ": "
+                                                                  << run.output;
+        EXPECT_NE(run.output.find(c.helpPointer), std::string::npos) << c.program << ": " << run.output;
     }
 }
 

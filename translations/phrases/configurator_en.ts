@@ -721,5 +721,37 @@ Write the settings to the panel?</translation>
         <source>Выход включает свой активный уровень при внешней температуре T меньше %1 и выключает его при Т больше %1</source>
         <translation>The output turns its active level on when the outside temperature T is below %1 and off when T is above %1</translation>
     </message>
+    <message>
+        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</source>
+        <translation>give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</translation>
+    </message>
+    <message>
+        <source>--read-to, --write-from и --info требуют --port PATH</source>
+        <translation>--read-to, --write-from and --info need --port PATH</translation>
+    </message>
+    <message>
+        <source>--no-backup, --verify и --strict используются только с --write-from</source>
+        <translation>--no-backup, --verify and --strict go with --write-from</translation>
+    </message>
+    <message>
+        <source>--dry-run используется только с --write-from</source>
+        <translation>--dry-run goes with --write-from</translation>
+    </message>
+    <message>
+        <source>--dry-run ничего не записывает, проверять нечего</source>
+        <translation>--dry-run writes nothing to verify</translation>
+    </message>
+    <message>
+        <source>--diff сравнивает два файла или один файл с прибором на --port PATH</source>
+        <translation>--diff compares two files, or one file with the panel at --port PATH</translation>
+    </message>
+    <message>
+        <source>--html и --pdf используются только с --summary</source>
+        <translation>--html and --pdf go with --summary</translation>
+    </message>
+    <message>
+        <source>--summary описывает один файл или прибор на --port PATH</source>
+        <translation>--summary tells one file, or the panel at --port PATH</translation>
+    </message>
 </context>
 </TS>

@@ -721,5 +721,37 @@
         <source>Выход включает свой активный уровень при внешней температуре T меньше %1 и выключает его при Т больше %1</source>
         <translation>Вихід вмикає свій активний рівень, коли зовнішня температура T менша за %1, і вимикає його, коли Т більша за %1</translation>
     </message>
+    <message>
+        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</source>
+        <translation>вкажіть лише одне з --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</translation>
+    </message>
+    <message>
+        <source>--read-to, --write-from и --info требуют --port PATH</source>
+        <translation>--read-to, --write-from і --info потребують --port PATH</translation>
+    </message>
+    <message>
+        <source>--no-backup, --verify и --strict используются только с --write-from</source>
+        <translation>--no-backup, --verify і --strict використовуються лише з --write-from</translation>
+    </message>
+    <message>
+        <source>--dry-run используется только с --write-from</source>
+        <translation>--dry-run використовується лише з --write-from</translation>
+    </message>
+    <message>
+        <source>--dry-run ничего не записывает, проверять нечего</source>
+        <translation>--dry-run нічого не записує, перевіряти нічого</translation>
+    </message>
+    <message>
+        <source>--diff сравнивает два файла или один файл с прибором на --port PATH</source>
+        <translation>--diff порівнює два файли або один файл із приладом на --port PATH</translation>
+    </message>
+    <message>
+        <source>--html и --pdf используются только с --summary</source>
+        <translation>--html і --pdf використовуються лише з --summary</translation>
+    </message>
+    <message>
+        <source>--summary описывает один файл или прибор на --port PATH</source>
+        <translation>--summary описує один файл або прилад на --port PATH</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,21 @@
         <source>Устройство не ответило за %1 с. Проверьте кабель и загрузите файл снова.</source>
         <translation>The panel did not answer within %1 s. Check the cable and upload the file again.</translation>
     </message>
+    <message>
+        <source>--wait и --force используются только с --upload</source>
+        <translation>--wait and --force go with --upload</translation>
+    </message>
+    <message>
+        <source>--upload требует --port PATH</source>
+        <translation>--upload needs --port PATH</translation>
+    </message>
+    <message>
+        <source>--dial требует --csd</source>
+        <translation>--dial needs --csd</translation>
+    </message>
+    <message>
+        <source>--dial: %1</source>
+        <translation>--dial: %1</translation>
+    </message>
 </context>
 </TS>

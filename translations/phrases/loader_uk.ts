@@ -175,5 +175,21 @@
         <source>Устройство не ответило за %1 с. Проверьте кабель и загрузите файл снова.</source>
         <translation>Прилад не відповів за %1 с. Перевірте кабель і завантажте файл знову.</translation>
     </message>
+    <message>
+        <source>--wait и --force используются только с --upload</source>
+        <translation>--wait і --force використовуються лише з --upload</translation>
+    </message>
+    <message>
+        <source>--upload требует --port PATH</source>
+        <translation>--upload потребує --port PATH</translation>
+    </message>
+    <message>
+        <source>--dial требует --csd</source>
+        <translation>--dial потребує --csd</translation>
+    </message>
+    <message>
+        <source>--dial: %1</source>
+        <translation>--dial: %1</translation>
+    </message>
 </context>
 </TS>

@@ -175,5 +175,33 @@ Close the program that works with this port (a terminal, another configurator or
         <source>Нельзя открыть журнал обмена %1: %2</source>
         <translation>Cannot open the session log %1: %2</translation>
     </message>
+    <message>
+        <source>--%1: не указано значение</source>
+        <translation>--%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--%1: ожидается %2, а не «%3»</source>
+        <translation>--%1 needs %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>--%1 не принимает значения</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>Список параметров: «%1 --help».</source>
+        <translation>Try &quot;%1 --help&quot; for the options.</translation>
+    </message>
 </context>
 </TS>

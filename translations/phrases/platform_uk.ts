@@ -175,5 +175,33 @@
         <source>Нельзя открыть журнал обмена %1: %2</source>
         <translation>Не вдається відкрити журнал обміну %1: %2</translation>
     </message>
+    <message>
+        <source>--%1: не указано значение</source>
+        <translation>--%1: не вказано значення</translation>
+    </message>
+    <message>
+        <source>--%1: ожидается %2, а не «%3»</source>
+        <translation>--%1: очікується %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 або %2</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>зайвий аргумент «%1»</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>невідомий параметр %1</translation>
+    </message>
+    <message>
+        <source>--%1 не принимает значения</source>
+        <translation>--%1 не приймає значення</translation>
+    </message>
+    <message>
+        <source>Список параметров: «%1 --help».</source>
+        <translation>Перелік параметрів: «%1 --help».</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,17 @@ A scripted upload (--upload) prints one line per stage and per block and ends wi
         <source>Не удаётся сохранить снимок %1</source>
         <translation>Cannot save the picture %1</translation>
     </message>
+    <message>
+        <source>номер вкладки от %1 до %2</source>
+        <translation>whole tab number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>число секунд от %1 до %2</source>
+        <translation>seconds from %1 to %2</translation>
+    </message>
+    <message>
+        <source>целое число секунд от %1 до %2</source>
+        <translation>whole seconds from %1 to %2</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,17 @@
         <source>Не удаётся сохранить снимок %1</source>
         <translation>Не вдається зберегти знімок %1</translation>
     </message>
+    <message>
+        <source>номер вкладки от %1 до %2</source>
+        <translation>номер вкладки від %1 до %2</translation>
+    </message>
+    <message>
+        <source>число секунд от %1 до %2</source>
+        <translation>кількість секунд від %1 до %2</translation>
+    </message>
+    <message>
+        <source>целое число секунд от %1 до %2</source>
+        <translation>ціла кількість секунд від %1 до %2</translation>
+    </message>
 </context>
 </TS>

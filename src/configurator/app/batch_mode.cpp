@@ -673,25 +673,28 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles))
         return result;
     if (actions > 1)
-        result.error = "give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, "
-                       "--summary";
+        result.error = platform::say("configurator",
+                                     "укажите только одно из --read-to, --write-from, --save-defaults, "
+                                     "--write-captions, --diff, --info, --summary");
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
               request.action == BatchRequest::Action::Info) &&
              request.port.empty())
-        result.error = "--read-to, --write-from and --info need --port PATH";
+        result.error = platform::say("configurator", "--read-to, --write-from и --info требуют --port PATH");
     else if ((request.noBackup || request.verify || request.strict) &&
              request.action != BatchRequest::Action::WriteFrom)
-        result.error = "--no-backup, --verify and --strict go with --write-from";
+        result.error =
+            platform::say("configurator", "--no-backup, --verify и --strict используются только с --write-from");
     else if (request.dryRun && request.action != BatchRequest::Action::WriteFrom)
-        result.error = "--dry-run goes with --write-from";
+        result.error = platform::say("configurator", "--dry-run используется только с --write-from");
     else if (request.dryRun && request.verify)
-        result.error = "--dry-run writes nothing to verify";
+        result.error = platform::say("configurator", "--dry-run ничего не записывает, проверять нечего");
     else if (request.action == BatchRequest::Action::Diff && request.otherFile.empty() == request.port.empty())
-        result.error = "--diff compares two files, or one file with the panel at --port PATH";
+        result.error =
+            platform::say("configurator", "--diff сравнивает два файла или один файл с прибором на --port PATH");
     else if (summaryFiles && (actions == 0 || request.action != BatchRequest::Action::Summary))
-        result.error = "--html and --pdf go with --summary";
+        result.error = platform::say("configurator", "--html и --pdf используются только с --summary");
     else if (request.action == BatchRequest::Action::Summary && request.file.empty() == request.port.empty())
-        result.error = "--summary tells one file, or the panel at --port PATH";
+        result.error = platform::say("configurator", "--summary описывает один файл или прибор на --port PATH");
     else
         result.request = request;
     return result;

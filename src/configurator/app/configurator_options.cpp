@@ -24,11 +24,11 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
              "запуск модема (с --csd).")
              .russian},
         platform::wholeNumber({"tab", "N", platform::phrase("program", "Показывает вкладку N (от 0 до 6).").russian}, 0,
-                              6, "tab number"),
+                              6, platform::phrase("program", "номер вкладки от %1 до %2")),
         {"screenshot", "FILE", platform::phrase("program", "Сохраняет снимок окна в FILE и завершает работу.").russian},
         platform::decimalNumber(
             {"after", "SECONDS", platform::phrase("program", "Секунды до снимка (по умолчанию 5).").russian}, 0, 3600,
-            "seconds"),
+            platform::phrase("program", "число секунд от %1 до %2")),
         {"show-help", "",
          platform::phrase("program", "Показывает окно справки, как при молчащем кабельном соединении.").russian},
         {"log", "FILE",

@@ -264,12 +264,12 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         {{"--save-defaults", "a.cfq"}, true, ""},
         {{"--write-captions"}, true, ""},
         {{"--log", "session.log", "--connect"}, false, ""},
-        {{"--log", "--read-to", "--port", "p"}, true, "--log needs a value"},
-        {{"--port", "p", "--log"}, true, "--log needs a value"},
-        {{"--write-captions", "--save-defaults", "a.cfq"}, true, "only one"},
-        {{"--read-to", "a.cfq"}, true, "need --port"},
-        {{"--read-to"}, true, "--read-to needs a value"},
-        {{"--read-to", "a.cfq", "--save-defaults", "b.cfq", "--port", "p"}, true, "only one"},
+        {{"--log", "--read-to", "--port", "p"}, true, "--log: не указано значение"},
+        {{"--port", "p", "--log"}, true, "--log: не указано значение"},
+        {{"--write-captions", "--save-defaults", "a.cfq"}, true, "только одно"},
+        {{"--read-to", "a.cfq"}, true, "требуют --port"},
+        {{"--read-to"}, true, "--read-to: не указано значение"},
+        {{"--read-to", "a.cfq", "--save-defaults", "b.cfq", "--port", "p"}, true, "только одно"},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseBatchArguments(c.args);

@@ -277,21 +277,21 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
         const char* error;  // empty: a request
     } cases[] = {
         {{"--port", "p", "--write-from", "a.cfq", "--no-backup"}, ""},
-        {{"--port", "p", "--read-to", "a.cfq", "--no-backup"}, "go with --write-from"},
+        {{"--port", "p", "--read-to", "a.cfq", "--no-backup"}, "используются только с --write-from"},
         {{"--port", "p", "--write-from", "a.cfq", "--verify"}, ""},
-        {{"--port", "p", "--read-to", "a.cfq", "--verify"}, "go with --write-from"},
+        {{"--port", "p", "--read-to", "a.cfq", "--verify"}, "используются только с --write-from"},
         {{"--port", "p", "--write-from", "a.cfq", "--dry-run"}, ""},
-        {{"--port", "p", "--read-to", "a.cfq", "--dry-run"}, "--dry-run goes with --write-from"},
-        {{"--port", "p", "--write-from", "a.cfq", "--dry-run", "--verify"}, "--dry-run writes nothing to verify"},
+        {{"--port", "p", "--read-to", "a.cfq", "--dry-run"}, "--dry-run используется только с --write-from"},
+        {{"--port", "p", "--write-from", "a.cfq", "--dry-run", "--verify"}, "--dry-run ничего не записывает, проверять нечего"},
         {{"--diff", "a.cfq", "b.cfq"}, ""},
         {{"--port", "p", "--diff", "a.cfq"}, ""},
         {{"--diff", "a.cfq", "--port", "p"}, ""},
-        {{"--diff", "a.cfq"}, "--diff compares two files, or one file with the panel"},
-        {{"--port", "p", "--diff", "a.cfq", "b.cfq"}, "--diff compares two files, or one file with the panel"},
-        {{"--diff"}, "--diff needs a value"},
+        {{"--diff", "a.cfq"}, "--diff сравнивает два файла или один файл с прибором"},
+        {{"--port", "p", "--diff", "a.cfq", "b.cfq"}, "--diff сравнивает два файла или один файл с прибором"},
+        {{"--diff"}, "--diff: не указано значение"},
         {{"--port", "p", "--info"}, ""},
-        {{"--info"}, "need --port PATH"},
-        {{"--port", "p", "--info", "--read-to", "a.cfq"}, "give only one"},
+        {{"--info"}, "требуют --port PATH"},
+        {{"--port", "p", "--info", "--read-to", "a.cfq"}, "укажите только одно"},
     };
     for (const auto& c : cases) {
         auto parsed = app::parseBatchArguments(c.args);

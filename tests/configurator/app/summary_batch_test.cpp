@@ -124,12 +124,12 @@ TEST(SummaryArguments, TellOneFileOrThePanel)
         {{"--port", "p", "--summary"}, "", "", "", ""},
         {{"--summary", "--port", "p", "--pdf", "o.pdf"}, "", "", "", "o.pdf"},
         {{"--summary", "a.cfq", "--html", "o.html", "--pdf", "o.pdf"}, "", "a.cfq", "o.html", "o.pdf"},
-        {{"--summary"}, "--summary tells one file, or the panel at --port PATH"},
-        {{"--summary", "a.cfq", "--port", "p"}, "--summary tells one file, or the panel at --port PATH"},
-        {{"--html", "o.html"}, "--html and --pdf go with --summary"},
-        {{"--port", "p", "--read-to", "a.cfq", "--pdf", "o.pdf"}, "--html and --pdf go with --summary"},
-        {{"--summary", "a.cfq", "--info", "--port", "p"}, "only one"},
-        {{"--summary", "a.cfq", "--pdf"}, "--pdf needs a value"},
+        {{"--summary"}, "--summary описывает один файл или прибор на --port PATH"},
+        {{"--summary", "a.cfq", "--port", "p"}, "--summary описывает один файл или прибор на --port PATH"},
+        {{"--html", "o.html"}, "--html и --pdf используются только с --summary"},
+        {{"--port", "p", "--read-to", "a.cfq", "--pdf", "o.pdf"}, "--html и --pdf используются только с --summary"},
+        {{"--summary", "a.cfq", "--info", "--port", "p"}, "только одно"},
+        {{"--summary", "a.cfq", "--pdf"}, "--pdf: не указано значение"},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseBatchArguments(c.args);
