@@ -25,6 +25,7 @@
 #include "platform/virtual_event_loop.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
+#include "program_speaks.h"
 #include "qt_app.h"
 #include "support/editor_window.h"
 #include "support/panel_session.h"
@@ -191,22 +192,11 @@ TEST_F(CaptionFit, EveryCaptionOfTheHelpWindowIsWholeAndReadable)
 }
 
 // The same windows in each language the programs speak besides Russian.
-class CaptionFitIn : public CaptionFit, public ::testing::WithParamInterface<platform::Language> {
-protected:
-    // The program's translation, for the time of one test.
-    struct Speaking {
-        Speaking(platform::Language language, const char* program) : program(program)
-        {
-            EXPECT_TRUE(qt::installProgramTexts(language, program));
-        }
-        ~Speaking() { qt::installProgramTexts(platform::Language::Russian, program); }
-        const char* program;
-    };
-};
+class CaptionFitIn : public CaptionFit, public ::testing::WithParamInterface<platform::Language> {};
 
 TEST_P(CaptionFitIn, EveryCaptionOfTheConfiguratorsWindowsIsWholeAndReadable)
 {
-    Speaking speaking(GetParam(), "panelsetup");
+    ProgramSpeaks speaking(GetParam(), "panelsetup");
     support::EditorWindow e;
     for (ui::Window* window : {&e.w.form1, &e.w.help}) {
         SCOPED_TRACE(window->design().name);
@@ -217,7 +207,7 @@ TEST_P(CaptionFitIn, EveryCaptionOfTheConfiguratorsWindowsIsWholeAndReadable)
 
 TEST_P(CaptionFitIn, EveryCaptionOfTheLoadersWindowIsWholeAndReadable)
 {
-    Speaking speaking(GetParam(), "fwflasher");
+    ProgramSpeaks speaking(GetParam(), "fwflasher");
     platform::VirtualEventLoop loop;
     platform::UnconnectedPort port;
     platform::UnseenHost host;
@@ -234,7 +224,7 @@ TEST_P(CaptionFitIn, EveryCaptionOfTheLoadersWindowIsWholeAndReadable)
 
 TEST_P(CaptionFitIn, TheConfiguratorsOwnSentencesFitTheirLabels)
 {
-    Speaking speaking(GetParam(), "panelsetup");
+    ProgramSpeaks speaking(GetParam(), "panelsetup");
     auto expectFits = [this](qt::WindowView& view, const char* name) {
         const auto& said = static_cast<const ui::Label&>(*view.model().find(name));
         SCOPED_TRACE(said.caption());
@@ -274,7 +264,7 @@ TEST_P(CaptionFitIn, TheConfiguratorsOwnSentencesFitTheirLabels)
 
 TEST_P(CaptionFitIn, TheLoadersOwnSentencesFitTheirLabels)
 {
-    Speaking speaking(GetParam(), "fwflasher");
+    ProgramSpeaks speaking(GetParam(), "fwflasher");
     platform::VirtualEventLoop loop;
     platform::UnconnectedPort port;
     platform::UnseenHost host;

@@ -11,7 +11,7 @@
 #include "platform/language.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "support/panel_session.h"
 
 namespace {
@@ -61,15 +61,8 @@ const Expected expectations[] = {
 
 class ConfiguratorSays : public ::testing::TestWithParam<Expected> {
 protected:
-    ConfiguratorSays()
-    {
-        qtApp();
-        EXPECT_TRUE(qt::installProgramTexts(GetParam().language, "panelsetup"));
-    }
-    ~ConfiguratorSays() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+    ProgramSpeaks speaks_{GetParam().language, "panelsetup"};
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_P(ConfiguratorSays, ThePanelFallingSilentWithAReadAsked)
 {

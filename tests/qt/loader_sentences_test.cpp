@@ -11,7 +11,7 @@
 #include "loader/upload_texts.h"
 #include "platform/language.h"
 #include "qt/translations.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "support/loader_session.h"
 
 namespace {
@@ -53,15 +53,8 @@ const Expected expectations[] = {
 
 class LoaderSays : public ::testing::TestWithParam<Expected> {
 protected:
-    LoaderSays()
-    {
-        qtApp();
-        EXPECT_TRUE(qt::installProgramTexts(GetParam().language, "fwflasher"));
-    }
-    ~LoaderSays() override { qt::installProgramTexts(Language::Russian, "fwflasher"); }
+    ProgramSpeaks speaks_{GetParam().language, "fwflasher"};
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_P(LoaderSays, UnitCountsInTheLanguagesOwnForms)
 {

@@ -10,7 +10,7 @@
 #include "configurator/editor/setting_labels.h"
 #include "platform/language.h"
 #include "qt/translations.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "support/editor_window.h"
 
 namespace {
@@ -20,8 +20,7 @@ using platform::Language;
 
 class SettingLabelsIn : public ::testing::TestWithParam<Language> {
 protected:
-    SettingLabelsIn() { qtApp(); qt::installProgramTexts(GetParam(), "panelsetup"); }
-    ~SettingLabelsIn() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+    ProgramSpeaks speaks_{GetParam(), "panelsetup"};
 };
 
 TEST_P(SettingLabelsIn, EverySettingIsNamedInTheLanguage)

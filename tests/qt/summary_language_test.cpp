@@ -9,7 +9,7 @@
 #include "image/setting_values.h"
 #include "platform/language.h"
 #include "qt/translations.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "summary/summary.h"
 
 namespace {
@@ -142,12 +142,7 @@ struct LanguageCase {
 
 class SummaryIn : public ::testing::TestWithParam<LanguageCase> {
 protected:
-    SummaryIn()
-    {
-        qtApp();
-        EXPECT_TRUE(qt::installProgramTexts(GetParam().language, "panelsetup"));
-    }
-    ~SummaryIn() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+    ProgramSpeaks speaks_{GetParam().language, "panelsetup"};
 };
 
 TEST_P(SummaryIn, LeavesNothingRussianButTheUsersTexts)

@@ -13,7 +13,7 @@
 #include "platform/language.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "support/editor_window.h"
 
 namespace {
@@ -80,8 +80,7 @@ std::string captionFileWith(const std::string& key = "", const std::string& capt
 
 class CaptionFileInUkrainian : public ::testing::Test {
 protected:
-    CaptionFileInUkrainian() { qtApp(); qt::installProgramTexts(Language::Ukrainian, "panelsetup"); }
-    ~CaptionFileInUkrainian() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+    ProgramSpeaks speaks_{Language::Ukrainian, "panelsetup"};
 
     static QString buttonText(qt::WindowView& view, const char* name)
     {

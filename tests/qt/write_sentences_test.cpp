@@ -14,7 +14,7 @@
 #include "platform/language.h"
 #include "qt/translations.h"
 #include "qt/window_view.h"
-#include "qt_app.h"
+#include "program_speaks.h"
 #include "support/panel_session.h"
 
 namespace {
@@ -54,15 +54,8 @@ const Expected expectations[] = {
 
 class WriteSays : public ::testing::TestWithParam<Expected> {
 protected:
-    WriteSays()
-    {
-        qtApp();
-        EXPECT_TRUE(qt::installProgramTexts(GetParam().language, "panelsetup"));
-    }
-    ~WriteSays() override { qt::installProgramTexts(Language::Russian, "panelsetup"); }
+    ProgramSpeaks speaks_{GetParam().language, "panelsetup"};
 };
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST_P(WriteSays, TheChangeTheQuestionTheCheckAndTheBackup)
 {
