@@ -809,7 +809,8 @@ private:
     {
         if (text.isEmpty())
             return {};
-        // The item's text margins and the cell's padding and line.
+        // The item's text margins and the line closing the cell; a text
+        // counts as whole only with a pixel to spare on either side.
         const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         const QSize room(width - 2 * margin - 3, height - 1);
         if (fitsWhole(text, grid->font(), room, grid->wordWrap()))
@@ -835,12 +836,10 @@ private:
         w->setWordWrap(true);
         w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         // A grid shows its cells as laid out, clipped at its border, like the
-        // fixed tables of the original window: no scroll bars, no "..." and
-        // a thin cell margin so the texts keep their room.
+        // fixed tables of the original window: no scroll bars and no "...".
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setTextElideMode(Qt::ElideNone);
-        w->setStyleSheet("QTableWidget::item { padding: 0px 1px; }");
         QObject::connect(w, &QTableWidget::cellClicked, w, [this, &model](int row, int col) {
             user([&] { model.userClick(row, col); });
         });
