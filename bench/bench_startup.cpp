@@ -365,7 +365,7 @@ void splitStartup(int rounds)
     enum { Model, Widgets, Sequence, Lists, Tooltips, Factory, Logo, Captions, Show, All };
     std::vector<Phase> phases = {
         {"model: the window's controls and handlers", true, {}, {}},
-        {"widgets of both windows", true, {}, {}},
+        {"views of both windows", true, {}, {}},
         {"start-up sequence, steps 1-13", true, {}, {}},
         {"  steps 1-8: tooltips, lists, grids", false, {}, {}},
         {"    of which the tooltips of step 2", false, {}, {}},
@@ -388,7 +388,7 @@ void splitStartup(int rounds)
         app::Configurator configurator(editor::Services{loop, port, host, clock, regional});
         mark();
         auto mainView = std::make_unique<qt::WindowView>(configurator.window().form1);
-        auto helpView = std::make_unique<qt::WindowView>(configurator.window().help);
+        auto helpView = std::make_unique<qt::WindowView>(configurator.window().help, qt::WindowView::Made::WhenNeeded);
         mark();
         configurator.start();
         mark();
@@ -402,7 +402,7 @@ void splitStartup(int rounds)
         {
             app::Configurator fresh(editor::Services{loop, port, host, clock, regional});
             qt::WindowView freshMain(fresh.window().form1);
-            qt::WindowView freshHelp(fresh.window().help);
+            qt::WindowView freshHelp(fresh.window().help, qt::WindowView::Made::WhenNeeded);
             const Clock::time_point before = Clock::now();
             editor::tips_on(fresh.window());
             tips = ms(Clock::now() - before);
