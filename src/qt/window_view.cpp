@@ -361,12 +361,48 @@ public:
     {
         if (beforePopup)
             beforePopup();
+        passFontOn();
         // Every entry shows whole, however narrow the list: Qt widens the
         // drop-down of a list that cannot be typed into, not of one that can.
         const int scrollBar = count() > maxVisibleItems() ? view()->verticalScrollBar()->sizeHint().width() : 0;
         view()->setMinimumWidth(view()->sizeHintForColumn(0) + scrollBar);
         QComboBox::showPopup();
     }
+
+protected:
+    // The toolkit makes a list's drop-down as soon as the list's font
+    // changes, only to pass the font on to it, and the window sets the font
+    // of every list it makes: each list would carry a drop-down of its own
+    // from the start. A list that cannot be typed into passes its font on
+    // when it first drops down instead.
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange && !isEditable() && !hasDropDown()) {
+            fontForDropDown_ = true;
+            QWidget::changeEvent(event);
+            return;
+        }
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    bool hasDropDown() const
+    {
+        for (const QObject* child : children())
+            if (child->inherits("QComboBoxPrivateContainer"))
+                return true;
+        return false;
+    }
+    void passFontOn()
+    {
+        if (!fontForDropDown_)
+            return;
+        fontForDropDown_ = false;
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+
+    bool fontForDropDown_ = false;
 };
 
 class ClickLabel : public QLabel {
@@ -686,7 +722,6 @@ private:
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
             palette.setColor(group, QPalette::PlaceholderText, palette.color(group, QPalette::ButtonText));
         w->setPalette(palette);
-        w->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         QObject::connect(w, &QComboBox::activated, w, [this, &model](int index) {
             user([&] { model.userSelect(index); });
         });

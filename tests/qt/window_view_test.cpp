@@ -316,6 +316,30 @@ TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
     EXPECT_EQ(drops, 1);
 }
 
+// A list's entries drop down in the font the list shows them in, also when
+// an entry too wide for the list set it smaller, before or after the first
+// drop-down.
+TEST_F(WindowViewTest, AListDropsDownInItsOwnFont)
+{
+    ui::List& list = model.list("Combo_a");
+    list.addItem("два");
+    build();
+    auto* combo = widget<QComboBox>("Combo_a");
+    const QFont designed = combo->font();
+    list.addItem("очень длинная запись, шире самого списка");
+    ASSERT_NE(combo->font(), designed) << "the wide entry should set the list's font smaller";
+    combo->showPopup();
+    EXPECT_EQ(combo->view()->font(), combo->font());
+    combo->hidePopup();
+
+    list.clear();
+    list.addItem("два");
+    ASSERT_EQ(combo->font(), designed);
+    combo->showPopup();
+    EXPECT_EQ(combo->view()->font(), designed);
+    combo->hidePopup();
+}
+
 // A list the user may type into: its field shows the chosen entry's name,
 // typed text goes to the model when confirmed, entries show whole.
 TEST_F(WindowViewTest, ATypedListLeavesTheTextToItsModelAndShowsItsEntriesWhole)
