@@ -31,6 +31,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
+#include "qt/serial_devices_ahead.h"
 #include "qt/translations.h"
 #include "qt/ts_file.h"
 #include "qt/user_folder.h"
@@ -195,6 +196,15 @@ void Start::withWindow()
             std::fprintf(stderr, "%s: %s; working in the current folder\n", facts_.name, qPrintable(problem));
     }
     fontsAhead.wait();
+    // The system's serial devices are looked up meanwhile, ready for the
+    // port list; begun only now, so as not to compete with the font
+    // configuration for the processor.
+    lookUpSerialDevicesAhead();
+}
+
+void Start::lookUpSerialDevicesAhead()
+{
+    systemDevices_ = std::make_unique<qt::SerialDevicesAhead>([system = qt::QtSerialDevices()] { return system.list(); });
 }
 
 void Start::openPort()
@@ -281,15 +291,16 @@ void Start::screenshotLater(QWidget& window, std::vector<ScreenshotExtra> extras
 
 void Start::keepPortList(ui::List& list)
 {
-    systemDevices_ = std::make_unique<qt::QtSerialDevices>();
+    if (!systemDevices_)
+        lookUpSerialDevicesAhead();
     portChoices_ = std::make_unique<devlink::PortChoices>(list, devlink::NumberedPorts, *systemDevices_);
     if (line_.has("port")) {
         portChoices_->addGiven(line_.value("port"), true);
         return;
     }
-    // The system's devices are looked up once the window is on the screen:
-    // until the list is opened it shows its first entry either way, and
-    // opening it looks them up again.
+    // The list takes the system's devices, found meanwhile, once the window
+    // is on the screen: until the list is opened it shows its first entry
+    // either way, and opening it looks them up again.
     QTimer::singleShot(0, application_.get(), [this] { portChoices_->refresh(); });
 }
 
