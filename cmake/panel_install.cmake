@@ -93,7 +93,13 @@ function(panel_install_program name)
     foreach(size ${PANEL_ICON_SIZES})
       install(FILES ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png
               DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
-      list(APPEND icons ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png)
+      # Title bars and task bars draw a window's icon at 64 pixels or
+      # less; bigger pictures of it come from the installed icon theme.
+      # Each size inside the program is decoded and handed to the window
+      # system before the window appears.
+      if(size LESS_EQUAL 64)
+        list(APPEND icons ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png)
+      endif()
     endforeach()
     # The window shows the menu entry's icon, found inside the program
     # (":/icons/48x48/NAME.png"), installed or not.

@@ -3,7 +3,6 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -74,7 +73,32 @@ private:
 
 // Blanks that space words apart in the design; one keeps them apart when
 // room is short.
-QString singleBlanks(QString text) { return text.replace(QRegularExpression(QStringLiteral(" {2,}")), QStringLiteral(" ")); }
+QString singleBlanks(const QString& text)
+{
+    QString single;
+    single.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] != QLatin1Char(' ') || i == 0 || text[i - 1] != QLatin1Char(' '))
+            single += text[i];
+    return single;
+}
+
+// Whether every word of the text, words being apart by any blanks or line
+// breaks, is at most `width` wide.
+bool wordsWithin(const QString& text, const QFontMetricsF& metrics, qreal width)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+        qsizetype end = i;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        if (end > i && metrics.horizontalAdvance(text.mid(i, end - i)) > width)
+            return false;
+        i = end;
+    }
+    return true;
+}
 
 FitTally tally;
 
@@ -134,9 +158,8 @@ bool measureWhole(const QString& text, const QFont& font, const QSize& room, boo
         return metrics.lineSpacing() * lines.size() - metrics.leading() <= room.height() + 0.5 ||
                lines.size() == 1;
     }
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        if (metrics.horizontalAdvance(word) > room.width())
-            return false;
+    if (!wordsWithin(text, metrics, room.width()))
+        return false;
     QRectF used = metrics.boundingRect(QRectF(0, 0, room.width(), 1e6), Qt::TextWordWrap, text);
     return used.height() <= room.height() + 0.5;
 }
