@@ -28,6 +28,7 @@
 #include "platform/session_log.h"
 #include "qt/fonts_ahead.h"
 #include "qt/language_selector.h"
+#include "qt/picture_files.h"
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
@@ -196,6 +197,9 @@ void Start::withWindow()
             std::fprintf(stderr, "%s: %s; working in the current folder\n", facts_.name, qPrintable(problem));
     }
     fontsAhead.wait();
+    // The logo the window shows is decoded meanwhile, in the folder the
+    // program works in.
+    qt::readPictureAhead(QString::fromUtf8(facts_.installedLogo));
     // The system's serial devices are looked up meanwhile, ready for the
     // port list; begun only now, so as not to compete with the font
     // configuration for the processor.

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "qt/picture_files.h"
+
 namespace qt {
 namespace {
 
@@ -100,10 +102,9 @@ void QtHost::openUrl(const std::string& url)
 
 bool QtHost::canShowPicture(const std::string& path)
 {
-    // Loaded as the window loads it: the picture is then kept in the
-    // toolkit's picture cache, and the window shows it without decoding it again.
-    QPixmap picture;
-    return picture.load(QString::fromStdString(path));
+    // Loaded as the window loads it: the picture is then kept, and the
+    // window shows it without decoding it again.
+    return !picture(QString::fromStdString(path)).isNull();
 }
 
 void QtHost::quit()

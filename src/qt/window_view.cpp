@@ -32,6 +32,7 @@
 #include <optional>
 
 #include "platform/say.h"
+#include "qt/picture_files.h"
 #include "qt/text_fit.h"
 #include "qt/translations.h"
 #include "qt/unhandled.h"
@@ -949,7 +950,7 @@ private:
             if (model.file() == *shownFile && !w->pixmap().isNull())
                 return;
             *shownFile = model.file();
-            QPixmap pixmap(qs(model.file()));
+            const QPixmap pixmap = qt::picture(qs(model.file()));
             w->setPixmap(pixmap.isNull() ? QPixmap()
                                          : pixmap.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         });
