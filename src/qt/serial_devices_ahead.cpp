@@ -2,17 +2,26 @@
 
 namespace qt {
 
-SerialDevicesAhead::SerialDevicesAhead(Lookup lookup) : lookup_(std::move(lookup))
-{
-    std::packaged_task<std::vector<platform::SerialDevice>()> task(lookup_);
-    found_ = task.get_future();
-    looker_ = std::thread(std::move(task));
-}
+SerialDevicesAhead::SerialDevicesAhead(Lookup lookup) : lookup_(std::move(lookup)) {}
 
 SerialDevicesAhead::~SerialDevicesAhead()
 {
     if (looker_.joinable())
         looker_.join();
+}
+
+void SerialDevicesAhead::begin(std::function<void()> found)
+{
+    if (begun_)
+        return;
+    begun_ = true;
+    std::packaged_task<std::vector<platform::SerialDevice>()> task(lookup_);
+    found_ = task.get_future();
+    looker_ = std::thread([task = std::move(task), found = std::move(found)]() mutable {
+        task();
+        if (found)
+            found();
+    });
 }
 
 std::vector<platform::SerialDevice> SerialDevicesAhead::list() const

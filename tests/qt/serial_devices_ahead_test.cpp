@@ -14,28 +14,34 @@ using Devices = std::vector<SerialDevice>;
 // A system whose lookups are counted: lookup n finds "/dev/ttyUSB<n>".
 struct CountedSystem {
     std::atomic<int> lookups = 0;
-    std::promise<void> firstDone;
     qt::SerialDevicesAhead::Lookup lookup()
     {
-        return [this] {
-            const int n = ++lookups;
-            if (n == 1)
-                firstDone.set_value();
-            return Devices{{"/dev/ttyUSB" + std::to_string(n), ""}};
-        };
+        return [this] { return Devices{{"/dev/ttyUSB" + std::to_string(++lookups), ""}}; };
     }
 };
 
-TEST(SerialDevicesAhead, TheFirstListIsTheOneFoundAheadAndEveryLaterOneIsLookedUpAnew)
+TEST(SerialDevicesAhead, TheFirstListAfterTheLookupAheadIsTheOneFoundAheadAndEveryLaterOneIsLookedUpAnew)
 {
     CountedSystem system;
     qt::SerialDevicesAhead devices(system.lookup());
-    system.firstDone.get_future().wait();
+    std::promise<void> found;
+    devices.begin([&found] { found.set_value(); });
+    found.get_future().wait();
+    EXPECT_TRUE(devices.holdsFoundAhead());
     EXPECT_EQ(devices.list(), (Devices{{"/dev/ttyUSB1", ""}}));
-    EXPECT_EQ(system.lookups, 1);
+    EXPECT_FALSE(devices.holdsFoundAhead());
     EXPECT_EQ(devices.list(), (Devices{{"/dev/ttyUSB2", ""}}));
     EXPECT_EQ(devices.list(), (Devices{{"/dev/ttyUSB3", ""}}));
     EXPECT_EQ(system.lookups, 3);
+}
+
+TEST(SerialDevicesAhead, WithoutALookupAheadEveryListIsLookedUpAnew)
+{
+    CountedSystem system;
+    qt::SerialDevicesAhead devices(system.lookup());
+    EXPECT_FALSE(devices.holdsFoundAhead());
+    EXPECT_EQ(devices.list(), (Devices{{"/dev/ttyUSB1", ""}}));
+    EXPECT_EQ(devices.list(), (Devices{{"/dev/ttyUSB2", ""}}));
 }
 
 // A lookup ahead that ends only when the test lets it.
@@ -61,6 +67,7 @@ TEST(SerialDevicesAhead, AListAskedForBeforeTheLookupAheadEndsWaitsForIt)
 {
     HeldLookup held;
     qt::SerialDevicesAhead devices(held.lookup());
+    devices.begin();
     held.begun.get_future().wait();
     std::future<Devices> first = std::async(std::launch::async, [&devices] { return devices.list(); });
     held.release.set_value();
@@ -75,7 +82,10 @@ TEST(SerialDevicesAhead, ALookupAheadNobodyAskedForIsWaitedForAtTheEnd)
         held.begun.get_future().wait();
         held.release.set_value();
     });
-    { qt::SerialDevicesAhead devices(held.lookup()); }
+    {
+        qt::SerialDevicesAhead devices(held.lookup());
+        devices.begin();
+    }
     EXPECT_TRUE(held.ended);
     releaser.get();
 }
