@@ -74,8 +74,8 @@ public:
     // A run with a window: the application with the programs' look and
     // language (Qt's dialogs included), the port, then the user folder when --user-folder asks
     // for it (a relative --log names a file of the folder the program was
-    // started in). The system's serial devices are then looked up ahead
-    // for the port list.
+    // started in). With --port the system's serial devices are then
+    // looked up ahead for the port list.
     void withWindow();
 
     // The language of --lang, else the one the user last chose in a
@@ -137,7 +137,6 @@ private:
     int status_ = 0;
 
     void openPort();
-    void lookUpSerialDevicesAhead();
     // Speaks the language of language(): the program's texts, the
     // sentences it says and the toolkit's dialogs.
     void speak() const;
