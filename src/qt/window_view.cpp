@@ -244,6 +244,21 @@ public:
     }
     int fixedRows = 0, fixedCols = 0;
     std::function<void(int row, int col)> onCellPress;
+    // The tooltip of the cell showing `text`, made when it is asked for.
+    std::function<QString(int row, int col, const QString& text)> cellTip;
+
+    // A cell of the grid: its tooltip is made from its text and room only
+    // when someone asks for it, never while the cells are filled.
+    class Cell : public QTableWidgetItem {
+    public:
+        QVariant data(int role) const override
+        {
+            if (role == Qt::ToolTipRole)
+                if (auto* grid = static_cast<const CellGrid*>(tableWidget()); grid && grid->cellTip)
+                    return grid->cellTip(row(), column(), text());
+            return QTableWidgetItem::data(role);
+        }
+    };
 
 protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
@@ -810,7 +825,8 @@ private:
     {
         if (text.isEmpty())
             return {};
-        // The item's text margins and the cell's padding and line.
+        // The item's text margins and the line closing the cell; a text
+        // counts as whole only with a pixel to spare on either side.
         const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
         const QSize room(width - 2 * margin - 3, height - 1);
         if (fitsWhole(text, grid->font(), room, grid->wordWrap()))
@@ -825,6 +841,9 @@ private:
         w->fixedRows = model.fixedRows();
         w->fixedCols = model.fixedCols();
         w->onCellPress = [this, &model](int row, int col) { user([&] { model.userClick(row, col); }); };
+        w->cellTip = [this, &model, w](int row, int col, const QString& text) {
+            return cellTip(w, model, text, w->columnWidth(col), w->rowHeight(row));
+        };
         w->horizontalHeader()->hide();
         w->verticalHeader()->hide();
         w->horizontalHeader()->setMinimumSectionSize(1);
@@ -836,20 +855,18 @@ private:
         w->setWordWrap(true);
         w->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
         // A grid shows its cells as laid out, clipped at its border, like the
-        // fixed tables of the original window: no scroll bars, no "..." and
-        // a thin cell margin so the texts keep their room.
+        // fixed tables of the original window: no scroll bars and no "...".
         w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w->setTextElideMode(Qt::ElideNone);
-        w->setStyleSheet("QTableWidget::item { padding: 0px 1px; }");
         QObject::connect(w, &QTableWidget::cellClicked, w, [this, &model](int row, int col) {
             user([&] { model.userClick(row, col); });
         });
         const Twips& units = view_.units_;
-        auto tipsLanguage = std::make_shared<int>(-1);  // the language the cell tooltips were made in
+        auto shownLanguage = std::make_shared<int>(-1);  // the language the cell texts were shown in
         // Each cell's text and mark as last copied into its item: a refresh
         // passes over the cells where neither has changed since, unless the
-        // cell's room or the language has changed.
+        // language has changed.
         struct Copied {
             std::string text;
             bool changeMarked = false;
@@ -859,7 +876,7 @@ private:
             std::vector<std::optional<Copied>> cells;  // row by row
         };
         auto copied = std::make_shared<CopiedCells>();
-        follow(model, w, [this, &model, w, &units, tipsLanguage, copied] {
+        follow(model, w, [this, &model, w, &units, shownLanguage, copied] {
             if (w->rowCount() != model.rows())
                 w->setRowCount(model.rows());
             if (w->columnCount() != model.cols())
@@ -871,40 +888,33 @@ private:
                                      std::nullopt);
             }
             QColor fixed = w->palette().color(QPalette::Button);
-            // Every cell's room (or its tooltip's language) is to be looked at again.
-            bool resized = *tipsLanguage != view_.language_;
-            *tipsLanguage = view_.language_;
+            // Every cell's text is to be shown again in the new language.
+            const bool newLanguage = *shownLanguage != view_.language_;
+            *shownLanguage = view_.language_;
             for (int c = 0; c < model.cols(); ++c)
-                if (w->columnWidth(c) != units.px(model.colWidth(c))) {
+                if (w->columnWidth(c) != units.px(model.colWidth(c)))
                     w->setColumnWidth(c, units.px(model.colWidth(c)));
-                    resized = true;
-                }
             // Only grids with rows tall enough for two lines wrap their texts.
             bool tallRows = false;
             for (int r = 0; r < model.rows(); ++r)
                 tallRows = tallRows || model.rowHeight(r) >= 480;
-            if (w->wordWrap() != tallRows) {
+            if (w->wordWrap() != tallRows)
                 w->setWordWrap(tallRows);
-                resized = true;
-            }
             for (int r = 0; r < model.rows(); ++r) {
-                bool rowResized = resized;
-                if (w->rowHeight(r) != units.px(model.rowHeight(r))) {
+                if (w->rowHeight(r) != units.px(model.rowHeight(r)))
                     w->setRowHeight(r, units.px(model.rowHeight(r)));
-                    rowResized = true;
-                }
                 for (int c = 0; c < model.cols(); ++c) {
                     const std::string& cellText = model.cell(r, c);
                     const bool changeMarked = model.cellChangeMarked(r, c);
                     std::optional<Copied>& last =
                         copied->cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(model.cols()) +
                                       static_cast<std::size_t>(c)];
-                    if (!rowResized && last && last->changeMarked == changeMarked && last->text == cellText)
+                    if (!newLanguage && last && last->changeMarked == changeMarked && last->text == cellText)
                         continue;
                     last = Copied{cellText, changeMarked};
                     QTableWidgetItem* item = w->item(r, c);
                     if (!item) {
-                        item = new QTableWidgetItem;
+                        item = new CellGrid::Cell;
                         item->setFlags(Qt::ItemIsEnabled);
                         if (r < model.fixedRows() || c < model.fixedCols())
                             item->setBackground(fixed);
@@ -925,8 +935,6 @@ private:
                         item->setTextAlignment(text.size() <= 3 ? Qt::AlignCenter
                                                                 : Qt::AlignVCenter | Qt::AlignLeft);
                     }
-                    if (changed || rowResized)
-                        item->setToolTip(cellTip(w, model, text, w->columnWidth(c), w->rowHeight(r)));
                 }
             }
         });

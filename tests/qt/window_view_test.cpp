@@ -158,6 +158,12 @@ TEST_F(WindowViewTest, ACellWhoseTextIsCutShowsItWholeInItsTooltip)
     EXPECT_EQ(tipOf(1, 2), QString());
     EXPECT_EQ(tipOf(2, 2), QString::fromStdString(longText));
     EXPECT_EQ(tipOf(0, 2), QString("Описание выходов"));
+    // A cell is measured in its own column and row, not in another's.
+    grid.setColWidth(1, 12000);
+    grid.setCell(1, 2, longText);
+    EXPECT_EQ(tipOf(1, 2), QString::fromStdString(longText));
+    grid.setCell(1, 1, longText);
+    EXPECT_EQ(tipOf(1, 1), QString());
 
     // The grid's own tooltip follows the whole text.
     grid.setToolTip("Состояние выходов");
