@@ -107,17 +107,18 @@ int main(int argc, char** argv)
 
     // The views exist before start-up runs, so that a message box of the
     // start-up already has the window behind it and the help window
-    // appears whenever the model shows it.
+    // appears whenever the model shows it. The help and backup windows are
+    // seldom opened: their widgets are made when they first are.
     qt::addDiagramDrawings(qt::Drawings::shared());
     qt::WindowView mainView(window.form1);
-    qt::WindowView helpView(window.help);
+    qt::WindowView helpView(window.help, qt::WindowView::Made::WhenNeeded);
     // Under the designed window: how many settings differ from the
     // configuration last read, loaded or reset, and the list of them.
     app::ChangeMarks& marks = configurator.changeMarks();
     auto* statusLine = new qt::StatusLine;
     statusLine->addButton(platform::phrase("program", "&Список изменений"), [&marks] { marks.showList(); });
     // The configurations kept in the backup folder, in a window of their own.
-    qt::WindowView backupsView(configurator.backupsWindow().window());
+    qt::WindowView backupsView(configurator.backupsWindow().window(), qt::WindowView::Made::WhenNeeded);
     statusLine->addButton(platform::phrase("program", "&Резервные копии…"),
                           [&configurator] { configurator.backupsWindow().open(); });
     platform::Subscription statusFollowsMarks = marks.changed.subscribe([statusLine] { statusLine->sayAgain(); });

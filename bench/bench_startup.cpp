@@ -7,7 +7,10 @@
 // interleaved rounds (plain window, loader, configurator, then again), and
 // timed from the launch to its window being mapped on the X server; its
 // resident memory is read 300 ms later. The medians are printed side by
-// side with their ratios to the plain window and the targets. The plain
+// side with their ratios to the plain window and the targets, and beside
+// them what the window thread cost until the window was mapped: its
+// processor time and the pages it touched first (each a page fault, which
+// costs several microseconds on a virtual machine). The plain
 // window is bench/plain_window.cpp: the configurator's size, seven tabs of a
 // few controls.
 //
@@ -35,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -77,6 +81,35 @@ long residentKb(pid_t pid)
         if (line.rfind("VmRSS:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return 0;
+}
+
+// What the window thread of a process has cost so far: processor time and
+// pages first touched (page faults). Both depend far less on other work on
+// the machine than the time to the window does.
+struct ThreadCost {
+    double processorMs = 0;
+    long pageFaults = 0;
+};
+
+ThreadCost windowThreadCost(pid_t pid)
+{
+    ThreadCost cost;
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+    std::ifstream schedstat(task + "/schedstat");
+    double onProcessorNs = 0;
+    if (schedstat >> onProcessorNs)
+        cost.processorMs = onProcessorNs / 1e6;
+    // The fields after the command's name, which ends with ')': the
+    // minor faults are the 10th field of the line, the 8th after it.
+    std::ifstream stat(task + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int i = 0; i < 7 && fields >> field; ++i) {
+    }
+    fields >> cost.pageFaults;
+    return cost;
 }
 
 pid_t launch(const std::vector<std::string>& args, const std::string& display)
@@ -194,7 +227,7 @@ struct Program {
     std::vector<std::string> args;
     double timeTarget;    // at most this many times the plain window's; 0: none
     double memoryTarget;  // the same for resident memory
-    std::vector<double> times, residentMb;
+    std::vector<double> times, residentMb, processorMs, pageFaults;
     int failures = 0;
 };
 
@@ -209,6 +242,12 @@ void startOnce(Program& program, MapWatch& watch, const std::string& display)
         return;
     }
     program.times.push_back(ms(Clock::now() - launched));
+    // Held still while its cost so far is read.
+    ::kill(pid, SIGSTOP);
+    const ThreadCost cost = windowThreadCost(pid);
+    ::kill(pid, SIGCONT);
+    program.processorMs.push_back(cost.processorMs);
+    program.pageFaults.push_back(static_cast<double>(cost.pageFaults));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     program.residentMb.push_back(residentKb(pid) / 1024.0);
     stop(pid);
@@ -228,15 +267,17 @@ void compareProcesses(int rounds)
         return;
     }
     std::vector<Program> programs = {
-        {"plain window", {PLAIN_WINDOW}, 0, 0, {}, {}, 0},
-        {"fwflasher", {FWFLASHER}, 1.2, 1.3, {}, {}, 0},
-        {"panelsetup", {PANELSETUP}, 1.5, 1.3, {}, {}, 0},
+        {"plain window", {PLAIN_WINDOW}, 0, 0, {}, {}, {}, {}, 0},
+        {"fwflasher", {FWFLASHER}, 1.2, 1.3, {}, {}, {}, {}, 0},
+        {"panelsetup", {PANELSETUP}, 1.5, 1.3, {}, {}, {}, {}, 0},
     };
     // One unmeasured round fills the system's caches.
     for (Program& p : programs) {
         startOnce(p, watch, display.name());
         p.times.clear();
         p.residentMb.clear();
+        p.processorMs.clear();
+        p.pageFaults.clear();
     }
     for (int round = 0; round < rounds; ++round)
         for (Program& p : programs)
@@ -260,6 +301,14 @@ void compareProcesses(int rounds)
         if (p.failures)
             std::printf("   [%d starts showed no window]", p.failures);
         std::printf("\n");
+    }
+    std::printf("\nThe window thread until its window is mapped (medians)\n");
+    std::printf("%-13s %15s %8s   %11s %8s\n", "program", "processor ms", "x plain", "page faults", "x plain");
+    const double plainProcessor = median(programs[0].processorMs), plainFaults = median(programs[0].pageFaults);
+    for (const Program& p : programs) {
+        const double processor = median(p.processorMs), faults = median(p.pageFaults);
+        std::printf("%-13s %15.1f %8.2f   %11.0f %8.2f\n", p.name, processor,
+                    plainProcessor > 0 ? processor / plainProcessor : 0, faults, plainFaults > 0 ? faults / plainFaults : 0);
     }
     std::printf("\n");
     std::fflush(stdout);
@@ -316,7 +365,7 @@ void splitStartup(int rounds)
     enum { Model, Widgets, Sequence, Lists, Tooltips, Factory, Logo, Captions, Show, All };
     std::vector<Phase> phases = {
         {"model: the window's controls and handlers", true, {}, {}},
-        {"widgets of both windows", true, {}, {}},
+        {"views of both windows", true, {}, {}},
         {"start-up sequence, steps 1-13", true, {}, {}},
         {"  steps 1-8: tooltips, lists, grids", false, {}, {}},
         {"    of which the tooltips of step 2", false, {}, {}},
@@ -339,7 +388,7 @@ void splitStartup(int rounds)
         app::Configurator configurator(editor::Services{loop, port, host, clock, regional});
         mark();
         auto mainView = std::make_unique<qt::WindowView>(configurator.window().form1);
-        auto helpView = std::make_unique<qt::WindowView>(configurator.window().help);
+        auto helpView = std::make_unique<qt::WindowView>(configurator.window().help, qt::WindowView::Made::WhenNeeded);
         mark();
         configurator.start();
         mark();
@@ -353,7 +402,7 @@ void splitStartup(int rounds)
         {
             app::Configurator fresh(editor::Services{loop, port, host, clock, regional});
             qt::WindowView freshMain(fresh.window().form1);
-            qt::WindowView freshHelp(fresh.window().help);
+            qt::WindowView freshHelp(fresh.window().help, qt::WindowView::Made::WhenNeeded);
             const Clock::time_point before = Clock::now();
             editor::tips_on(fresh.window());
             tips = ms(Clock::now() - before);

@@ -1008,6 +1008,11 @@ private:
 // ---------------------------------------------------------------- view
 
 WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* parent)
+    : WindowView(model, Made::AtOnce, drawings, parent)
+{
+}
+
+WindowView::WindowView(ui::Window& model, Made made, const Drawings& drawings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       model_(model), drawings_(drawings), alive_(std::make_shared<bool>(true))
@@ -1016,15 +1021,14 @@ WindowView::WindowView(ui::Window& model, const Drawings& drawings, QWidget* par
         units_.dpi = screen->logicalDotsPerInchX();
     setFont(designFont());
     setObjectName(qs(model.design().name));
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    canvas_ = new QWidget;
-    scroll->setWidget(canvas_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(scroll);
-    build();
+    // The window has its size from the start, whenever its widgets are made.
+    canvasSize_ = designedCanvas();
+    if (made == Made::AtOnce)
+        build();
+    fitScreen();
     std::weak_ptr<bool> alive = alive_;
     model_.observe([this, alive] {
         if (auto on = alive.lock(); on && *on)
@@ -1056,6 +1060,10 @@ QWidget* WindowView::widget(const std::string& name)
 {
     if (QWidget* w = builtWidget(name))
         return w;
+    if (!built())
+        build();
+    if (QWidget* w = builtWidget(name))
+        return w;
     for (const auto& control : model_.controls())
         if (control->name() == name) {
             buildPage(control->design().tab);
@@ -1066,6 +1074,8 @@ QWidget* WindowView::widget(const std::string& name)
 
 void WindowView::buildAllPages()
 {
+    if (!built())
+        build();
     for (int tab = 0; tab < static_cast<int>(pages_.size()); ++tab)
         buildPage(tab);
 }
@@ -1077,8 +1087,30 @@ QWidget* WindowView::parentFor(const ui::ControlRow& design) const
     return canvas_;
 }
 
+QSize WindowView::designedCanvas() const
+{
+    // The client area is the designed outer size less the frame, grown where
+    // the design reaches past it so that no control is cut off.
+    int width = model_.design().width - FrameWidth, height = model_.design().height - FrameHeight;
+    for (const auto& control : model_.controls()) {
+        const ui::ControlRow& design = control->design();
+        if (design.tab >= 0 || design.kind == ui::Kind::Timer)
+            continue;
+        width = std::max(width, design.place.left + design.place.width);
+        height = std::max(height, design.place.top + design.place.height);
+    }
+    return QSize(units_.px(width), units_.px(height));
+}
+
 void WindowView::build()
 {
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    canvas_ = new QWidget;
+    scroll->setWidget(canvas_);
+    // Above any line added below the window.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, scroll);
+
     binder_ = std::make_unique<Binder>(*this);
     Binder& binder = *binder_;
     // The tab control first: its pages hold the controls of the tabs.
@@ -1091,23 +1123,13 @@ void WindowView::build()
     buildPage(-1);
     if (auto* tabs = qobject_cast<QTabWidget*>(pagesOwner_))
         buildPage(tabs->currentIndex());
-
-    // The client area is the designed outer size less the frame, grown where
-    // the design reaches past it so that no control is cut off.
-    int width = model_.design().width - FrameWidth, height = model_.design().height - FrameHeight;
-    for (const auto& control : model_.controls()) {
-        const ui::ControlRow& design = control->design();
-        if (design.tab >= 0 || design.kind == ui::Kind::Timer)
-            continue;
-        width = std::max(width, design.place.left + design.place.width);
-        height = std::max(height, design.place.top + design.place.height);
-    }
-    canvas_->setFixedSize(units_.px(width), units_.px(height));
-    fitScreen();
+    canvas_->setFixedSize(canvasSize_);
 }
 
 void WindowView::addBelow(QWidget* line)
 {
+    if (!built())
+        build();
     layout()->addWidget(line);
     below_.push_back(line);
     fitScreen();
@@ -1162,7 +1184,7 @@ void WindowView::fitScreen()
 {
     // A screen smaller than the window gets a window that fits it, whose
     // content scrolls, rather than a window cut off at the screen's edge.
-    QSize wanted = canvas_->size();
+    QSize wanted = canvasSize_;
     for (QWidget* line : below_)
         wanted.rheight() += line->sizeHint().height();
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -1261,10 +1283,18 @@ bool WindowView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void WindowView::setVisible(bool visible)
+{
+    if (visible && !built())
+        build();
+    QWidget::setVisible(visible);
+}
+
 void WindowView::showTextsAgain()
 {
     ++language_;
     refreshWindow();
+    // Widgets not made yet will show their texts in the language of then.
     // A refresh may make widgets (the page of the current tab), which adds
     // theirs to the list.
     const std::vector<std::function<void()>> refreshers = refreshers_;

@@ -29,20 +29,31 @@ struct Twips {
 // The widgets of a tab page are made when the page is first shown (or one
 // of them is asked for), from the model as it is then: the model holds
 // every state, so nothing waits for a widget. The keyboard's focus order is
-// the table's order whatever order the pages were made in.
+// the table's order whatever order the pages were made in. A window that
+// most runs never show can have all its widgets made so: when the window is
+// first shown or one of them is asked for.
 class WindowView : public QWidget {
     Q_OBJECT
 public:
+    // When the widgets of the window are made: at once, or when the window
+    // is first shown or one of its widgets is asked for.
+    enum class Made { AtOnce, WhenNeeded };
+
     explicit WindowView(ui::Window& model, const Drawings& drawings = Drawings::shared(),
                         QWidget* parent = nullptr);
+    WindowView(ui::Window& model, Made made, const Drawings& drawings = Drawings::shared(),
+               QWidget* parent = nullptr);
     ~WindowView() override;
 
     ui::Window& model() const { return model_; }
-    // The widget of a control, made now if its tab page has not been shown
-    // yet; nullptr for a control without one (timers).
+    // The widget of a control, made now if its tab page (or the window) has
+    // not been shown yet; nullptr for a control without one (timers).
     QWidget* widget(const std::string& name);
     // Makes the widgets of every tab page that has not been shown yet.
     void buildAllPages();
+    // Whether the window's widgets have been made (tab pages not shown yet
+    // aside).
+    bool built() const { return binder_ != nullptr; }
     // The font the windows are designed for, at the size that fits their texts.
     static QFont designFont();
     // A text of the window as the user reads it in the program's language:
@@ -57,7 +68,8 @@ public:
     void showTextsAgain();
 
     // Adds a line under the designed window (a status line), outside its
-    // controls; the window grows by its height.
+    // controls; the window grows by its height. The window's widgets are
+    // made first, so that the keyboard reaches the line after them.
     void addBelow(QWidget* line);
 
     // Asked when the user closes the window by its title bar; false keeps
@@ -69,6 +81,8 @@ signals:
     void closedByUser();
 
 protected:
+    // Makes the window's widgets before the window is first shown.
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // The window's own keys, wherever the focus is inside it: Enter and
@@ -79,6 +93,7 @@ protected:
 private:
     class Binder;
     void build();
+    QSize designedCanvas() const;
     void buildPage(int tab);
     void settleFocusOrder();
     QWidget* builtWidget(const std::string& name) const;
@@ -95,6 +110,7 @@ private:
     std::shared_ptr<bool> alive_;
     int updating_ = 0;  // > 0 while the view copies the model into widgets
     int language_ = 0;  // counts the changes of the program's language
+    QSize canvasSize_;           // the controls' area, from the design
     QWidget* canvas_ = nullptr;  // holds the controls; scrolls on a small screen
     QWidget* pagesOwner_ = nullptr;
     std::vector<QWidget*> pages_;

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "configurator/app/backups_window.h"
 #include "platform/remembered_language.h"
 #include "qt/language_selector.h"
 #include "qt/status_line.h"
@@ -139,6 +140,41 @@ TEST_F(LanguageChosenInTheWindow, ShowsTheWindowAsAStartInThatLanguageShowsItAnd
         }
         EXPECT_GT(compared, 200);
     }
+}
+
+TEST_F(LanguageChosenInTheWindow, AWindowMadeWhenFirstShownSpeaksTheLanguageChosenWhileItWasHidden)
+{
+    support::Program p;
+    p.start();
+    qt::WindowView view(p.w.form1);
+    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
+                                              platform::RememberedLanguage(settingsFile()));
+    view.addBelow(selector);
+    ui::Window& backups = p.app.backupsWindow().window();
+    qt::WindowView help(p.w.help, qt::WindowView::Made::WhenNeeded);
+    qt::WindowView kept(backups, qt::WindowView::Made::WhenNeeded);
+    chooseWithKeys(*selector, Language::English);
+    for (qt::WindowView* later : {&help, &kept}) {
+        ui::Window& model = later->model();
+        SCOPED_TRACE(model.design().name);
+        EXPECT_FALSE(later->built());
+        EXPECT_EQ(later->windowTitle(), qt::translated(model.design().name, model.caption()));
+        later->setAttribute(Qt::WA_DontShowOnScreen);
+        model.show();
+        qt::WindowView started(model);
+        int compared = 0;
+        for (const auto& control : model.controls()) {
+            QWidget* shown = later->widget(control->name());
+            QWidget* fresh = started.widget(control->name());
+            if (!shown || !fresh)
+                continue;
+            EXPECT_EQ(shownBy(shown), shownBy(fresh)) << control->name();
+            ++compared;
+        }
+        EXPECT_GT(compared, 1);
+        model.hide();
+    }
+    EXPECT_EQ(qobject_cast<QPushButton*>(help.widget("Command1"))->text(), "Close");
 }
 
 TEST_F(LanguageChosenInTheWindow, TheToolkitsDialogsFollowTheChoice)

@@ -560,6 +560,87 @@ TEST_F(WindowViewTest, APageShownLaterShowsWhatItsControlsHoldByThen)
     EXPECT_TRUE(combo->isVisible());
 }
 
+TEST_F(WindowViewTest, AWindowMadeWhenNeededMakesNothingUntilShownThenShowsWhatItsModelHolds)
+{
+    view = std::make_unique<qt::WindowView>(model, qt::WindowView::Made::WhenNeeded);
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    EXPECT_FALSE(view->built());
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+    EXPECT_EQ(view->size(), QSize(400, 280)) << "the window has its size before its widgets";
+
+    // Changes while the window is hidden.
+    model.text("Text_a").setText("новое");
+    model.text("Text_a").setToolTip("подсказка");
+    model.check("Check_a").setValue(1);
+    ui::List& list = model.list("Combo_a");
+    list.addItem("один");
+    list.addItem("два");
+    list.setListIndex(1);
+    model.label("Label_a").setCaption("другая");
+    model.button("Command_a").setEnabled(false);
+    model.progressBar("Progress_a").setProgress(50, 200);
+    model.grid("Grid_a").setCell(1, 2, "v");
+    model.tabs("Tabs").setCurrent(1);
+    model.setCaption("Другое окно");
+    view->showTextsAgain();  // the language changed
+    EXPECT_EQ(view->windowTitle(), QString("Другое окно"));
+    EXPECT_FALSE(view->built());
+    EXPECT_TRUE(view->findChildren<QWidget*>().isEmpty());
+
+    model.show();
+    ASSERT_TRUE(view->isVisible());
+    EXPECT_TRUE(view->built());
+    EXPECT_EQ(view->size(), QSize(400, 280));
+    auto* tabs = view->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_TRUE(tabs->widget(0)->findChildren<QWidget*>().isEmpty()) << "the page not on show waits still";
+    auto* combo = tabs->widget(1)->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), QString("два"));
+    EXPECT_EQ(widget<QTableWidget>("Grid_a")->item(1, 2)->text(), QString("v"));
+    EXPECT_EQ(widget<QLabel>("Label_a")->text(), QString("другая"));
+    EXPECT_FALSE(widget<QPushButton>("Command_a")->isEnabled());
+    EXPECT_EQ(widget<QProgressBar>("Progress_a")->text(), QString("50 из 200"));
+    auto* text = widget<QLineEdit>("Text_a");
+    EXPECT_EQ(text->text(), QString("новое"));
+    EXPECT_EQ(text->toolTip(), QString("подсказка"));
+    EXPECT_EQ(widget<QCheckBox>("Check_a")->checkState(), Qt::Checked);
+
+    // Made, the widgets follow the model as any view's do, shown or hidden.
+    model.hide();
+    model.text("Text_a").setText("после");
+    EXPECT_EQ(text->text(), QString("после"));
+}
+
+TEST_F(WindowViewTest, AWindowMadeWhenNeededMakesItsWidgetsWhenOneIsAskedFor)
+{
+    model.text("Text_a").setText("новое");
+    const struct Case {
+        const char* asked;
+        std::function<void(qt::WindowView&)> ask;
+    } cases[] = {
+        {"a widget", [](qt::WindowView& v) { EXPECT_NE(v.widget("Combo_a"), nullptr); }},
+        {"every page", [](qt::WindowView& v) { v.buildAllPages(); }},
+        {"a line below", [](qt::WindowView& v) { v.addBelow(new QLabel("строка")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        view = std::make_unique<qt::WindowView>(model, qt::WindowView::Made::WhenNeeded);
+        view->setAttribute(Qt::WA_DontShowOnScreen);
+        c.ask(*view);
+        EXPECT_TRUE(view->built());
+        EXPECT_FALSE(view->isVisible());
+        EXPECT_EQ(widget<QLineEdit>("Text_a")->text(), QString("новое"));
+        EXPECT_NE(widget<QComboBox>("Combo_a"), nullptr);
+        // The keyboard reaches the controls in the table's order.
+        const std::vector<std::string> stops = {"Text_a", "Check_a", "Combo_a", "Command_a"};
+        EXPECT_EQ(focusOrder(*view, stops), stops);
+    }
+}
+
 TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
 {
     qtApp();
