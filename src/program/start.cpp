@@ -32,6 +32,7 @@
 #include "qt/qt_event_loop.h"
 #include "qt/qt_serial_devices.h"
 #include "qt/qt_serial_port.h"
+#include "qt/serial_devices_ahead.h"
 #include "qt/translations.h"
 #include "qt/ts_file.h"
 #include "qt/user_folder.h"
@@ -199,6 +200,13 @@ void Start::withWindow()
     // The logo the window shows is decoded meanwhile, in the folder the
     // program works in.
     qt::readPictureAhead(QString::fromUtf8(facts_.installedLogo));
+    systemDevices_ = std::make_unique<qt::SerialDevicesAhead>([system = qt::QtSerialDevices()] { return system.list(); });
+    // The port list needs the system's serial devices before the window
+    // shows when it is to choose the device of --port: they are looked up
+    // meanwhile, begun only now so as not to compete with the font
+    // configuration for the processor.
+    if (line_.has("port"))
+        systemDevices_->begin();
 }
 
 void Start::openPort()
@@ -285,16 +293,27 @@ void Start::screenshotLater(QWidget& window, std::vector<ScreenshotExtra> extras
 
 void Start::keepPortList(ui::List& list)
 {
-    systemDevices_ = std::make_unique<qt::QtSerialDevices>();
     portChoices_ = std::make_unique<devlink::PortChoices>(list, devlink::NumberedPorts, *systemDevices_);
     if (line_.has("port")) {
         portChoices_->addGiven(line_.value("port"), true);
         return;
     }
-    // The system's devices are looked up once the window is on the screen:
-    // until the list is opened it shows its first entry either way, and
-    // opening it looks them up again.
-    QTimer::singleShot(0, application_.get(), [this] { portChoices_->refresh(); });
+    // Without --port the system's devices are looked up once the window is
+    // on the screen, on a thread, and the list takes them when found:
+    // neither the window's showing nor its painting waits for them. Until
+    // the list is opened it shows its first entry either way, and opening
+    // it looks them up again.
+    QTimer::singleShot(0, application_.get(), [this] {
+        systemDevices_->begin([this] {
+            QMetaObject::invokeMethod(
+                application_.get(),
+                [this] {
+                    if (systemDevices_->holdsFoundAhead())
+                        portChoices_->refresh();
+                },
+                Qt::QueuedConnection);
+        });
+    });
 }
 
 int Start::run()

@@ -20,7 +20,7 @@ class SessionLog;
 }
 namespace qt {
 class QtEventLoop;
-class QtSerialDevices;
+class SerialDevicesAhead;
 class QtSerialPort;
 }  // namespace qt
 namespace ui {
@@ -74,7 +74,8 @@ public:
     // A run with a window: the application with the programs' look and
     // language (Qt's dialogs included), the port, then the user folder when --user-folder asks
     // for it (a relative --log names a file of the folder the program was
-    // started in).
+    // started in). With --port the system's serial devices are then
+    // looked up ahead for the port list.
     void withWindow();
 
     // The language of --lang, else the one the user last chose in a
@@ -131,7 +132,7 @@ private:
     std::unique_ptr<qt::QtEventLoop> loop_;
     std::unique_ptr<qt::QtSerialPort> systemPort_;
     std::unique_ptr<platform::SessionLog> log_;
-    std::unique_ptr<qt::QtSerialDevices> systemDevices_;
+    std::unique_ptr<qt::SerialDevicesAhead> systemDevices_;
     std::unique_ptr<devlink::PortChoices> portChoices_;
     int status_ = 0;
 
