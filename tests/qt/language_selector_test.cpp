@@ -84,6 +84,23 @@ std::string shownBy(QWidget* w)
     return (shown + " @" + w->font().toString() + " tip: " + w->toolTip()).toStdString();
 }
 
+// Holds what every control of `view` shows against a view of the same
+// window made afresh now; returns how many controls were compared.
+int expectShownAsInAFreshView(qt::WindowView& view)
+{
+    qt::WindowView fresh(view.model());
+    int compared = 0;
+    for (const auto& control : view.model().controls()) {
+        QWidget* shown = view.widget(control->name());
+        QWidget* made = fresh.widget(control->name());
+        if (!shown || !made)
+            continue;
+        EXPECT_EQ(shownBy(shown), shownBy(made)) << control->name();
+        ++compared;
+    }
+    return compared;
+}
+
 class LanguageChosenInTheWindow : public ::testing::Test {
 protected:
     LanguageChosenInTheWindow() { qtApp(); }
@@ -127,18 +144,7 @@ TEST_F(LanguageChosenInTheWindow, ShowsTheWindowAsAStartInThatLanguageShowsItAnd
 
         // Every control shows what a window made in this language shows,
         // each caption fitted to its control in this language.
-        qt::WindowView started(p.w.form1);
-        started.buildAllPages();
-        int compared = 0;
-        for (const auto& control : p.w.form1.controls()) {
-            QWidget* switched = view.widget(control->name());
-            QWidget* fresh = started.widget(control->name());
-            if (!switched || !fresh)
-                continue;
-            EXPECT_EQ(shownBy(switched), shownBy(fresh)) << control->name();
-            ++compared;
-        }
-        EXPECT_GT(compared, 200);
+        EXPECT_GT(expectShownAsInAFreshView(view), 200);
     }
 }
 
@@ -161,17 +167,7 @@ TEST_F(LanguageChosenInTheWindow, AWindowMadeWhenFirstShownSpeaksTheLanguageChos
         EXPECT_EQ(later->windowTitle(), qt::translated(model.design().name, model.caption()));
         later->setAttribute(Qt::WA_DontShowOnScreen);
         model.show();
-        qt::WindowView started(model);
-        int compared = 0;
-        for (const auto& control : model.controls()) {
-            QWidget* shown = later->widget(control->name());
-            QWidget* fresh = started.widget(control->name());
-            if (!shown || !fresh)
-                continue;
-            EXPECT_EQ(shownBy(shown), shownBy(fresh)) << control->name();
-            ++compared;
-        }
-        EXPECT_GT(compared, 1);
+        EXPECT_GT(expectShownAsInAFreshView(*later), 1);
         model.hide();
     }
     EXPECT_EQ(qobject_cast<QPushButton*>(help.widget("Command1"))->text(), "Close");
