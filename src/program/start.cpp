@@ -15,11 +15,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "link/port_buttons.h"
 #include "link/port_choices.h"
@@ -97,14 +95,12 @@ std::optional<platform::Language> givenLanguage(const std::vector<std::string>& 
     std::exit(EXIT_SUCCESS);
 }
 
-// The pictures of the program's icon at every size its menu entry has,
-// built into the program; none when the program has none. They are read
-// as the PNG files they are, without asking every image plugin whether it
-// knows them, and need no application object: the window's start reads
-// them on a thread of its own meanwhile.
-std::vector<QImage> programIconPictures(const QString& program)
+// The program's icon at every size its menu entry has, built into the
+// program; empty when the program has none. The pictures are read as the
+// PNG files they are, without asking every image plugin whether it knows them.
+QIcon programIcon(const char* program)
 {
-    std::vector<QImage> pictures;
+    QIcon icon;
     for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
         const QString file = sizes.next() + "/" + program + ".png";
         if (!QFileInfo::exists(file))
@@ -113,16 +109,8 @@ std::vector<QImage> programIconPictures(const QString& program)
         reader.setAutoDetectImageFormat(false);
         QImage picture;
         if (reader.read(&picture))
-            pictures.push_back(std::move(picture));
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
-    return pictures;
-}
-
-QIcon iconOf(std::vector<QImage> pictures)
-{
-    QIcon icon;
-    for (QImage& picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(std::move(picture)));
     return icon;
 }
 
@@ -193,18 +181,15 @@ void Start::withoutWindowDrawing()
 
 void Start::withWindow()
 {
-    // The font configuration and the icon's pictures are read meanwhile,
-    // ready for the window.
+    // The font configuration is read meanwhile, ready for the window's texts.
     qt::FontsAhead fontsAhead;
-    std::future<std::vector<QImage>> iconPictures =
-        std::async(std::launch::async, programIconPictures, QString::fromUtf8(facts_.name));
     application_ = std::make_unique<QApplication>(argc_, argv_);
     QCoreApplication::setApplicationName(facts_.name);
     QCoreApplication::setApplicationVersion(facts_.version);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setFont(qt::WindowView::designFont());
     speak();
-    QApplication::setWindowIcon(iconOf(iconPictures.get()));
+    QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
     if (line_.has("user-folder")) {
         const QString problem = qt::enterUserFolder(facts_.name, facts_.installedLogo);

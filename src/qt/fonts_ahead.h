@@ -4,11 +4,11 @@
 namespace qt {
 
 // Reads the system's font configuration on a thread of its own while the
-// window thread goes on connecting to the display, so that it is ready by
-// the time the first text is measured: the toolkit then finds it read and
-// does not read it again. Without the font configuration library at build
-// time it does nothing and the toolkit reads the configuration itself, as
-// it always would.
+// window thread goes on (connecting to the display, decoding the icons),
+// so that it is ready by the time the first text is measured: the toolkit
+// then finds it read and does not read it again. Without the font
+// configuration library at build time it does nothing and the toolkit
+// reads the configuration itself, as it always would.
 class FontsAhead {
 public:
     FontsAhead();
