@@ -107,6 +107,15 @@ protected:
     ~LanguageChosenInTheWindow() override { qt::speakLanguage(Language::Russian, "panelsetup"); }
 
     std::string settingsFile() const { return (folder.path() / "config" / "panelsetup" / "settings").string(); }
+    // A language list that starts in Russian and keeps the choice in the
+    // test's settings file, on a line under the window.
+    qt::LanguageSelector* selectorUnder(qt::WindowView& view) const
+    {
+        auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
+                                                  platform::RememberedLanguage(settingsFile()));
+        view.addBelow(selector);
+        return selector;
+    }
 
     support::WorkFolder folder{{.logo = true}};
 };
@@ -116,9 +125,7 @@ TEST_F(LanguageChosenInTheWindow, ShowsTheWindowAsAStartInThatLanguageShowsItAnd
     support::Program p;
     p.start();
     qt::WindowView view(p.w.form1);
-    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
-                                              platform::RememberedLanguage(settingsFile()));
-    view.addBelow(selector);
+    auto* selector = selectorUnder(view);
     view.buildAllPages();  // every page made in Russian first
     ASSERT_EQ(qobject_cast<QPushButton*>(view.widget("Cmd_ath"))->text(), "Отбой");
 
@@ -153,9 +160,7 @@ TEST_F(LanguageChosenInTheWindow, AWindowMadeWhenFirstShownSpeaksTheLanguageChos
     support::Program p;
     p.start();
     qt::WindowView view(p.w.form1);
-    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
-                                              platform::RememberedLanguage(settingsFile()));
-    view.addBelow(selector);
+    auto* selector = selectorUnder(view);
     ui::Window& backups = p.app.backupsWindow().window();
     qt::WindowView help(p.w.help, qt::WindowView::Made::WhenNeeded);
     qt::WindowView kept(backups, qt::WindowView::Made::WhenNeeded);
@@ -177,9 +182,7 @@ TEST_F(LanguageChosenInTheWindow, TheToolkitsDialogsFollowTheChoice)
 {
     support::Program p;
     qt::WindowView view(p.w.form1);
-    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
-                                              platform::RememberedLanguage(settingsFile()));
-    view.addBelow(selector);
+    auto* selector = selectorUnder(view);
     const struct Case {
         Language language;
         const char* yes;
@@ -227,9 +230,7 @@ TEST_F(LanguageChosenInTheWindow, AWheelTurnedOverTheListChangesNothingUntilTheL
 {
     support::Program p;
     qt::WindowView view(p.w.form1);
-    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
-                                              platform::RememberedLanguage(settingsFile()));
-    view.addBelow(selector);
+    auto* selector = selectorUnder(view);
     view.show();
     QComboBox* list = selector->list();
     auto turnWheel = [list] {
@@ -258,9 +259,7 @@ TEST_F(LanguageChosenInTheWindow, AChoiceThatCannotBeKeptHoldsForThisRunAndSaysS
     support::Program p;
     p.start();
     qt::WindowView view(p.w.form1);
-    auto* selector = new qt::LanguageSelector(Language::Russian, "panelsetup",
-                                              platform::RememberedLanguage(settingsFile()));
-    view.addBelow(selector);
+    auto* selector = selectorUnder(view);
     chooseWithKeys(*selector, Language::English);
     EXPECT_EQ(qobject_cast<QPushButton*>(view.widget("Cmd_ath"))->text(), "Hang up");
     EXPECT_TRUE(selector->note()->isVisibleTo(selector));
