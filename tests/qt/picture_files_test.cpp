@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <QFileInfo>
 #include <QImage>
 
 #include "qt/picture_files.h"
@@ -15,6 +16,26 @@ QImage opaque(int width, int height, Qt::GlobalColor color)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return image;
+}
+
+// A picture of many colours, whose file is larger than that of any
+// one-coloured picture of this size.
+QImage striped(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x * 37 % 256, y * 53 % 256, (x * y) % 256));
+    return image;
+}
+
+// Saves `picture` over `file`; true when the file's size changed. A file
+// rewritten within one tick of the file system's clock keeps its time, and
+// only its size tells the new picture apart.
+bool replacedBy(const QString& file, const QImage& picture)
+{
+    const qint64 before = QFileInfo(file).size();
+    return picture.save(file) && QFileInfo(file).size() != before;
 }
 
 bool samePixels(const QPixmap& shown, const QImage& expected)
@@ -37,8 +58,8 @@ TEST_F(PictureFiles, AFileReadAheadIsShownAsItIsOnDisk)
     ASSERT_TRUE(opaque(12, 8, Qt::red).save("asked.png"));
     qt::readPictureAhead("ahead.png");
     qt::readPictureAhead("replaced.png");
-    const QImage now = opaque(40, 10, Qt::green);
-    ASSERT_TRUE(now.save("replaced.png"));
+    const QImage now = striped(40, 10);
+    ASSERT_TRUE(replacedBy("replaced.png", now));
 
     EXPECT_TRUE(samePixels(qt::picture("ahead.png"), opaque(30, 20, Qt::darkBlue)));
     EXPECT_TRUE(samePixels(qt::picture("replaced.png"), now));
@@ -50,7 +71,7 @@ TEST_F(PictureFiles, AFileIsDecodedOnceWhileItStaysTheSame)
     ASSERT_TRUE(opaque(16, 16, Qt::gray).save("logo.png"));
     const QPixmap first = qt::picture("logo.png");
     EXPECT_EQ(qt::picture("logo.png").cacheKey(), first.cacheKey());
-    ASSERT_TRUE(opaque(17, 16, Qt::gray).save("logo.png"));
+    ASSERT_TRUE(replacedBy("logo.png", striped(17, 16)));
     const QPixmap changed = qt::picture("logo.png");
     EXPECT_NE(changed.cacheKey(), first.cacheKey());
     EXPECT_EQ(changed.width(), 17);
