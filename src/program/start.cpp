@@ -199,7 +199,7 @@ void Start::withWindow()
     fontsAhead.wait();
     // The logo the window shows is decoded meanwhile, in the folder the
     // program works in.
-    qt::readPictureAhead(QString::fromUtf8(facts_.installedLogo));
+    qt::readPictureAhead(qt::kLogoFile);
     systemDevices_ = std::make_unique<qt::SerialDevicesAhead>([system = qt::QtSerialDevices()] { return system.list(); });
     // The port list needs the system's serial devices before the window
     // shows when it is to choose the device of --port: they are looked up

@@ -32,7 +32,14 @@ struct Decoded {
 
 Decoded decode(const QString& path)
 {
-    Decoded decoded{stampOf(path), QImageReader(path).read()};
+    // Only a file is given to the reader: for a missing file (or the empty
+    // name of a picture slot that shows nothing yet) Qt's reader would go on
+    // to load every picture format it has, looking for the name with each
+    // format's suffix added.
+    Decoded decoded{stampOf(path), {}};
+    if (!QFileInfo(path).isFile())
+        return decoded;
+    decoded.image = QImageReader(path).read();
     // An opaque picture is shown from 32-bit pixels; the conversion loses
     // nothing and is done here rather than on the window's thread.
     if (!decoded.image.isNull() && !decoded.image.hasAlphaChannel())
@@ -63,6 +70,8 @@ QString keyOf(const QString& path) { return QFileInfo(path).absoluteFilePath(); 
 
 void readPictureAhead(const QString& path)
 {
+    if (path.isEmpty())
+        return;
     const QString key = keyOf(path);
     if (readingAhead().count(key) == 0)
         readingAhead().emplace(key, std::async(std::launch::async, [key] { return decode(key); }));
@@ -70,6 +79,8 @@ void readPictureAhead(const QString& path)
 
 QPixmap picture(const QString& path)
 {
+    if (path.isEmpty())
+        return {};
     const QString key = keyOf(path);
     const Stamp now = stampOf(key);
     if (auto ahead = readingAhead().find(key); ahead != readingAhead().end()) {

@@ -9,7 +9,6 @@
 namespace qt {
 
 namespace {
-const char* const kLogo = "logo.jpg";           // the name a program looks for in its folder
 const char* const kDataFolder = "panelsuite";  // where the installation keeps shared files
 }  // namespace
 
@@ -33,10 +32,10 @@ QString enterUserFolder(const QString& program, const QString& installedLogoName
     QString folder = userFolderOf(program);
     if (!QDir().mkpath(folder))
         return "cannot make the folder " + folder;
-    if (!QFileInfo::exists(folder + "/" + kLogo)) {
+    if (!QFileInfo::exists(folder + "/" + kLogoFile)) {
         QString logo = installedLogo(installedLogoName);
         if (!logo.isEmpty())
-            QFile::copy(logo, folder + "/" + kLogo);
+            QFile::copy(logo, folder + "/" + kLogoFile);
     }
     if (!QDir::setCurrent(folder))
         return "cannot work in the folder " + folder;

@@ -3,6 +3,9 @@
 
 namespace qt {
 
+// The logo a window shows is this file in the folder the program works in.
+inline constexpr const char* kLogoFile = "logo.jpg";
+
 // The folder a program started from the desktop menu works in, since a
 // launcher gives it no meaningful current folder: $XDG_DATA_HOME/PROGRAM
 // (~/.local/share/PROGRAM). Its caption file and logo live there.

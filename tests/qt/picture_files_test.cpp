@@ -87,6 +87,9 @@ TEST_F(PictureFiles, WhatDoesNotDecodeIsNoPicture)
     qt::readPictureAhead("later.png");
     EXPECT_TRUE(qt::picture("bad.jpg").isNull());
     EXPECT_TRUE(qt::picture("later.png").isNull());
+    // A picture slot that names no file yet, and a folder.
+    EXPECT_TRUE(qt::picture("").isNull());
+    EXPECT_TRUE(qt::picture(".").isNull());
     // A file that appears afterwards is shown.
     ASSERT_TRUE(opaque(8, 8, Qt::blue).save("later.png"));
     EXPECT_TRUE(samePixels(qt::picture("later.png"), opaque(8, 8, Qt::blue)));
