@@ -1,7 +1,11 @@
 // Start-up of both programs against a plain Qt window, and where the
 // configurator's start-up time goes.
 //
-//   bench_startup [ROUNDS]   (default 15)
+//   bench_startup [ROUNDS [NAME=PROGRAM ...]]   (ROUNDS 15 unless given)
+//
+// Each NAME=PROGRAM joins the comparison as one more program started in the
+// same rounds, another build of either program say: before and after a
+// change are then measured side by side, under the same load.
 //
 // First each program is started as a process on a private Xvfb, in
 // interleaved rounds (plain window, loader, configurator, then again), and
@@ -253,7 +257,7 @@ void startOnce(Program& program, MapWatch& watch, const std::string& display)
     stop(pid);
 }
 
-void compareProcesses(int rounds)
+void compareProcesses(int rounds, const std::vector<std::pair<std::string, std::string>>& others)
 {
     PrivateDisplay display;
     if (display.name().empty()) {
@@ -271,6 +275,8 @@ void compareProcesses(int rounds)
         {"fwflasher", {FWFLASHER}, 1.2, 1.3, {}, {}, {}, {}, 0},
         {"panelsetup", {PANELSETUP}, 1.5, 1.3, {}, {}, {}, {}, 0},
     };
+    for (const auto& [name, program] : others)
+        programs.push_back({name.c_str(), {program}, 0, 0, {}, {}, {}, {}, 0});
     // One unmeasured round fills the system's caches.
     for (Program& p : programs) {
         startOnce(p, watch, display.name());
@@ -450,6 +456,18 @@ void splitStartup(int rounds)
 int main(int argc, char** argv)
 {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    std::vector<std::pair<std::string, std::string>> others;
+    for (int i = 2; i < argc; ++i) {
+        const std::string given = argv[i];
+        const auto equals = given.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            std::fprintf(stderr, "bench_startup: %s is not NAME=PROGRAM\n", argv[i]);
+            return 2;
+        }
+        // The programs start in another folder: a relative path is made whole.
+        others.emplace_back(given.substr(0, equals),
+                            std::filesystem::absolute(given.substr(equals + 1)).string());
+    }
 
     // The programs read the logo and their caption files in the current folder.
     auto folder = std::filesystem::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
@@ -462,7 +480,7 @@ int main(int argc, char** argv)
         ::waitpid(pid, nullptr, 0);
     }
 
-    compareProcesses(rounds);
+    compareProcesses(rounds, others);
 
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
