@@ -86,14 +86,13 @@ std::string portGoneText(const ui::Window& form, const platform::SerialPort& por
 void fillPortLists(ui::Window& form)
 {
     ui::List& ports = form[port_controls::cmbPort];
-    ports.clear();
+    std::vector<std::string> numbered;
     for (int i = 1; i <= NumberedPorts; ++i)
-        ports.addItem(numberedPortEntry(i));
+        numbered.push_back(numberedPortEntry(i));
+    ports.setItems(std::move(numbered));
     ports.setListIndex(0);
     ui::List& flow = form[port_controls::Combo_com];
-    flow.clear();
-    for (const char* mode : {"None", "Xon/Xoff", "RTS", "RTSXon/Xoff"})
-        flow.addItem(mode);
+    flow.setItems({"None", "Xon/Xoff", "RTS", "RTSXon/Xoff"});
     flow.setListIndex(0);
 }
 

@@ -90,9 +90,7 @@ void PortChoices::refresh()
     // Nothing changes for the user when nothing changed on the system.
     if (entries == ports_.items())
         return;
-    ports_.clear();
-    for (const std::string& e : entries)
-        ports_.addItem(e);
+    ports_.setItems(entries);
     if (chosen < numbered_) {
         ports_.setListIndex(chosen);
         return;

@@ -767,8 +767,10 @@ private:
                 w->clear();
                 kept = 0;
             }
+            QStringList added;
             for (int i = kept; i < model.count(); ++i)
-                w->addItem(entry(model.items()[static_cast<std::size_t>(i)]));
+                added.append(entry(model.items()[static_cast<std::size_t>(i)]));
+            w->addItems(added);
             if (w->currentIndex() != model.listIndex())
                 w->setCurrentIndex(model.listIndex());
             if (w->isEditable() && w->currentText() != qs(model.fieldText()))

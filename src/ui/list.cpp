@@ -1,5 +1,7 @@
 #include "ui/list.h"
 
+#include <utility>
+
 #include "platform/error.h"
 
 namespace ui {
@@ -31,6 +33,13 @@ void List::addItem(const std::string& text)
 void List::clear()
 {
     items_.clear();
+    listIndex_ = -1;
+    notify();
+}
+
+void List::setItems(std::vector<std::string> texts)
+{
+    items_ = std::move(texts);
     listIndex_ = -1;
     notify();
 }

@@ -18,6 +18,9 @@ public:
     void addItem(const std::string& text);
     // Empties the list; nothing is selected afterwards and no reaction runs.
     void clear();
+    // Empties the list and adds these entries, as clear() and addItem()
+    // each would, telling the views once.
+    void setItems(std::vector<std::string> texts);
 
     int listIndex() const { return listIndex_; }
     // -1 selects nothing; refuses positions that do not exist (platform::Error 380).

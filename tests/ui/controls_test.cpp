@@ -71,6 +71,21 @@ TEST(List, SelectionReactionRunsOnEveryAssignmentAndRefusesMissingEntries)
     EXPECT_EQ(list.listIndex(), -1);
 }
 
+TEST(List, EntriesPutInPlaceSelectNothingRunNoReactionAndTellTheViewsOnce)
+{
+    ui::List list(design(ui::Kind::List, "Combo_mic"));
+    list.setItems({"низкое", "среднее"});
+    list.setListIndex(1);
+    int selections = 0, changes = 0;
+    list.onSelect = [&] { ++selections; };
+    list.observe([&] { ++changes; });
+    list.setItems({"COM1:", "COM2:", "COM3:"});
+    EXPECT_EQ(list.items(), (std::vector<std::string>{"COM1:", "COM2:", "COM3:"}));
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(List, ShowsItsDesignTextUntilAnEntryIsSelected)
 {
     ui::ControlRow s = design(ui::Kind::List, "Combo_vyr_type");

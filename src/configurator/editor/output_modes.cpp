@@ -53,17 +53,16 @@ void fill_output_modes(MainWindow& w)
 {
     for (int output = 1; output <= 3; ++output) {
         ui::List& list = w[form1::Combo_outN(output)];
-        list.clear();
+        std::vector<std::string> modes;
         for (int mode = 0; mode < OutputModeCount; ++mode)
-            list.addItem(std::string(output_mode_entry(mode)));
+            modes.emplace_back(output_mode_entry(mode));
+        list.setItems(std::move(modes));
         list.setListIndex(0);
     }
     // The board type is not a setting: the list shows its design text
     // with nothing selected until the user picks a board.
     ui::List& board = w[form1::Combo_vyr_type];
-    board.clear();
-    board.addItem("плата тип q");
-    board.addItem("плата тип qn");
+    board.setItems({"плата тип q", "плата тип qn"});
 }
 
 void output_mode_changed(MainWindow& w, int output)

@@ -16,9 +16,7 @@ namespace {
 
 void fill(ui::List& list, const std::vector<std::string>& entries, int selected)
 {
-    list.clear();
-    for (const std::string& e : entries)
-        list.addItem(e);
+    list.setItems(entries);
     if (selected >= 0)
         list.setListIndex(selected);
 }

@@ -112,9 +112,9 @@ void save_temp_out(editor::MainWindow& w, int output, const std::string& text, i
     static const int kDefaultMode[] = {1, 0, 5};
     ui::List& list = w[form1::Combo_outN(output)];
     std::vector<std::string> entries = list.items();
-    list.clear();
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        list.addItem(i == index ? text : entries[i]);
+    if (index >= 0 && index < static_cast<int>(entries.size()))
+        entries[static_cast<std::size_t>(index)] = text;
+    list.setItems(std::move(entries));
     list.setListIndex(kDefaultMode[output - 1]);
 }
 
