@@ -462,14 +462,25 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        QSize size = QTabBar::tabSizeHint(index);
+        // Every tab is as high as a one-line caption in the bar's font. The
+        // toolkit's own hint lays out the whole bar, asking each tab for its
+        // size, for each tab it is asked about: the height is asked once
+        // and kept until the font or the style changes.
+        if (!height_)
+            height_ = QTabBar::tabSizeHint(index).height();
         int share = rowWidth_ / std::max(1, count());
         // The last tab takes what the division leaves over.
         if (index == count() - 1)
             share = rowWidth_ - share * (count() - 1);
-        return QSize(share, size.height());
+        return QSize(share, *height_);
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            height_.reset();
+        QTabBar::changeEvent(event);
+    }
     void paintEvent(QPaintEvent*) override
     {
         // The captions are drawn over the tab shapes; a caption longer than
@@ -494,6 +505,7 @@ protected:
 
 private:
     int rowWidth_;
+    mutable std::optional<int> height_;
 };
 
 class EvenTabWidget : public QTabWidget {
