@@ -104,17 +104,30 @@ FitTally tally;
 
 // The same caption in the same font and room fits the same way: each is
 // worked out once. The key is everything the answer depends on.
-QString keyOf(const QString& text, const QFont& font, const QSize& room, int how, double smallestPoints)
+struct FitKey {
+    QString text;
+    QFont font;
+    QSize room;
+    int how;
+    double smallestPoints;
+
+    bool operator==(const FitKey& other) const
+    {
+        return text == other.text && font == other.font && font.pointSizeF() == other.font.pointSizeF() &&
+               font.pixelSize() == other.font.pixelSize() && room == other.room && how == other.how &&
+               smallestPoints == other.smallestPoints;
+    }
+};
+
+size_t qHash(const FitKey& key, size_t seed = 0)
 {
-    return font.key() + QLatin1Char('|') + QString::number(room.width()) + QLatin1Char('x') +
-           QString::number(room.height()) + QLatin1Char('|') + QString::number(how) + QLatin1Char('|') +
-           QString::number(smallestPoints) + QLatin1Char('|') + text;
+    return qHashMulti(seed, key.text, key.font, key.room.width(), key.room.height(), key.how, key.smallestPoints);
 }
 
 // Remembers an answer; texts that keep changing (live values in grid
 // cells) would otherwise fill the memory, so it starts afresh when full.
 template <typename Answer>
-void remember(QHash<QString, Answer>& known, const QString& key, const Answer& answer)
+void remember(QHash<FitKey, Answer>& known, const FitKey& key, const Answer& answer)
 {
     constexpr int Most = 4096;
     if (known.size() >= Most)
@@ -171,8 +184,8 @@ const FitTally& fitTally() { return tally; }
 bool fitsWhole(const QString& text, const QFont& font, const QSize& room, bool wrap)
 {
     Tallied tallied;
-    static QHash<QString, bool> known;
-    const QString key = keyOf(text, font, room, wrap ? 1 : 0, 0);
+    static QHash<FitKey, bool> known;
+    const FitKey key{text, font, room, wrap ? 1 : 0, 0};
     if (auto it = known.constFind(key); it != known.constEnd()) {
         ++tally.cached;
         return *it;
@@ -186,8 +199,8 @@ FittedText fitText(const QString& text, const QFont& font, const QSize& room, Wr
                    double smallestPoints)
 {
     Tallied tallied;
-    static QHash<QString, FittedText> known;
-    const QString key = keyOf(text, font, room, static_cast<int>(wrapping), smallestPoints);
+    static QHash<FitKey, FittedText> known;
+    const FitKey key{text, font, room, static_cast<int>(wrapping), smallestPoints};
     if (auto it = known.constFind(key); it != known.constEnd()) {
         ++tally.cached;
         return *it;
