@@ -89,20 +89,37 @@ function(panel_install_program name)
 
   if(ARG_WINDOW)
     install(FILES ${PANEL_DATA_DIR}/applications/${name}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    # The tool that turns an icon's picture into the pixels a program keeps.
+    if(NOT TARGET panel_icon_pixels)
+      add_executable(panel_icon_pixels ${PROJECT_SOURCE_DIR}/tools/icon_pixels.cpp
+                                       ${PROJECT_SOURCE_DIR}/src/qt/icon_pixels.cpp)
+      target_include_directories(panel_icon_pixels PRIVATE ${PROJECT_SOURCE_DIR}/src)
+      target_link_libraries(panel_icon_pixels PRIVATE Qt6::Gui)
+    endif()
     set(icons)
     foreach(size ${PANEL_ICON_SIZES})
-      install(FILES ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png
-              DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+      set(picture ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png)
+      install(FILES ${picture} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
       # Title bars and task bars draw a window's icon at 64 pixels or
       # less; bigger pictures of it come from the installed icon theme.
-      # Each size inside the program is decoded and handed to the window
-      # system before the window appears.
+      # Each size inside the program is handed to the window system before
+      # the window appears: it is kept as its pixels, with nothing to
+      # decode then.
       if(size LESS_EQUAL 64)
-        list(APPEND icons ${PANEL_DATA_DIR}/icons/${size}x${size}/${name}.png)
+        set(pixels ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}/${name}.pixels)
+        add_custom_command(
+          OUTPUT ${pixels}
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}x${size}
+          COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:panel_icon_pixels> ${picture} ${pixels}
+          DEPENDS panel_icon_pixels ${picture}
+          VERBATIM)
+        list(APPEND icons ${pixels})
       endif()
     endforeach()
     # The window shows the menu entry's icon, found inside the program
-    # (":/icons/48x48/NAME.png"), installed or not.
-    qt_add_resources(${name} ${name}_icons PREFIX /icons BASE ${PANEL_DATA_DIR}/icons FILES ${icons})
+    # (":/icons/48x48/NAME.pixels"), installed or not; the pixels are kept
+    # as they are, to be read without unpacking.
+    qt_add_resources(${name} ${name}_icons PREFIX /icons BASE ${CMAKE_CURRENT_BINARY_DIR}/icons FILES ${icons}
+                     OPTIONS --no-compress)
   endif()
 endfunction()

@@ -4,10 +4,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -27,6 +27,7 @@
 #include "platform/say.h"
 #include "platform/session_log.h"
 #include "qt/fonts_ahead.h"
+#include "qt/icon_pixels.h"
 #include "qt/language_selector.h"
 #include "qt/picture_files.h"
 #include "qt/qt_event_loop.h"
@@ -95,20 +96,17 @@ std::optional<platform::Language> givenLanguage(const std::vector<std::string>& 
     std::exit(EXIT_SUCCESS);
 }
 
-// The program's icon at every size its menu entry has, built into the
-// program; empty when the program has none. The pictures are read as the
-// PNG files they are, without asking every image plugin whether it knows them.
+// The program's icon at every size its menu entry has up to 64 pixels,
+// built into the program as pixels; empty when the program has none.
 QIcon programIcon(const char* program)
 {
     QIcon icon;
     for (QDirIterator sizes(":/icons", QDir::Dirs); sizes.hasNext();) {
-        const QString file = sizes.next() + "/" + program + ".png";
-        if (!QFileInfo::exists(file))
+        QFile file(sizes.next() + "/" + program + ".pixels");
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        QImage picture;
-        if (reader.read(&picture))
+        const QImage picture = qt::iconPicture(file.readAll());
+        if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
