@@ -225,8 +225,11 @@ FittedText fitFirst(const QString& text, const QFont& font, const QSize& room, W
     if (wrapping != Wrapping::Designed) {
         if (auto fit = firstFit(text, false))
             return *fit;
-        if (auto fit = firstFit(singleBlanks(text), false))
-            return *fit;
+        // With its blanks made single the caption may fit; a caption with
+        // none to spare has just been tried as it is.
+        if (const QString single = singleBlanks(text); single != text)
+            if (auto fit = firstFit(single, false))
+                return *fit;
     }
     if (wrapping != Wrapping::Never) {
         if (auto fit = firstFit(text, true))
