@@ -49,6 +49,10 @@ void Control::setChangeMarked(bool on)
 
 void Control::notify()
 {
+    if (batches_ > 0) {
+        changedInBatch_ = true;
+        return;
+    }
     for (auto& observer : observers_)
         observer();
 }

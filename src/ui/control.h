@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,6 +38,35 @@ public:
     // The view subscribes here and re-reads the control on every call.
     void observe(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
 
+    // While one lives, the control's changes tell the observers once, as
+    // it ends, instead of each as it is made: many cells of a grid set in a
+    // row are shown once.
+    class Batch {
+    public:
+        explicit Batch(Control& control) : control_(control) { ++control_.batches_; }
+        ~Batch() noexcept(false)
+        {
+            if (--control_.batches_ != 0 || !control_.changedInBatch_)
+                return;
+            control_.changedInBatch_ = false;
+            // Ended by an error: the observers still see what was changed,
+            // and the error goes on.
+            if (std::uncaught_exceptions() > 0) {
+                try {
+                    control_.notify();
+                } catch (...) {
+                }
+                return;
+            }
+            control_.notify();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Control& control_;
+    };
+
 protected:
     void notify();
 
@@ -48,6 +78,8 @@ private:
     Rect place_;
     bool changeMarked_ = false;
     std::vector<std::function<void()>> observers_;
+    int batches_ = 0;
+    bool changedInBatch_ = false;
 };
 
 }  // namespace ui

@@ -98,6 +98,47 @@ TEST(List, ShowsItsDesignTextUntilAnEntryIsSelected)
     EXPECT_EQ(list.text(), "плата тип qn");
 }
 
+// Cells set in a batch are shown once, when the outermost batch ends; a
+// batch that changed nothing shows nothing, and one ended by an error
+// still shows what it changed.
+TEST(Grid, ChangesInABatchTellTheViewsOnceAtItsEnd)
+{
+    ui::ControlRow s = design(ui::Kind::Grid, "MSFlexGrid_z_o");
+    s.rows = 9;
+    s.cols = 8;
+    ui::Grid grid(s);
+    int changes = 0;
+    grid.observe([&] { ++changes; });
+    {
+        const ui::Control::Batch outer(grid);
+        {
+            const ui::Control::Batch inner(grid);
+            for (int c = 0; c < 8; ++c)
+                grid.setMarked(1, c, true);
+        }
+        EXPECT_EQ(changes, 0);
+        grid.setMarked(2, 0, true);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(grid.marked(1, 7));
+    {
+        const ui::Control::Batch unchanged(grid);
+        grid.setMarked(1, 7, true);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_THROW(
+        {
+            const ui::Control::Batch failing(grid);
+            grid.setMarked(3, 0, true);
+            grid.setMarked(30, 0, true);
+        },
+        platform::Error);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(grid.marked(3, 0));
+    grid.setMarked(4, 0, true);
+    EXPECT_EQ(changes, 3);
+}
+
 TEST(Grid, ProgramSetsRunNoReactionUserClicksOnFixedCellsAreIgnored)
 {
     ui::ControlRow s = design(ui::Kind::Grid, "MSFlexGrid_z_o");

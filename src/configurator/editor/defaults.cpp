@@ -15,6 +15,7 @@ namespace {
 // Sets or clears every cell of rows r0..r1, columns c0..c1.
 void markCells(ui::Grid& grid, int r0, int r1, int c0, int c1, bool on)
 {
+    const ui::Control::Batch batch(grid);
     for (int r = r0; r <= r1; ++r)
         for (int c = c0; c <= c1; ++c)
             grid.setMarked(r, c, on);

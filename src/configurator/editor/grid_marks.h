@@ -16,6 +16,7 @@ inline bool toggleMark(ui::Grid& g, int row, int col)
 // Empties the cells of rows [firstRow, lastRow] and columns [firstCol, lastCol].
 inline void clearCells(ui::Grid& g, int firstRow, int lastRow, int firstCol, int lastCol)
 {
+    const ui::Control::Batch batch(g);
     for (int r = firstRow; r <= lastRow; ++r)
         for (int c = firstCol; c <= lastCol; ++c)
             g.setCell(r, c, "");
