@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <exception>
+
 namespace ui {
 
 Control::Control(const ControlRow& design)
@@ -45,6 +47,21 @@ void Control::setChangeMarked(bool on)
         return;
     changeMarked_ = on;
     notify();
+}
+
+Control::Batch::~Batch() noexcept(false)
+{
+    if (--control_.batches_ != 0 || !control_.changedInBatch_)
+        return;
+    control_.changedInBatch_ = false;
+    try {
+        control_.notify();
+    } catch (...) {
+        // A batch ended by an error has shown what it changed; that error
+        // goes on, not this one.
+        if (std::uncaught_exceptions() == 0)
+            throw;
+    }
 }
 
 void Control::notify()

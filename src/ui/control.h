@@ -1,5 +1,4 @@
 #pragma once
-#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,22 +43,7 @@ public:
     class Batch {
     public:
         explicit Batch(Control& control) : control_(control) { ++control_.batches_; }
-        ~Batch() noexcept(false)
-        {
-            if (--control_.batches_ != 0 || !control_.changedInBatch_)
-                return;
-            control_.changedInBatch_ = false;
-            // Ended by an error: the observers still see what was changed,
-            // and the error goes on.
-            if (std::uncaught_exceptions() > 0) {
-                try {
-                    control_.notify();
-                } catch (...) {
-                }
-                return;
-            }
-            control_.notify();
-        }
+        ~Batch() noexcept(false);
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
