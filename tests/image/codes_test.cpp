@@ -4,7 +4,7 @@
 
 #include "image/codes.h"
 
-namespace {
+namespace codes_test {
 
 struct VoltageCase {
     int tenths;
@@ -40,4 +40,4 @@ TEST(Checksum, IsTheSumModulo256)
     EXPECT_EQ(image::checksum(std::vector<std::uint8_t>(1024, 0xFF)), 0);  // 1024 * 255 = 0 mod 256
 }
 
-}  // namespace
+}  // namespace codes_test

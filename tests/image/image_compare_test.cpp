@@ -6,7 +6,7 @@
 #include "image/image_compare.h"
 #include "sim/panel.h"
 
-namespace {
+namespace image_compare_test {
 
 std::vector<std::string> differingKeys(const image::Image& sent, const image::Image& stored)
 {
@@ -57,4 +57,4 @@ TEST(ImageCompare, OnlyBytesThatSettingsHoldAreCompared)
     }
 }
 
-}  // namespace
+}  // namespace image_compare_test

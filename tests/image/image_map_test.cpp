@@ -7,7 +7,7 @@
 #include "configurator/editor/catalogue.h"
 #include "image/image_map.h"
 
-namespace {
+namespace image_map_test {
 
 using image::Field;
 using image::FieldKind;
@@ -105,4 +105,4 @@ TEST(DecodeOrder, InputTypesOfInputs6And8FollowTheirThresholds)
     EXPECT_LT(at("Combo_out1"), at("Form1.MSFlexGrid_inputs_to_out.Row = 1"));
 }
 
-}  // namespace
+}  // namespace image_map_test

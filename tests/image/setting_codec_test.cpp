@@ -10,7 +10,7 @@
 #include "image_fixture.h"
 #include "ui/control_row.h"
 
-namespace {
+namespace setting_codec_test {
 
 using image_test::DumpBuilder;
 
@@ -116,4 +116,4 @@ TEST(SettingCodec, AValueWithoutAByteFormIsRefusedByItsKey)
     }
 }
 
-}  // namespace
+}  // namespace setting_codec_test

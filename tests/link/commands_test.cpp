@@ -4,7 +4,7 @@
 #include "link/hex_text.h"
 #include "ui/control_row.h"
 
-namespace {
+namespace commands_test {
 
 std::string hex(const std::string& bytes) { return devlink::hexText(platform::bytesOf(bytes)); }
 
@@ -87,4 +87,4 @@ TEST_F(OutputState, AControlCellWithOtherTextIsNeitherTickNorEmpty)
     EXPECT_EQ(grid.cell(9, 3), "x");
 }
 
-}  // namespace
+}  // namespace commands_test

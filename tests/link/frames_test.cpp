@@ -4,7 +4,7 @@
 #include "link/hex_text.h"
 #include "platform/error.h"
 
-namespace {
+namespace frames_test {
 
 using devlink::hexText;
 using platform::Bytes;
@@ -236,4 +236,4 @@ TEST(Recognisers, FindTheSameFramesWhereverTheStreamIsSplitBetweenCycles)
     }
 }
 
-}  // namespace
+}  // namespace frames_test

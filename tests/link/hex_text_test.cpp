@@ -3,7 +3,7 @@
 #include "link/hex_text.h"
 #include "platform/error.h"
 
-namespace {
+namespace hex_text_test {
 
 TEST(HexText, EveryByteIsTwoUpperCaseDigitsAndASpace)
 {
@@ -59,4 +59,4 @@ TEST(HexText, KeepFromDropsTheCharactersBeforeAPosition)
     EXPECT_EQ(buffer, "");
 }
 
-}  // namespace
+}  // namespace hex_text_test

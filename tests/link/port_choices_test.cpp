@@ -4,7 +4,7 @@
 #include "link/port_choices.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace port_choices_test {
 
 using platform::SerialDevice;
 
@@ -208,4 +208,4 @@ TEST(PortChoicesSession, ATypedPathIsOpened)
     EXPECT_EQ(s.port.devicePath(), "/dev/pts/9");
 }
 
-}  // namespace
+}  // namespace port_choices_test

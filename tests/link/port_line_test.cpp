@@ -6,7 +6,7 @@
 #include "support/bare_line.h"
 
 namespace devlink {
-namespace {
+namespace port_line_test {
 
 using Line = support::BareLineOf<sim::Panel>;
 
@@ -27,5 +27,5 @@ TEST(PortLine, APauseEndsWhenAHandlerInItsEventPassRanAPauseOfItsOwn)
     EXPECT_EQ(l.loop.now() - before, std::chrono::milliseconds(300));
 }
 
-}  // namespace
+}  // namespace port_line_test
 }  // namespace devlink

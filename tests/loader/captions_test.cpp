@@ -16,7 +16,7 @@
 #include "platform/cp1251.h"
 
 namespace loader {
-namespace {
+namespace captions_test {
 
 std::string fixture(const std::string& name)
 {
@@ -123,5 +123,5 @@ TEST_F(CaptionsTest, AMissingFileIsAnError)
     }
 }
 
-}  // namespace
+}  // namespace captions_test
 }  // namespace loader

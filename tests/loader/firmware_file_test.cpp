@@ -14,7 +14,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace firmware_file_test {
 
 using support::HostileFile;
 using support::LoaderSession;
@@ -84,5 +84,5 @@ TEST(FirmwareFile, ACaptionFileThatIsNoFileIsPassedOverAndKept)
     }
 }
 
-}  // namespace
+}  // namespace firmware_file_test
 }  // namespace loader

@@ -4,7 +4,7 @@
 #include "loader/upload_plan.h"
 
 namespace loader {
-namespace {
+namespace firmware_test {
 
 TEST(FirmwareHeader, TotalFollowsTheKeyAndTheHighByteWhenLowIsZero)
 {
@@ -171,5 +171,5 @@ TEST(FirmwarePack, RefusesWhatAnUploadCouldNotCarryWhole)
     EXPECT_THROW(packFirmware(platform::Bytes(248 * 130 + 1, 0), Family::RJ, 0, 0), PackError);
 }
 
-}  // namespace
+}  // namespace firmware_test
 }  // namespace loader

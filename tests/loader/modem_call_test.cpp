@@ -10,7 +10,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace modem_call_test {
 
 using namespace std::chrono_literals;
 
@@ -205,5 +205,5 @@ TEST(WindowCall, ACallThatDropsWhileTheQuestionIsOpenEndsTheUploadWithNothingSen
     EXPECT_TRUE(w.button("Cmd_atd").enabled());
 }
 
-}  // namespace
+}  // namespace modem_call_test
 }  // namespace loader

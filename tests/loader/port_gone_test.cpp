@@ -9,7 +9,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace port_gone_test {
 
 using support::LoaderSession;
 
@@ -92,5 +92,5 @@ TEST(ScriptedUploadLog, TellsTheUploadAndItsEndAroundTheBytesInEntriesOfWholeBlo
     EXPECT_EQ(log.str().find("unknown"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace port_gone_test
 }  // namespace loader

@@ -6,7 +6,7 @@
 #include "platform/utf8.h"
 
 namespace loader {
-namespace {
+namespace receive_text_test {
 
 TEST(ReceiveText, AChattyLineKeepsABoundedTailOfTheNewestBytes)
 {
@@ -32,5 +32,5 @@ TEST(ReceiveText, AChattyLineKeepsABoundedTailOfTheNewestBytes)
     EXPECT_EQ(view.text(), "");
 }
 
-}  // namespace
+}  // namespace receive_text_test
 }  // namespace loader

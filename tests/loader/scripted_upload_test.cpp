@@ -8,7 +8,7 @@
 #include "platform/utf8.h"
 
 namespace loader {
-namespace {
+namespace scripted_upload_test {
 
 using support::LoaderSession;
 
@@ -122,5 +122,5 @@ TEST(ScriptedUpload, ForceIsAnOptionOfTheUpload)
     EXPECT_FALSE(parseScriptedArguments({"--port", "/dev/ttyS0", "--upload", "fw.vyq", "--force=yes"}).request);
 }
 
-}  // namespace
+}  // namespace scripted_upload_test
 }  // namespace loader

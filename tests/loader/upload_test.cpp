@@ -6,7 +6,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace upload_test {
 
 using support::LoaderSession;
 using DeviceFamily = sim::BootLoader::Family;
@@ -370,5 +370,5 @@ TEST(Upload, ScriptedTimeLimits)
     }
 }
 
-}  // namespace
+}  // namespace upload_test
 }  // namespace loader

@@ -3,7 +3,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace window_test {
 
 TEST(LoaderWindow, AtStartItShowsNoPlaceholderLinkAndNoLeftoversOfAnUpload)
 {
@@ -18,5 +18,5 @@ TEST(LoaderWindow, AtStartItShowsNoPlaceholderLinkAndNoLeftoversOfAnUpload)
     EXPECT_EQ(s.w.resultLine().caption(), "");
 }
 
-}  // namespace
+}  // namespace window_test
 }  // namespace loader

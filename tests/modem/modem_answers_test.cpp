@@ -5,7 +5,7 @@
 
 #include "modem/modem_answers.h"
 
-namespace {
+namespace modem_answers_test {
 
 using modem::Answer;
 using modem::AnswerReader;
@@ -76,4 +76,4 @@ TEST(ModemAnswers, TheAnswersDoNotDependOnHowTheBytesArrive)
     }
 }
 
-}  // namespace
+}  // namespace modem_answers_test

@@ -8,7 +8,7 @@
 #include "sim/device.h"
 #include "support/bare_line.h"
 
-namespace {
+namespace sequences_test {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -243,4 +243,4 @@ TEST(SmsSequence, MissingLateOrMisleadingAnswersAreReportedAsFailures)
     }
 }
 
-}  // namespace
+}  // namespace sequences_test

@@ -3,7 +3,7 @@
 
 #include "platform/cp1251.h"
 
-namespace {
+namespace cp1251_test {
 
 std::string iconvUtf8(const std::string& bytes)
 {
@@ -54,4 +54,4 @@ TEST(Cp1251, ConvertsBothWaysAndKeepsTheUndefinedByte)
     EXPECT_EQ(platform::cp1251::toUtf8(std::string("\0z", 2)), std::string("\0z", 2));
 }
 
-}  // namespace
+}  // namespace cp1251_test

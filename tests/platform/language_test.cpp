@@ -2,7 +2,7 @@
 
 #include "platform/language.h"
 
-namespace {
+namespace language_test {
 
 using platform::Language;
 
@@ -30,4 +30,4 @@ TEST(Language, CodesOfTheCommandLineGoBothWays)
         EXPECT_FALSE(platform::languageOfCode(refused).has_value()) << refused;
 }
 
-}  // namespace
+}  // namespace language_test

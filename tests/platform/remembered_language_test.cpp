@@ -7,7 +7,7 @@
 #include "platform/remembered_language.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace remembered_language_test {
 
 using platform::Language;
 
@@ -121,4 +121,4 @@ TEST(RememberedLanguage, TheSettingsFileIsInTheUsersConfigFolder)
             << (c.xdgConfigHome ? c.xdgConfigHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
 }
 
-}  // namespace
+}  // namespace remembered_language_test

@@ -5,7 +5,7 @@
 
 #include "platform/say.h"
 
-namespace {
+namespace say_test {
 
 struct Filling {
     const char* name;
@@ -68,4 +68,4 @@ TEST(Say, SpeaksThroughTheChosenTranslationAndRussianOtherwise)
     EXPECT_EQ(platform::shownInWindow("Form1", "Отбой"), "Отбой");
 }
 
-}  // namespace
+}  // namespace say_test

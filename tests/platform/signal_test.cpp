@@ -6,7 +6,7 @@
 
 #include "platform/signal.h"
 
-namespace {
+namespace signal_test {
 
 using platform::Signal;
 using platform::Subscription;
@@ -122,4 +122,4 @@ TEST(Signal, SubscribersAnswerThroughAReferenceArgument)
     EXPECT_TRUE(q.heldBack);
 }
 
-}  // namespace
+}  // namespace signal_test

@@ -2,7 +2,7 @@
 
 #include "platform/virtual_event_loop.h"
 
-namespace {
+namespace virtual_event_loop_test {
 
 using platform::VirtualEventLoop;
 using Millis = std::chrono::milliseconds;
@@ -70,4 +70,4 @@ TEST(VirtualEventLoop, ProcessEventsRunsOnlyWhatIsDueNow)
     EXPECT_EQ(loop.now(), Millis(0));
 }
 
-}  // namespace
+}  // namespace virtual_event_loop_test

@@ -12,7 +12,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace batch_language_test {
 
 void writeFile(const std::string& path, const std::string& bytes)
 {
@@ -73,4 +73,4 @@ TEST(BatchLanguage, APersonReadsTheLanguageAskedAndAScriptTheSameLines)
     }
 }
 
-}  // namespace
+}  // namespace batch_language_test

@@ -7,7 +7,7 @@
 #include "loader/scripted_upload.h"
 #include "platform/command_line.h"
 
-namespace {
+namespace command_line_test {
 
 using platform::CommandLine;
 using platform::OptionSpec;
@@ -192,4 +192,4 @@ TEST(CommandLine, WindowCommandLinesStartTheWindow)
     EXPECT_EQ(upload.request->file, "fw.vyq");
 }
 
-}  // namespace
+}  // namespace command_line_test

@@ -12,7 +12,7 @@
 #include "programs/run_program.h"
 #include "sim/simulator_options.h"
 
-namespace {
+namespace help_and_manual_test {
 
 struct Program {
     const char* name;
@@ -166,4 +166,4 @@ TEST(ProgramHelp, HelpSpeaksTheLanguageOfLangOrOfTheLocale)
     std::filesystem::remove_all(fresh);
 }
 
-}  // namespace
+}  // namespace help_and_manual_test

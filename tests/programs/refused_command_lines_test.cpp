@@ -8,7 +8,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace refused_command_lines_test {
 
 // A port that cannot be opened: a program that reached it would end with
 // its port status (3), not the usage status.
@@ -135,4 +135,4 @@ TEST(ProgramFailures, EndBothProgramsWithTheSameStatus)
     }
 }
 
-}  // namespace
+}  // namespace refused_command_lines_test

@@ -10,7 +10,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace write_ts_test {
 
 std::string contentsOf(const std::string& path)
 {
@@ -61,4 +61,4 @@ TEST(WriteTs, AFileThatIsNoTranslationEndsWithTheFileStatus)
     EXPECT_EQ(contentsOf("broken_uk.ts"), "<TS><context>");
 }
 
-}  // namespace
+}  // namespace write_ts_test

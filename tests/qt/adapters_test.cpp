@@ -17,7 +17,7 @@
 #include "qt_app.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace adapters_test {
 
 TEST(QtHostFilter, TurnsThePipeFormIntoQtFilters)
 {
@@ -227,4 +227,4 @@ TEST(QtSerialPortLine, CarriesBytesBothWays)
     ::close(master);
 }
 
-}  // namespace
+}  // namespace adapters_test

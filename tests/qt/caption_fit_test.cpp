@@ -30,7 +30,7 @@
 #include "support/editor_window.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace caption_fit_test {
 
 // The smallest font the window tables give (7 points of the design font,
 // 6.36 points of the font the view draws with) at 96 dots per inch.
@@ -302,4 +302,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, CaptionFitIn,
                                            platform::Language::English),
                          [](const auto& info) { return std::string(platform::languageCode(info.param)); });
 
-}  // namespace
+}  // namespace caption_fit_test

@@ -14,7 +14,7 @@
 #include "program_speaks.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace configurator_sentences_test {
 
 using platform::Language;
 
@@ -180,4 +180,4 @@ TEST(ConfiguratorSaysAgain, TheThresholdTextsFollowALanguageChosenInTheOpenWindo
 INSTANTIATE_TEST_SUITE_P(Languages, ConfiguratorSays, ::testing::ValuesIn(expectations),
                          [](const auto& info) { return std::string(platform::languageCode(info.param.language)); });
 
-}  // namespace
+}  // namespace configurator_sentences_test

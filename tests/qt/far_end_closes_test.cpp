@@ -37,7 +37,7 @@
 #include "support/editor_window.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace far_end_closes_test {
 
 using Clock = std::chrono::steady_clock;
 
@@ -257,4 +257,4 @@ TEST(FarEndCloses, TheWindowSaysTheLinkIsLostAndConnectsAgain)
         EXPECT_EQ(m.icon, platform::MessageIcon::Information) << m.text;
 }
 
-}  // namespace
+}  // namespace far_end_closes_test

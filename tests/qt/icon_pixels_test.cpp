@@ -5,7 +5,7 @@
 
 #include "qt/icon_pixels.h"
 
-namespace {
+namespace icon_pixels_test {
 
 // A picture with see-through and half see-through pixels, as icons have.
 QImage icon(int width, int height)
@@ -53,4 +53,4 @@ TEST(IconPixels, BytesThatHoldNoPictureGiveNone)
         EXPECT_TRUE(qt::iconPicture(c.bytes).isNull()) << c.what;
 }
 
-}  // namespace
+}  // namespace icon_pixels_test

@@ -29,7 +29,7 @@
 #include "support/editor_window.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace language_selector_test {
 
 using platform::Language;
 
@@ -269,4 +269,4 @@ TEST_F(LanguageChosenInTheWindow, AChoiceThatCannotBeKeptHoldsForThisRunAndSaysS
     EXPECT_FALSE(platform::RememberedLanguage(settingsFile()).language());
 }
 
-}  // namespace
+}  // namespace language_selector_test

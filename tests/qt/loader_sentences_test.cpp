@@ -14,7 +14,7 @@
 #include "program_speaks.h"
 #include "support/loader_session.h"
 
-namespace {
+namespace loader_sentences_test {
 
 using platform::Language;
 using support::LoaderSession;
@@ -108,4 +108,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, LoaderSays, ::testing::ValuesIn(expectations
     return std::string(platform::languageCode(info.param.language));
 });
 
-}  // namespace
+}  // namespace loader_sentences_test

@@ -8,7 +8,7 @@
 #include "qt/page_output.h"
 #include "qt_app.h"
 
-namespace {
+namespace page_output_test {
 
 TEST(PageOutput, APageBecomesAPdfDocumentAndAFolderThatIsNoneIsAnError)
 {
@@ -27,4 +27,4 @@ TEST(PageOutput, APageBecomesAPdfDocumentAndAFolderThatIsNoneIsAnError)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(inNoFolder)));
 }
 
-}  // namespace
+}  // namespace page_output_test

@@ -14,7 +14,7 @@
 #include "platform/language.h"
 #include "qt_app.h"
 
-namespace {
+namespace phrases_test {
 
 using platform::Language;
 
@@ -86,4 +86,4 @@ TEST_P(EverySentence, IsTranslatedWithItsPlaces)
 INSTANTIATE_TEST_SUITE_P(Languages, EverySentence, ::testing::Values(Language::Ukrainian, Language::English),
                          [](const auto& info) { return std::string(platform::languageCode(info.param)); });
 
-}  // namespace
+}  // namespace phrases_test

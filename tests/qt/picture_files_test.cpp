@@ -9,7 +9,7 @@
 #include "qt_app.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace picture_files_test {
 
 QImage opaque(int width, int height, Qt::GlobalColor color)
 {
@@ -95,4 +95,4 @@ TEST_F(PictureFiles, WhatDoesNotDecodeIsNoPicture)
     EXPECT_TRUE(samePixels(qt::picture("later.png"), opaque(8, 8, Qt::blue)));
 }
 
-}  // namespace
+}  // namespace picture_files_test

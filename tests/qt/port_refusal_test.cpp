@@ -9,7 +9,7 @@
 #include "qt/qt_serial_port.h"
 #include "qt_app.h"
 
-namespace {
+namespace port_refusal_test {
 
 using platform::DeviceAccess;
 using platform::PortRefusal;
@@ -117,4 +117,4 @@ TEST(PortRefusal, ASecondOpeningOfOnePortIsBusy)
     ::close(master);
 }
 
-}  // namespace
+}  // namespace port_refusal_test

@@ -15,7 +15,7 @@
 #include "qt/russian_toolkit.h"
 #include "qt_app.h"
 
-namespace {
+namespace russian_toolkit_test {
 
 // The toolkit's texts a user meets in the standard dialogs, each with
 // where it was found.
@@ -72,4 +72,4 @@ TEST(RussianToolkit, TheStandardDialogsSpeakRussian)
         << types.type(QFileInfo(junk.fileName())).toStdString();
 }
 
-}  // namespace
+}  // namespace russian_toolkit_test

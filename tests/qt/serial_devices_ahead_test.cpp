@@ -6,7 +6,7 @@
 
 #include "qt/serial_devices_ahead.h"
 
-namespace {
+namespace serial_devices_ahead_test {
 
 using platform::SerialDevice;
 using Devices = std::vector<SerialDevice>;
@@ -90,4 +90,4 @@ TEST(SerialDevicesAhead, ALookupAheadNobodyAskedForIsWaitedForAtTheEnd)
     releaser.get();
 }
 
-}  // namespace
+}  // namespace serial_devices_ahead_test

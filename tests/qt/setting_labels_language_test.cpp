@@ -13,7 +13,7 @@
 #include "program_speaks.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace setting_labels_language_test {
 
 using platform::Language;
 
@@ -57,4 +57,4 @@ TEST_P(SettingLabelsIn, EverySettingIsNamedInTheLanguage)
 INSTANTIATE_TEST_SUITE_P(Languages, SettingLabelsIn, ::testing::Values(Language::Ukrainian, Language::English),
                          [](const auto& info) { return std::string(platform::languageCode(info.param)); });
 
-}  // namespace
+}  // namespace setting_labels_language_test

@@ -6,7 +6,7 @@
 #include "qt/summary_dialog.h"
 #include "qt_app.h"
 
-namespace {
+namespace summary_dialog_test {
 
 TEST(SummaryDialog, ShowsThePageReadOnlyAndSavesThroughTheCommandItIsGiven)
 {
@@ -22,4 +22,4 @@ TEST(SummaryDialog, ShowsThePageReadOnlyAndSavesThroughTheCommandItIsGiven)
     EXPECT_EQ(saves, 1);
 }
 
-}  // namespace
+}  // namespace summary_dialog_test

@@ -12,7 +12,7 @@
 #include "program_speaks.h"
 #include "summary/summary.h"
 
-namespace {
+namespace summary_language_test {
 
 using platform::Language;
 
@@ -188,4 +188,4 @@ INSTANTIATE_TEST_SUITE_P(Languages, SummaryIn,
                                                         "The panel's settings in plain words", {}}),
                          [](const auto& info) { return info.index == 0 ? "Ukrainian" : "English"; });
 
-}  // namespace
+}  // namespace summary_language_test

@@ -5,7 +5,7 @@
 #include "qt/text_fit.h"
 #include "qt_app.h"
 
-namespace {
+namespace text_fit_test {
 
 QFont dejaVu(double points)
 {
@@ -43,4 +43,4 @@ TEST(TextFit, AnAnswerServesOnlyItsOwnTextFontAndRoom)
     EXPECT_FALSE(qt::fitsWhole(caption, large, room, false));
 }
 
-}  // namespace
+}  // namespace text_fit_test

@@ -16,7 +16,7 @@
 #include "program_speaks.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace translations_test {
 
 using platform::Language;
 
@@ -113,4 +113,4 @@ TEST_F(CaptionFileInUkrainian, ACaptionTheUserChangedShowsAsHeWroteItAndTheOther
     EXPECT_EQ(files::captionFileText(p.w), captionFileWith("Form1.Cmd_atd.Caption", "Дзвонить!"));
 }
 
-}  // namespace
+}  // namespace translations_test

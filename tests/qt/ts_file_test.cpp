@@ -8,7 +8,7 @@
 #include "qt_app.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace ts_file_test {
 
 std::string contentsOf(const char* path)
 {
@@ -108,4 +108,4 @@ TEST(TsFile, AFileThatIsNoTranslationIsRefusedAndLeftAlone)
     EXPECT_EQ(contentsOf("bad_uk.ts"), "<TS><context><name>Form1</name><message>");
 }
 
-}  // namespace
+}  // namespace ts_file_test

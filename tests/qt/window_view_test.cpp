@@ -21,7 +21,7 @@
 #include "qt/window_view.h"
 #include "qt_app.h"
 
-namespace {
+namespace window_view_test {
 
 // A small window: a tab control with two pages and a few controls on and
 // off the pages.
@@ -720,4 +720,4 @@ TEST_F(WindowViewTest, AModelOutlivingItsViewNotifiesNobody)
     EXPECT_EQ(widget<QLineEdit>("Text_a")->text(), "снова");
 }
 
-}  // namespace
+}  // namespace window_view_test

@@ -17,7 +17,7 @@
 #include "program_speaks.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace write_sentences_test {
 
 using platform::Language;
 
@@ -105,4 +105,4 @@ TEST_P(WriteSays, TheChangeTheQuestionTheCheckAndTheBackup)
 INSTANTIATE_TEST_SUITE_P(Languages, WriteSays, ::testing::ValuesIn(expectations),
                          [](const auto& info) { return std::string(platform::languageCode(info.param.language)); });
 
-}  // namespace
+}  // namespace write_sentences_test

@@ -11,7 +11,7 @@
 #include "sim/simulated_port.h"
 
 namespace sim {
-namespace {
+namespace boot_loader_test {
 
 using platform::Bytes;
 using Family = BootLoader::Family;
@@ -177,5 +177,5 @@ TEST(BootLoader, SavesItsFlashMemoryToAFile)
     EXPECT_FALSE(line.device.saveFlash("/nonexistent-folder/flash.bin"));
 }
 
-}  // namespace
+}  // namespace boot_loader_test
 }  // namespace sim

@@ -8,7 +8,7 @@
 #include "command_bytes.h"
 
 namespace sim {
-namespace {
+namespace command_parser_test {
 
 using platform::Bytes;
 using Kind = Command::Kind;
@@ -159,5 +159,5 @@ TEST(CommandParser, ResetForgetsAPartCommand)
     EXPECT_EQ(commands[0].kind, Kind::Poll);
 }
 
-}  // namespace
+}  // namespace command_parser_test
 }  // namespace sim

@@ -12,7 +12,7 @@
 #include "command_bytes.h"
 
 namespace sim {
-namespace {
+namespace modem_test {
 
 using namespace std::chrono_literals;
 
@@ -232,5 +232,5 @@ TEST(SimModem, SmsFaultsAndTextEntry)
     }
 }
 
-}  // namespace
+}  // namespace modem_test
 }  // namespace sim

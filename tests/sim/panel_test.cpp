@@ -13,7 +13,7 @@
 #include "command_bytes.h"
 
 namespace sim {
-namespace {
+namespace panel_test {
 
 using platform::Bytes;
 using std::chrono::milliseconds;
@@ -469,5 +469,5 @@ TEST(PanelLifetime, APanelGoneWithAnswersPendingSendsNothingMore)
     }
 }
 
-}  // namespace
+}  // namespace panel_test
 }  // namespace sim

@@ -15,7 +15,7 @@
 #include "sim/pseudo_terminal.h"
 
 namespace sim {
-namespace {
+namespace realtime_test {
 
 using platform::Bytes;
 using std::chrono::milliseconds;
@@ -94,5 +94,5 @@ TEST(PseudoTerminal, PanelAnswersAProgramThatOpensTheDevicePath)
     ::close(port);
 }
 
-}  // namespace
+}  // namespace realtime_test
 }  // namespace sim

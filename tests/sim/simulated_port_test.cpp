@@ -9,7 +9,7 @@
 #include "platform/virtual_event_loop.h"
 
 namespace sim {
-namespace {
+namespace simulated_port_test {
 
 using platform::Bytes;
 using std::chrono::milliseconds;
@@ -243,5 +243,5 @@ TEST(SimulatedPortLifetime, BytesInFlightWhenThePortIsGoneAreDropped)
     EXPECT_LT(device.allReceived().size(), 50u);
 }
 
-}  // namespace
+}  // namespace simulated_port_test
 }  // namespace sim

@@ -13,7 +13,7 @@
 #include "platform/virtual_event_loop.h"
 #include "summary/summary.h"
 
-namespace {
+namespace summary_test {
 
 using image::SettingValues;
 
@@ -354,4 +354,4 @@ TEST(Summary, TextAndHtmlCarryEveryWarningAndSentenceEscaped)
     EXPECT_NE(summary::toHtml(warned).find("<li>Код SMS-команд не задан"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace summary_test

@@ -4,7 +4,7 @@
 #include "platform/virtual_event_loop.h"
 #include "ui/window.h"
 
-namespace {
+namespace controls_test {
 
 ui::ControlRow design(ui::Kind kind, const std::string& name)
 {
@@ -168,4 +168,4 @@ TEST(Window, FindsControlsByNameAndKind)
     EXPECT_EQ(window.find("nothing"), nullptr);
 }
 
-}  // namespace
+}  // namespace controls_test

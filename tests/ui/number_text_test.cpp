@@ -3,7 +3,7 @@
 #include "ui/number_text.h"
 #include "platform/error.h"
 
-namespace {
+namespace number_text_test {
 
 TEST(NumberText, ConvertsAsTheToolkitDoes)
 {
@@ -28,4 +28,4 @@ TEST(NumberText, ConvertsAsTheToolkitDoes)
     }
 }
 
-}  // namespace
+}  // namespace number_text_test

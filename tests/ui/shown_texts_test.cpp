@@ -5,7 +5,7 @@
 #include "ui/shown_texts.h"
 #include "ui/window.h"
 
-namespace {
+namespace shown_texts_test {
 
 ui::ControlRow row(ui::Kind kind, const std::string& name, const std::string& caption = "",
                    const std::string& toolTip = "")
@@ -58,4 +58,4 @@ TEST(ShownTexts, CaptionsEntriesCellsAndTooltipsButNotTheUsersOwnTexts)
                                                      "Имя входа", "Справка", "выберите", "короткий", "Хозяин"}));
 }
 
-}  // namespace
+}  // namespace shown_texts_test

@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace backups_test {
 
 namespace fs = std::filesystem;
 using app::BackupFolder;
@@ -127,4 +127,4 @@ TEST(BackupFolder, LivesInTheUsersDataFolder)
         ::unsetenv("HOME");
 }
 
-}  // namespace
+}  // namespace backups_test

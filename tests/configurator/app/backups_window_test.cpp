@@ -9,7 +9,7 @@
 #include "configurator/files/config_writer.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace backups_window_test {
 
 using support::PanelSession;
 
@@ -107,4 +107,4 @@ TEST(BackupsWindow, ALoadDeclinedChangesNothingAndTheFolderOpensInTheHost)
     EXPECT_EQ(s.host.urls[0], "file://" + s.folder.backupFolder().string());
 }
 
-}  // namespace
+}  // namespace backups_window_test

@@ -7,7 +7,7 @@
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 
-namespace {
+namespace batch_mode_test {
 
 using app::BatchRequest;
 using files_test::readBytes;
@@ -287,4 +287,4 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
     EXPECT_EQ(parsed.request->file, "a.cfq");
 }
 
-}  // namespace
+}  // namespace batch_mode_test

@@ -8,7 +8,7 @@
 #include "configurator/files/files_fixture.h"
 #include "panel_bench.h"
 
-namespace {
+namespace batch_safety_test {
 
 namespace fs = std::filesystem;
 using app::BatchRequest;
@@ -305,9 +305,9 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
     EXPECT_TRUE(app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--dry-run"}).request->dryRun);
 }
 
-}  // namespace
+}  // namespace batch_safety_test
 
-namespace {
+namespace batch_safety_test {
 
 TEST_F(BatchSafetyTest, ADryRunListsWhatTheWriteWouldChangeAndSendsNoWrite)
 {
@@ -329,4 +329,4 @@ TEST_F(BatchSafetyTest, ADryRunListsWhatTheWriteWouldChangeAndSendsNoWrite)
     EXPECT_FALSE(fs::exists(folder.backupFolder()) && !fs::is_empty(folder.backupFolder()));
 }
 
-}  // namespace
+}  // namespace batch_safety_test

@@ -9,7 +9,7 @@
 #include "fixtures_dir.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace change_marks_test {
 
 using support::PanelSession;
 
@@ -199,4 +199,4 @@ TEST(ChangeMarks, TheListTellsEachChangeByItsLabelOrThatNothingChanged)
         << s.host.messages[1].text;
 }
 
-}  // namespace
+}  // namespace change_marks_test

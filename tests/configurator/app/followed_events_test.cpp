@@ -12,7 +12,7 @@
 #include "image/image_fixture.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace followed_events_test {
 
 using editor::ReadApplied;
 using editor::ReadCause;
@@ -154,4 +154,4 @@ TEST(FollowedEvents, AWriteThatStoppedHalfWayIsNotReadBack)
     EXPECT_FALSE(answer.readBack);
 }
 
-}  // namespace
+}  // namespace followed_events_test

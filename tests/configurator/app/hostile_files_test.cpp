@@ -15,7 +15,7 @@
 #include "platform/cp1251.h"
 #include "ui/picture.h"
 
-namespace {
+namespace hostile_files_test {
 
 using files_test::FilesTest;
 using files_test::readBytes;
@@ -361,9 +361,9 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
         << out.str();
 }
 
-}  // namespace
+}  // namespace hostile_files_test
 
-namespace {
+namespace hostile_files_test {
 
 // The caption file and the logo are read at every start: one that is no
 // file of its kind is named in the start-up's message and left as it is.
@@ -393,4 +393,4 @@ TEST(StartUpFiles, ACaptionFileOrLogoThatIsNoFileIsNamedAndKept)
         }
 }
 
-}  // namespace
+}  // namespace hostile_files_test

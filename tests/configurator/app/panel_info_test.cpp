@@ -4,7 +4,7 @@
 
 #include "configurator/app/panel_info.h"
 
-namespace {
+namespace panel_info_test {
 
 TEST(PanelInfo, ClockOffsetCountsAcrossDaysMonthsAndYears)
 {
@@ -48,4 +48,4 @@ TEST(PanelInfo, ChecksumIsTheCommonCrc32)
     EXPECT_EQ(app::crc32(nullptr, 0), 0u);
 }
 
-}  // namespace
+}  // namespace panel_info_test

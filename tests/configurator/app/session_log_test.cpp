@@ -16,7 +16,7 @@
 #include "support/editor_window.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace session_log_test {
 
 using platform::Bytes;
 using platform::bytesOf;
@@ -417,4 +417,4 @@ TEST(SessionLog, FileIsAppendedToAndComplete)
     }
 }
 
-}  // namespace
+}  // namespace session_log_test

@@ -5,7 +5,7 @@
 #include "panel_bench.h"
 #include "platform/error.h"
 
-namespace {
+namespace summary_batch_test {
 
 using app::BatchRequest;
 using files_test::readBytes;
@@ -145,4 +145,4 @@ TEST(SummaryArguments, TellOneFileOrThePanel)
     }
 }
 
-}  // namespace
+}  // namespace summary_batch_test

@@ -7,7 +7,7 @@
 #include "platform/error.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace summary_window_test {
 
 bool tells(const summary::Document& d, const std::string& heading, const std::string& sentence)
 {
@@ -103,4 +103,4 @@ TEST_F(SummaryWindowTest, SavePdfAsksForTheFileAndTellsAFailure)
     }
 }
 
-}  // namespace
+}  // namespace summary_window_test

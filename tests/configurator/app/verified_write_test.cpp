@@ -8,7 +8,7 @@
 #include "image/codes.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace verified_write_test {
 
 namespace fs = std::filesystem;
 using support::PanelSession;
@@ -139,4 +139,4 @@ TEST(VerifiedWrite, AReadBackThatNeverCameIsNotTakenForTheUsersNextRead)
     EXPECT_EQ(settingValue(s.w, "Form1.Text_len_beep.Text"), "90");
 }
 
-}  // namespace
+}  // namespace verified_write_test

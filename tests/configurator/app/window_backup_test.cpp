@@ -9,7 +9,7 @@
 #include "platform/error.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace window_backup_test {
 
 namespace fs = std::filesystem;
 using platform::MessageAnswer;
@@ -209,4 +209,4 @@ TEST_F(WindowSafetyTest, SettingsThatCannotBeKeptAreNotReplaced)
     EXPECT_EQ(support::settingValue(s.w, "Form1.Text_len_beep.Text"), "60");
 }
 
-}  // namespace
+}  // namespace window_backup_test

@@ -10,7 +10,7 @@
 #include "configurator/editor/setting_labels.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace write_preview_test {
 
 using support::PanelSession;
 
@@ -106,4 +106,4 @@ TEST(WritePreview, AnsweredYesTheWriteGoesOutAndTheMarksClearOnceVerified)
     EXPECT_TRUE(s.app.changeMarks().changesToPanel().empty());
 }
 
-}  // namespace
+}  // namespace write_preview_test

@@ -2,7 +2,7 @@
 
 #include "editor_fixture.h"
 
-namespace {
+namespace catalogue_test {
 
 using editor::catalogue;
 using editor::Setting;
@@ -146,4 +146,4 @@ TEST(Values, EachKindReadsAsTheFileWritesIt)
     EXPECT_EQ(e.value("SMS_q_Tds"), "v");
 }
 
-}  // namespace
+}  // namespace catalogue_test

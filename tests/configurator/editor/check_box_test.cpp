@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-namespace {
+namespace check_box_test {
 
 using editor_test::StartedEditor;
 
@@ -71,4 +71,4 @@ TEST_F(StartedEditor, TheBusyAndFullCycleBoxesRetitleEachOther)
     EXPECT_EQ(tip.substr(tip.size() - pause.size()), pause);
 }
 
-}  // namespace
+}  // namespace check_box_test

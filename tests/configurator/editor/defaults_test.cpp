@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-namespace {
+namespace defaults_test {
 
 using editor::catalogue;
 using editor::Setting;
@@ -170,4 +170,4 @@ TEST(FactoryLabels, LowBatteryLabelUsesTheRegionalDecimalSeparator)
     EXPECT_EQ(e.w.label("Label_low_batt").caption(), "ниже +11,0V");
 }
 
-}  // namespace
+}  // namespace defaults_test

@@ -9,7 +9,7 @@
 #include "loader/loader_controls.h"
 #include "support/control_handles.h"
 
-namespace {
+namespace form1_controls_test {
 
 using support::DeclaredControl;
 using ::testing::ElementsAre;
@@ -59,4 +59,4 @@ TEST(ControlHandles, AFamilyNamesItsMembersAndRefusesANumberOutsideIt)
     EXPECT_THROW(form1::phoneN(-1), std::out_of_range);
 }
 
-}  // namespace
+}  // namespace form1_controls_test

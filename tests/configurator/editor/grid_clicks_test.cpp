@@ -2,7 +2,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace grid_clicks_test {
 
 TEST(ToggleGrids, ClickMarksAndSecondClickUnmarks)
 {
@@ -96,5 +96,5 @@ TEST(OwnerCall, RemovingArmByCallClearsThatOwnersCallbackRows)
     EXPECT_EQ(g.marks("MSFlexGrid_call_to_owner"), remaining);
 }
 
-}  // namespace
+}  // namespace grid_clicks_test
 }  // namespace grids_test

@@ -5,7 +5,7 @@
 #include "support/grid_shapes.h"
 
 namespace grids_test {
-namespace {
+namespace grid_layouts_test {
 
 TEST(GridLayouts, WindowGridsHaveTheSizesTheirLayoutsFill)
 {
@@ -124,5 +124,5 @@ TEST(GridLayouts, SettingsCellsOfOwnerGridsStartEmpty)
     }
 }
 
-}  // namespace
+}  // namespace grid_layouts_test
 }  // namespace grids_test

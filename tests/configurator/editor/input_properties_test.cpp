@@ -4,7 +4,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace input_properties_test {
 
 // The enabling that the marks drive.
 struct Enabling {
@@ -124,5 +124,5 @@ TEST(InputProperties, EveryClickRedrawsTheDiagram)
     EXPECT_EQ(g.w.picture("Picture_z2").picture(), empty);
 }
 
-}  // namespace
+}  // namespace input_properties_test
 }  // namespace grids_test

@@ -3,7 +3,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace mark_masks_test {
 
 TEST(MarkMasks, EveryBitIsASettingsCellOfItsGrid)
 {
@@ -47,5 +47,5 @@ TEST(MarkMasks, BitZeroIsTheFirstOwnerInputOrOutputOfEachGridShape)
     }
 }
 
-}  // namespace
+}  // namespace mark_masks_test
 }  // namespace grids_test

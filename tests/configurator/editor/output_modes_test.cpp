@@ -3,7 +3,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace output_modes_test {
 
 TEST(OutputModeLists, HoldTheSixteenModesWithModeZeroSelected)
 {
@@ -137,5 +137,5 @@ TEST(OutputModeReaction, LeavingTheInputDrivenModesClearsOnlyThatOutputsRow)
     EXPECT_EQ(g.marks("MSFlexGrid_inputs_to_out"), row(2, {1}));
 }
 
-}  // namespace
+}  // namespace output_modes_test
 }  // namespace grids_test

@@ -2,7 +2,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace refresh_test {
 
 struct AllCheckCase {
     const char* name;
@@ -116,5 +116,5 @@ TEST(CsdInputGrid, NamesDescriptionsAndCallSwitchedOutputs)
     EXPECT_EQ(status.cell(9, 1), g.w.list("Combo_out1").item(3));
 }
 
-}  // namespace
+}  // namespace refresh_test
 }  // namespace grids_test

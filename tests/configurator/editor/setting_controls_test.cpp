@@ -3,7 +3,7 @@
 #include "editor_fixture.h"
 #include "platform/error.h"
 
-namespace {
+namespace setting_controls_test {
 
 using editor::Setting;
 using editor::ValueKind;
@@ -184,4 +184,4 @@ TEST(MaskDecomposition, FollowsTheFileFormatsArithmetic)
     }
 }
 
-}  // namespace
+}  // namespace setting_controls_test

@@ -4,7 +4,7 @@
 #include "configurator/editor/setting_labels.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace setting_labels_test {
 
 std::string labelOf(const editor::MainWindow& w, const std::string& key)
 {
@@ -57,4 +57,4 @@ TEST(SettingLabels, FollowRenamedCaptions)
     EXPECT_EQ(labelOf(e.w, "Form1.Text_len_beep.Text"), e.w.tabs().caption(1) + " / siren, s");
 }
 
-}  // namespace
+}  // namespace setting_labels_test

@@ -6,7 +6,7 @@
 #include "platform/error.h"
 #include "support/stand_ins.h"
 
-namespace {
+namespace start_up_test {
 
 using support::Program;
 using editor_test::StartedEditor;
@@ -204,9 +204,9 @@ TEST(StartUp, AnErrorReadingTheCaptionsIsShownTooAndLeavesTheDefaults)
     EXPECT_EQ(e.w.list("Combo_out3").listIndex(), 5);
 }
 
-}  // namespace
+}  // namespace start_up_test
 
-namespace {
+namespace start_up_test {
 
 using support::Program;
 using support::WorkFolder;
@@ -281,4 +281,4 @@ TEST(StartUp, PendingEventsRunAfterThePinTableAndAfterTheTypeLists)
     EXPECT_EQ(passes[1].output1Mode, 0);
 }
 
-}  // namespace
+}  // namespace start_up_test

@@ -1,7 +1,7 @@
 #include "configurator/editor/validation.h"
 #include "editor_fixture.h"
 
-namespace {
+namespace validation_test {
 
 using editor_test::StartedEditor;
 
@@ -284,4 +284,4 @@ TEST_F(StartedEditor, TheThermostatSetPointIsNamedInTheTooltipsOfThermostatOutpu
               "Выход включает свой активный уровень при внешней температуре T меньше - и выключает его при Т больше -");
 }
 
-}  // namespace
+}  // namespace validation_test

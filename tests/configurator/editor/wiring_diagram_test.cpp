@@ -2,7 +2,7 @@
 #include "grids_fixture.h"
 
 namespace grids_test {
-namespace {
+namespace wiring_diagram_test {
 
 class WiringDiagram : public ::testing::Test {
 protected:
@@ -160,5 +160,5 @@ TEST(BoardLayout, BoardQnCountsFromTheTopAndBackToQRestoresTheDesign)
     EXPECT_EQ(viewOf(g), design);
 }
 
-}  // namespace
+}  // namespace wiring_diagram_test
 }  // namespace grids_test

@@ -8,7 +8,7 @@
 #include "platform/cp1251.h"
 #include "files_fixture.h"
 
-namespace {
+namespace caption_file_test {
 
 using files_test::FilesTest;
 using files_test::fixture;
@@ -191,4 +191,4 @@ TEST(CaptionEntries, AreTheEightyFiveKeysOfTheFile)
     EXPECT_EQ(entries.back().key, "Form1.MSFlexGrid_dtmf_oxr.Row = 2");
 }
 
-}  // namespace
+}  // namespace caption_file_test

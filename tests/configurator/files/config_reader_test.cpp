@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace {
+namespace config_reader_test {
 
 using files_test::FilesTest;
 using Settings = std::map<std::string, std::string>;
@@ -325,4 +325,4 @@ TEST(FileText, IsUtf8OnlyWhenTheBytesAreWellFormedUtf8)
         EXPECT_EQ(files::textOfFile(c.bytes), c.text) << c.name;
 }
 
-}  // namespace
+}  // namespace config_reader_test

@@ -4,7 +4,7 @@
 #include "configurator/files/config_writer.h"
 #include "files_fixture.h"
 
-namespace {
+namespace config_writer_test {
 
 using files_test::FilesTest;
 using files_test::readBytes;
@@ -211,4 +211,4 @@ TEST_F(FilesTest, MarkMasksCountOnlyExactMarks)
     EXPECT_NE(bytes.find("Form1.MSFlexGrid_z_o.Row = 3\t0\r\n"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace config_writer_test

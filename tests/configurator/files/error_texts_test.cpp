@@ -12,7 +12,7 @@
 #include "ui/grid.h"
 #include "ui/list.h"
 
-namespace {
+namespace error_texts_test {
 
 // The errors a user meets in message boxes carry Russian descriptions with
 // the numbers of the error table.
@@ -81,4 +81,4 @@ TEST(ConfigExtension, IsAddedOnlyToANameWithoutOne)
         EXPECT_EQ(files::withConfigExtension(c.typed), c.saved) << c.typed;
 }
 
-}  // namespace
+}  // namespace error_texts_test

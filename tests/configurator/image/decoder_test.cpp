@@ -5,7 +5,7 @@
 #include "support/editor_window.h"
 #include "platform/error.h"
 
-namespace {
+namespace decoder_test {
 
 using image_test::DumpBuilder;
 using support::EditorWindow;
@@ -390,4 +390,4 @@ TEST_F(Decoder, TextWithoutTerminatorInItsFieldRunsOnToTheNextOne)
     EXPECT_EQ(value("Form1.Text_ip.Text"), std::string(24, '1') + "2");
 }
 
-}  // namespace
+}  // namespace decoder_test

@@ -8,7 +8,7 @@
 #include "support/editor_window.h"
 #include "platform/error.h"
 
-namespace {
+namespace encoder_test {
 
 using image_test::DumpBuilder;
 using support::EditorWindow;
@@ -189,4 +189,4 @@ TEST(Encoder, ImageReadBackGivesTheSameWindow)
         EXPECT_EQ(actual[key], value) << key;
 }
 
-}  // namespace
+}  // namespace encoder_test

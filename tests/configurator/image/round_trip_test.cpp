@@ -6,7 +6,7 @@
 #include "image/image_fixture.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace round_trip_test {
 
 using support::PanelSession;
 using namespace std::chrono_literals;
@@ -185,4 +185,4 @@ TEST(RoundTrip, ReadAndWriteDurationsInVirtualTime)
     }
 }
 
-}  // namespace
+}  // namespace round_trip_test

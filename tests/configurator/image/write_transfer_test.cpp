@@ -5,7 +5,7 @@
 #include "image/image_fixture.h"
 #include "support/editor_window.h"
 
-namespace {
+namespace write_transfer_test {
 
 using support::EditorWindow;
 
@@ -100,4 +100,4 @@ TEST_F(WriteTransfer, RefusedValueSendsNothingAndSaysWhich)
     EXPECT_EQ(e.w.label("Label_ok").caption(), "");
 }
 
-}  // namespace
+}  // namespace write_transfer_test

@@ -11,7 +11,7 @@
 #include "support/panel_session.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace damaged_answer_test {
 
 using platform::Bytes;
 using platform::bytesOf;
@@ -159,4 +159,4 @@ TEST(DamagedAnswer, EndsABatchRunWithTheChecksumCodeAndTheSentence)
     }
 }
 
-}  // namespace
+}  // namespace damaged_answer_test

@@ -4,7 +4,7 @@
 #include "configurator/link/port_status.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace link_loss_test {
 
 using support::PanelSession;
 
@@ -204,4 +204,4 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
     }
 }
 
-}  // namespace
+}  // namespace link_loss_test

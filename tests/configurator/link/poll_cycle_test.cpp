@@ -4,7 +4,7 @@
 #include "link/hex_text.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace poll_cycle_test {
 
 using support::PanelSession;
 
@@ -344,4 +344,4 @@ TEST(PollCycle, GarbageAndFramesInSmallPiecesStillKeepTheLinkAndTheBufferBounded
     EXPECT_TRUE(s.host.messages.empty());
 }
 
-}  // namespace
+}  // namespace poll_cycle_test

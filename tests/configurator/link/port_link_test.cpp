@@ -9,7 +9,7 @@
 #include "support/panel_session.h"
 #include "platform/utf8.h"
 
-namespace {
+namespace port_link_test {
 
 using support::PanelSession;
 
@@ -196,4 +196,4 @@ TEST(Sending, PacedSendingHandsOverOneByteAtATimeWholeSendingAllAtOnce)
     EXPECT_EQ(s.port.writes().back().bytes.size(), 6u);
 }
 
-}  // namespace
+}  // namespace port_link_test

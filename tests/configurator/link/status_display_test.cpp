@@ -9,7 +9,7 @@
 #include "link/hex_text.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace status_display_test {
 
 using support::PanelSession;
 
@@ -195,4 +195,4 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
     }
 }
 
-}  // namespace
+}  // namespace status_display_test

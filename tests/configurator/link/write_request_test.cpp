@@ -7,7 +7,7 @@
 #include "fixtures_dir.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace write_request_test {
 
 using support::PanelSession;
 
@@ -118,4 +118,4 @@ TEST(WriteRequest, AReadRequestTakesTheWholeConfigurationAwayUntilItsDumpIsAppli
     expectRefused(s);
 }
 
-}  // namespace
+}  // namespace write_request_test

@@ -8,7 +8,7 @@
 #include "platform/error.h"
 #include "support/panel_session.h"
 
-namespace {
+namespace csd_test {
 
 using namespace std::chrono_literals;
 using std::chrono::milliseconds;
@@ -537,4 +537,4 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
     }
 }
 
-}  // namespace
+}  // namespace csd_test

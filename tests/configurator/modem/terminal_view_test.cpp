@@ -5,7 +5,7 @@
 #include "support/editor_window.h"
 #include "platform/utf8.h"
 
-namespace {
+namespace terminal_view_test {
 
 TEST(TerminalView, KeepsTheLast60CharactersOnceItHoldsMoreThan120)
 {
@@ -46,4 +46,4 @@ TEST(TerminalText, BytesThatAreNoTextShowAsAPlaceholderAndLinesBreakOnce)
     }
 }
 
-}  // namespace
+}  // namespace terminal_view_test

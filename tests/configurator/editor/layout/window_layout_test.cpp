@@ -12,7 +12,7 @@
 #include "support/bare_window.h"
 #include "support/grid_shapes.h"
 
-namespace {
+namespace window_layout_test {
 
 using editor::layout::form1Table;
 
@@ -378,4 +378,4 @@ TEST(Tooltips, EachNotificationSwitchExplainsItselfByTheOther)
     }
 }
 
-}  // namespace
+}  // namespace window_layout_test

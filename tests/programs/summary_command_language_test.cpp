@@ -11,7 +11,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace summary_command_language_test {
 
 bool hasAny(const std::string& text, std::initializer_list<const char*> pieces)
 {
@@ -58,4 +58,4 @@ TEST(SummaryLanguage, TheSummaryOfAFileIsToldInTheLanguageAsked)
     }
 }
 
-}  // namespace
+}  // namespace summary_command_language_test
