@@ -191,5 +191,13 @@
         <source>--dial: %1</source>
         <translation>--dial: %1</translation>
     </message>
+    <message>
+        <source>Тело прошивки пусто: заголовок не может объявить 0 единиц.</source>
+        <translation>The firmware body is empty: a header cannot announce 0 units.</translation>
+    </message>
+    <message>
+        <source>Тело прошивки занимает %1 байт, а память загрузчика устройства вмещает не больше %2 байт (%3 единиц по 130 байт).</source>
+        <translation>The firmware body takes %1 bytes; the device&apos;s boot loader memory holds at most %2 bytes (%3 units of 130 bytes).</translation>
+    </message>
 </context>
 </TS>
