@@ -9,8 +9,10 @@
 // agree for one family only, 4 (info) for neither.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,11 +28,11 @@ constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily
 
 void usage(std::ostream& out) { loader::printFirmwareToolUsage(out); }
 
-// Only a regular file of a firmware file's size is read.
-bool readFile(const std::string& path, platform::Bytes& bytes)
+// Only a regular file of a firmware file's size (or of a body's) is read.
+bool readFile(const std::string& path, platform::Bytes& bytes, std::uintmax_t maxBytes = loader::MaxFileBytes)
 {
     try {
-        bytes = platform::bytesOf(platform::readRegularFile(path, loader::MaxFileBytes));
+        bytes = platform::bytesOf(platform::readRegularFile(path, maxBytes));
         return true;
     } catch (const platform::Error& e) {
         std::cerr << "vyqtool: " << e.description() << "\n";
@@ -58,8 +60,22 @@ int pack(const std::vector<std::string>& args)
         return Usage;
     }
     const loader::Family family = line.has("family") ? *loader::familyNamed(line.value("family")) : loader::Family::RZ;
+    // A body too large for the boot loader's memory is refused by its size,
+    // before it is read.
     platform::Bytes body;
-    if (!readFile(paths[0], body))
+    try {
+        platform::checkRegularFile(paths[0], std::numeric_limits<std::uintmax_t>::max());
+        std::error_code unknownSize;  // then the reading below tells why
+        const std::uintmax_t size = std::filesystem::file_size(paths[0], unknownSize);
+        if (const std::string problem = unknownSize ? "" : loader::bodyProblem(size); !problem.empty()) {
+            std::cerr << "vyqtool: " << paths[0] << ": " << problem << "\n";
+            return FileProblem;
+        }
+    } catch (const platform::Error& e) {
+        std::cerr << "vyqtool: " << e.description() << "\n";
+        return FileProblem;
+    }
+    if (!readFile(paths[0], body, loader::MaxBodyBytes))
         return FileProblem;
     std::random_device random;
     std::uniform_int_distribution<int> byte(0, 255);

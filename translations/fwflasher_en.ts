@@ -44,6 +44,10 @@
             <translation>Open and send a file</translation>
         </message>
         <message>
+            <source>Остановить</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
             <source>Ошибки соединения: </source>
             <translation>Connection errors: </translation>
         </message>

@@ -44,6 +44,10 @@
             <translation>Відкрити і надіслати файл</translation>
         </message>
         <message>
+            <source>Остановить</source>
+            <translation>Зупинити</translation>
+        </message>
+        <message>
             <source>Ошибки соединения: </source>
             <translation>Помилки з'єднання: </translation>
         </message>

@@ -64,8 +64,8 @@ void addPortChoice(ui::Window& form, const std::string& devicePath, bool select)
 // the cable settings in a locked field.
 void csdSwitch(ui::Window& form, bool ticked);
 
-// The port handlers' error box: the description under the title "Error#"
-// and the number, with the critical icon.
+// The error box of the port handlers and of both programs' start-up: the
+// description under the title "Error#" and the number, with the critical icon.
 void errorBox(platform::Host& host, const platform::Error& e);
 
 }  // namespace devlink

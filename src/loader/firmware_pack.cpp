@@ -3,18 +3,30 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/say.h"
+
 namespace loader {
 
 int unitsOf(std::size_t bodyBytes) { return static_cast<int>((bodyBytes + UnitBytes - 1) / UnitBytes); }
 
+std::string bodyProblem(std::uintmax_t bodyBytes)
+{
+    if (bodyBytes == 0)
+        return platform::say("loader", "Тело прошивки пусто: заголовок не может объявить 0 единиц.");
+    if (bodyBytes > MaxBodyBytes)
+        return platform::say("loader", "Тело прошивки занимает %1 байт, а память загрузчика устройства вмещает не "
+                                       "больше %2 байт (%3 единиц по 130 байт).")
+            .arg(bodyBytes)
+            .arg(MaxBodyBytes)
+            .arg(MaxUnits);
+    return {};
+}
+
 platform::Bytes packFirmware(const platform::Bytes& body, Family family, std::uint8_t h0, std::uint8_t h1)
 {
-    if (body.empty())
-        throw PackError("the body is empty: a header cannot count 0 units");
+    if (const std::string problem = bodyProblem(body.size()); !problem.empty())
+        throw PackError(problem);
     const int units = unitsOf(body.size());
-    if (units > MaxUnits)
-        throw PackError("the body takes " + std::to_string(units) + " units of 130 bytes; an upload carries at most " +
-                        std::to_string(MaxUnits));
     const FirmwareHeader header = headerFor(units, h0, h1);
     const std::size_t block = static_cast<std::size_t>(blockBytes(family));
     const std::size_t padded = (body.size() + block - 1) / block * block;

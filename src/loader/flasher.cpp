@@ -56,6 +56,7 @@ Flasher::Flasher(Services services)
     };
     wireModem();
     w.uploadButton().onClick = [this] { uploadClick(); };
+    w.stopButton().onClick = [this] { upload_->stop(); };
     auto openMakerPage = [&w] { w.services.host.openUrl(w[form1::Label_my_url].caption()); };
     w[form1::Picture1].onClick = openMakerPage;
     w[form1::Label_my_url].onClick = openMakerPage;
@@ -131,7 +132,7 @@ void Flasher::wireModem()
     };
 }
 
-void Flasher::portGone()
+void Flasher::portClosed()
 {
     LoaderWindow& w = *window_;
     for (ui::Handle<ui::Button> control : {form1::Cmd_atd, form1::Cmd_ath, form1::Command_send_sms})
@@ -140,6 +141,15 @@ void Flasher::portGone()
     w[form1::Text_sms].setEnabled(false);
     w.uploadButton().setEnabled(false);
     devlink::unlockPortControls(w.form1);
+    // The next opening may be in the other mode.
+    w[form1::Check_csd_mode].setEnabled(true);
+    w[form1::txtComSet].setEnabled(w[form1::Check_csd_mode].value() == 1);
+}
+
+void Flasher::portGone()
+{
+    LoaderWindow& w = *window_;
+    portClosed();
     // A running upload ends at its next look and tells the user itself.
     if (!upload_->running())
         w.services.host.messageBox(devlink::portGoneText(w.form1, w.services.port), w.form1.caption(),
@@ -207,6 +217,9 @@ void Flasher::uploadClick()
         return;
     }
     upload_->run(*path);
+    // Stopped by the user, or gone under the upload.
+    if (!w.services.port.isOpen())
+        portClosed();
 }
 
 }  // namespace loader

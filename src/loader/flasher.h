@@ -39,8 +39,11 @@ public:
 private:
     void wireModem();
     void uploadClick();
-    // The port's device went away: the port controls come back for
-    // another opening.
+    // The port is closed: the port controls and the CSD box come back for
+    // another opening, the modem's and the upload's go.
+    void portClosed();
+    // The port's device went away: the port is closed, and the user is told
+    // unless a running upload tells it.
     void portGone();
     // Follows the modem's answers: a dial that fails or a call that is lost
     // gives dialling back and is told in the result line, through a running

@@ -50,22 +50,24 @@ ui::WindowTable form1Table()
     out.push_back(disabled(button("Command_send_sms", t, {3960, 1530, 2000, 375}, "Отослать СМС -->")));
     out.push_back(label("Label_modem_problem_", t, {120, 1980, 8940, 255}, ""));
 
-    // Upload: the button with its progress bar, how the last upload ended,
-    // the counters.
+    // Upload: the button with its progress bar and its stop button, how the
+    // last upload ended (or what a running one waits for), the counters.
     ui::ControlRow upload = disabled(button("Command_open_file_", t, {120, 2340, 4400, 495}, ""));
     upload.bold = true;
     out.push_back(upload);
-    out.push_back(hidden(progressBar("ProgressBar_upload", t, {4680, 2400, 4380, 375})));
-    out.push_back(wrapped(label("Label_result", t, {120, 2940, 8940, 495}, "")));
-    out.push_back(hidden(label("Label6", t, {120, 3510, 2100, 255}, "Ошибки соединения: ")));
-    out.push_back(label("Label_data_cable_error", t, {2220, 3510, 900, 255}, ""));
-    out.push_back(hidden(label("Label5", t, {4680, 3510, 2500, 255}, "Ошибки записи в память: ")));
-    out.push_back(label("Label_flash_error", t, {7200, 3510, 900, 255}, ""));
+    out.push_back(hidden(progressBar("ProgressBar_upload", t, {4680, 2400, 2880, 375})));
+    // Stops a running upload, whatever it waits for, and closes the port.
+    out.push_back(hidden(button("Cmd_stop", t, {7680, 2340, 1380, 495}, "Остановить")));
+    out.push_back(wrapped(label("Label_result", t, {120, 2940, 8940, 735}, "")));
+    out.push_back(hidden(label("Label6", t, {120, 3750, 2100, 255}, "Ошибки соединения: ")));
+    out.push_back(label("Label_data_cable_error", t, {2220, 3750, 900, 255}, ""));
+    out.push_back(hidden(label("Label5", t, {4680, 3750, 2500, 255}, "Ошибки записи в память: ")));
+    out.push_back(label("Label_flash_error", t, {7200, 3750, 900, 255}, ""));
 
     // Everything received from the port, down to the maker's link or, when
     // there is none, to where it would be.
     const bool maker = *MakerUrl != '\0';
-    ui::ControlRow received = text("txt_buffer", t, {120, 3870, 8940, maker ? 2340 : 2880});
+    ui::ControlRow received = text("txt_buffer", t, {120, 4110, 8940, maker ? 2100 : 2640});
     received.multiLine = true;
     received.noWrap = true;
     received.fixedPitch = true;

@@ -9,6 +9,7 @@
 #define LOADER_FORM1_CONTROLS(X) \
     X(Button, Cmd_atd) \
     X(Button, Cmd_ath) \
+    X(Button, Cmd_stop) \
     X(Button, Command_open_file_) \
     X(Button, Command_send_sms) \
     X(CheckBox, Check_csd_mode) \

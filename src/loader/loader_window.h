@@ -59,6 +59,8 @@ public:
 
     ui::Button& uploadButton() const { return form1[form1::Command_open_file_]; }
     ui::ProgressBar& progressBar() const { return form1[form1::ProgressBar_upload]; }
+    // Stops a running upload.
+    ui::Button& stopButton() const { return form1[form1::Cmd_stop]; }
     // How the last upload ended.
     ui::Label& resultLine() const { return form1[form1::Label_result]; }
 };

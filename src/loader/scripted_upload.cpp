@@ -26,7 +26,8 @@ int exitCodeOf(UploadEnd end)
     case UploadEnd::FileError: return upload_exit::FileProblem;
     case UploadEnd::ConnectionLost: return upload_exit::ConnectionLost;
     case UploadEnd::CallFailed: return upload_exit::CallFailed;
-    case UploadEnd::PortError: return upload_exit::PortProblem;
+    case UploadEnd::PortError:
+    case UploadEnd::Stopped: return upload_exit::PortProblem;  // a stop closes the port
     case UploadEnd::NoAnnouncement: return upload_exit::NoAnnouncement;
     case UploadEnd::NoAnswer: return upload_exit::NoAnswer;
     }

@@ -7,28 +7,41 @@
 #include "platform/error.h"
 
 namespace loader {
+namespace {
+
+constexpr const char* LogoFileName = "logo.jpg";
+
+void loadLogo(LoaderWindow& w)
+{
+    ui::Picture& logo = w[form1::Image1];
+    logo.loadFile(LogoFileName);
+    ui::Rect place = logo.place();
+    place.width = 2290;
+    place.height = 1390;
+    logo.setPlace(place);
+}
+
+}  // namespace
 
 void startUp(LoaderWindow& w)
 {
-    const bool captionFileExists = files::fileExists(CaptionFileName);
+    w.uploadButton().setCaption(w.texts.upload[0]);
+    devlink::fillPortLists(w.form1);
     try {
-        w.uploadButton().setCaption(w.texts.upload[0]);
-        devlink::fillPortLists(w.form1);
-        try {
-            ui::Picture& logo = w[form1::Image1];
-            logo.loadFile("logo.jpg");
-            ui::Rect place = logo.place();
-            place.width = 2290;
-            place.height = 1390;
-            logo.setPlace(place);
-        } catch (const platform::Error&) {
-            if (!captionFileExists)
-                throw;
-        }
+        loadLogo(w);
+    } catch (const platform::Error& e) {
+        // No logo is no news; one that cannot be used is.
+        if (files::fileExists(LogoFileName))
+            devlink::errorBox(w.services.host, e);
+    }
+    if (!files::fileExists(CaptionFileName)) {
+        writeCaptions(w);
+        return;
+    }
+    try {
         readCaptions(w);
-    } catch (const platform::Error&) {
-        if (!captionFileExists)
-            writeCaptions(w);
+    } catch (const platform::Error& e) {
+        devlink::errorBox(w.services.host, e);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "link/port_buttons.h"
+#include "loader/announcement_notice.h"
 #include "loader/loader_controls.h"
 #include "loader/upload_texts.h"
 #include "platform/error.h"
@@ -43,6 +45,7 @@ const char* endName(UploadEnd end)
     case UploadEnd::CallFailed: return "the call did not connect";
     case UploadEnd::NoAnnouncement: return "no boot loader announced itself";
     case UploadEnd::NoAnswer: return "a block went unanswered";
+    case UploadEnd::Stopped: return "stopped by the user";
     }
     return "unknown end";
 }
@@ -88,13 +91,17 @@ struct Upload::Run {
     bool lost() const { return upload.lost_; }
     // The call dialled for the upload did not connect.
     bool callFailed() const { return !upload.callFailure_.empty(); }
+    bool stopped() const { return upload.stopped_; }
 
-    // Waits until the condition holds; ends the run when the call failed,
-    // the connection is lost or the time limit runs out.
+    // Waits until the condition holds; ends the run when the user stops it,
+    // the call failed, the connection is lost or the time limit runs out.
     void waitFor(const std::function<bool()>& condition, UploadEnd onTimeOut)
     {
         auto portGone = [&] { return !w.services.port.isOpen(); };
-        w.services.loop.waitUntil([&] { return condition() || callFailed() || lost() || portGone() || *timedOut; });
+        w.services.loop.waitUntil(
+            [&] { return condition() || stopped() || callFailed() || lost() || portGone() || *timedOut; });
+        if (stopped())
+            throw Stopped{UploadEnd::Stopped};
         if (condition())
             return;
         if (callFailed())
@@ -113,6 +120,7 @@ struct Upload::Run {
     Family announcement()
     {
         limit(limits.announcementMs);
+        const AnnouncementNotice notice(w);
         // The two families are looked for in turn, RJ first.
         bool lookForRj = true;
         std::optional<Family> found;
@@ -161,6 +169,8 @@ struct Upload::Run {
                                        platform::MessageIcon::Question,
                                        platform::MessageButtons::YesNoDefaultNo) != platform::MessageAnswer::Yes)
             throw Stopped{UploadEnd::Refused};
+        if (stopped())
+            throw Stopped{UploadEnd::Stopped};
         if (callFailed())
             throw Stopped{UploadEnd::CallFailed};
         if (lost())
@@ -229,6 +239,8 @@ struct Upload::Run {
             w.label(count).setCaption("");
         w.progressBar().setBusy();
         w.progressBar().setVisible(true);
+        w.stopButton().setEnabled(true);
+        w.stopButton().setVisible(true);
     }
 
     void run(const std::string& path)
@@ -293,6 +305,7 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
 {
     running_ = true;
     lost_ = false;
+    stopped_ = false;
     line_.remark("upload of " + path);
     callFailure_.clear();
     Run run{*this, w_, limits, wrongFile, {}, {}};
@@ -311,8 +324,13 @@ UploadReport Upload::run(const std::string& path, const UploadLimits& limits, Wr
         throw;
     }
     running_ = false;
+    w_.stopButton().setVisible(false);
 
     UploadReport& report = run.report;
+    if (report.end == UploadEnd::Stopped) {
+        report.port = devlink::shownPortName(w_.form1, w_.services.port);
+        w_.services.port.close();
+    }
     line_.remark("upload ended: " + summaryOf(report));
     if (report.end == UploadEnd::ConnectionLost)
         report.message = platform::say("loader", "Связь с устройством потеряна: загрузка прервана.");

@@ -15,7 +15,9 @@
 // in two halves, then the body in blocks, each answered "KO" (taken), "RE"
 // (send it again) or "FA" (a memory write failed; keep waiting). The
 // upload button and the progress bar show where it stands, the counters
-// what went wrong, and the result line how it ended.
+// what went wrong, and the result line how it ended. While it runs, the
+// stop button beside it ends it; while it waits for the boot loader the
+// result line says so (AnnouncementNotice).
 namespace loader {
 
 // Time limits of a scripted upload; 0 waits without limit, as the window does.
@@ -41,6 +43,7 @@ enum class UploadEnd {
     CallFailed,      // the modem's call to the panel did not connect
     NoAnnouncement,  // no boot loader announced itself in time
     NoAnswer,        // a block was not answered in time
+    Stopped,         // the user stopped it; the port is closed
 };
 
 // The facts about a file whose whole blocks disagree with its header.
@@ -59,6 +62,7 @@ struct UploadReport {
     std::string message;  // what the user was told in a message box, if anything
     std::optional<WrongFile> wrongFile;
     std::string result;   // the result line
+    std::string port;     // the port closed when the user stopped the upload
 };
 
 class Upload {
@@ -76,6 +80,10 @@ public:
     // The call dialled for the upload did not connect: a running upload ends
     // at its next look and tells the sentence.
     void callFailed(std::string sentence) { callFailure_ = std::move(sentence); }
+    // The user stopped the upload (Cmd_stop): a running upload ends at its
+    // next look, whatever it waits for, and closes the port, so that another
+    // one can be chosen.
+    void stop() { stopped_ = true; }
 
     // For a scripted run: each stage as it begins, and each block's
     // progress line (the button's caption and the counters).
@@ -96,6 +104,7 @@ private:
     devlink::Line line_;
     bool running_ = false;
     bool lost_ = false;
+    bool stopped_ = false;
     std::string callFailure_;
 };
 

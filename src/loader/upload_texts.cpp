@@ -121,6 +121,15 @@ std::string resultLine(const UploadReport& r, const UploadLimits& limits)
                 .arg(sentOf(r));
         return say("loader", "Устройство не ответило за %1 с. Проверьте кабель и загрузите файл снова.")
             .arg(limits.answerMs / 1000);
+    case UploadEnd::Stopped:
+        if (r.total > 0)
+            return say("loader", "Загрузка остановлена, отправлено %1: прошивка в устройстве неполная. Порт %2 "
+                                 "закрыт: откройте порт и загрузите файл снова.")
+                .arg(sentOf(r))
+                .arg(r.port);
+        return say("loader", "Ожидание остановлено, ничего не отправлено. Порт %1 закрыт: выберите порт и откройте "
+                             "его снова.")
+            .arg(r.port);
     }
     return {};
 }

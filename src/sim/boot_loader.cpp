@@ -172,7 +172,15 @@ BootLoader::~BootLoader() = default;
 void BootLoader::attach(LineEnd& line)
 {
     impl_->line = &line;
-    impl_->startOver();
+    if (!poweredOff)
+        impl_->startOver();
+}
+
+void BootLoader::powerUp()
+{
+    poweredOff = false;
+    if (impl_->line)
+        impl_->startOver();
 }
 
 void BootLoader::receiveFromComputer(const platform::Bytes& bytes)

@@ -37,6 +37,10 @@ public:
     int vanishAfterBlock = 0;            // >0: goes away (the line closes) when this block arrives
     bool noiseBeforeAnnouncement = false;  // line noise before the first announcement
     int deliveryChunk = 0;               // >0: answers leave in pieces of this many bytes
+    // Off: says nothing until powerUp(), as a panel that has not been
+    // switched on again since its cable was plugged in.
+    bool poweredOff = false;
+    void powerUp();
 
     // Timing of the device's side.
     int announcePeriodMs = 500;

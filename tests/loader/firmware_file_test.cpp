@@ -3,6 +3,7 @@
 // the port is opened, named in what the loader says.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "loader/captions.h"
@@ -12,6 +13,7 @@
 #include "platform/virtual_event_loop.h"
 #include "support/hostile_files.h"
 #include "support/loader_session.h"
+#include "ui/picture.h"
 
 namespace loader {
 namespace firmware_file_test {
@@ -64,23 +66,41 @@ TEST(FirmwareFile, TheScriptedUploadRefusesItWithTheFileCodeBeforeOpeningThePort
     }
 }
 
-TEST(FirmwareFile, ACaptionFileThatIsNoFileIsPassedOverAndKept)
+// Told as the configurator's start-up tells it, and kept; a missing one is
+// no news (the first start writes the caption file, the window goes
+// without a logo).
+TEST(FirmwareFile, ACaptionFileOrLogoThatIsNoFileIsToldAndKept)
 {
-    for (support::Hostile kind : support::AllHostile) {
-        if (kind == support::Hostile::Missing)
-            continue;  // the first start writes it
-        support::WorkFolder folder({.logo = true});
-        const HostileFile f = support::makeHostile(kind, CaptionFileName, files::kMaxCaptionFileBytes);
-        SCOPED_TRACE(f.what);
-        const auto kept = std::filesystem::symlink_status(CaptionFileName).type();
-        platform::VirtualEventLoop loop;
-        platform::UnconnectedPort port;
-        platform::ScriptedHost host;
-        Flasher flasher({loop, port, host});
-        withoutHangingOn(CaptionFileName, [&] { flasher.start(); });
-        EXPECT_TRUE(host.messages.empty());
-        EXPECT_EQ(flasher.window().uploadButton().caption(), "Открыть и отправить файл");
-        EXPECT_EQ(std::filesystem::symlink_status(CaptionFileName).type(), kept);
+    struct Case {
+        const char* name;
+        std::uintmax_t most;
+        bool captionFileWritten;  // the caption file is written when this one is hostile
+    } files[] = {{CaptionFileName, files::kMaxCaptionFileBytes, false}, {"logo.jpg", ui::Picture::MaxFileBytes, true}};
+    for (const Case& file : files) {
+        for (support::Hostile kind : support::AllHostile) {
+            support::WorkFolder folder({.logo = true});
+            std::filesystem::remove(file.name);
+            const HostileFile f = support::makeHostile(kind, file.name, file.most);
+            SCOPED_TRACE(std::string(file.name) + ": " + f.what);
+            const auto kept = std::filesystem::symlink_status(file.name).type();
+            platform::VirtualEventLoop loop;
+            platform::UnconnectedPort port;
+            platform::ScriptedHost host;
+            Flasher flasher({loop, port, host});
+            withoutHangingOn(file.name, [&] { flasher.start(); });
+            if (kind == support::Hostile::Missing) {
+                EXPECT_TRUE(host.messages.empty());
+            } else {
+                ASSERT_EQ(host.messages.size(), 1u);
+                EXPECT_EQ(host.messages[0].text.substr(0, f.says.size()), f.says);
+                EXPECT_EQ(host.messages[0].title.substr(0, 6), "Error#");
+                EXPECT_EQ(host.messages[0].icon, platform::MessageIcon::Critical);
+                EXPECT_EQ(std::filesystem::symlink_status(file.name).type(), kept);
+            }
+            EXPECT_EQ(flasher.window().uploadButton().caption(), "Открыть и отправить файл");
+            if (file.captionFileWritten || kind == support::Hostile::Missing)
+                EXPECT_TRUE(std::filesystem::is_regular_file(CaptionFileName));
+        }
     }
 }
 

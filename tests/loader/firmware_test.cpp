@@ -164,11 +164,39 @@ TEST(FileFit, WholeBlocksAgainstTheHeadersTotal)
     }
 }
 
-TEST(FirmwarePack, RefusesWhatAnUploadCouldNotCarryWhole)
+TEST(FirmwarePack, RefusesWhatAnUploadCouldNotCarryWholeWithOneLimitForBothFamilies)
 {
-    EXPECT_THROW(packFirmware({}, Family::RZ, 0, 0), PackError);
-    EXPECT_THROW(packFirmware(platform::Bytes(248 * 130 + 1, 0), Family::RZ, 0, 0), PackError);
-    EXPECT_THROW(packFirmware(platform::Bytes(248 * 130 + 1, 0), Family::RJ, 0, 0), PackError);
+    const std::string tooLarge = " байт, а память загрузчика устройства вмещает не больше 32240 байт (248 единиц по "
+                                 "130 байт).";
+    struct Case {
+        std::size_t bytes;
+        std::string problem;
+    } cases[] = {
+        {0, "Тело прошивки пусто: заголовок не может объявить 0 единиц."},
+        {1, ""},
+        {248 * 130, ""},
+        {248 * 130 + 1, "Тело прошивки занимает 32241" + tooLarge},
+        {60000, "Тело прошивки занимает 60000" + tooLarge},
+        {100000, "Тело прошивки занимает 100000" + tooLarge},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bodyProblem(c.bytes), c.problem) << c.bytes;
+        for (Family family : {Family::RZ, Family::RJ}) {
+            const platform::Bytes body(c.bytes, 0x5A);
+            if (c.problem.empty()) {
+                // The whole body goes over: the upload plan of the packed file completes.
+                const platform::Bytes file = packFirmware(body, family, 0, 0);
+                EXPECT_TRUE(planUpload(file.size(), *headerOf(file), family).completes) << c.bytes;
+                continue;
+            }
+            try {
+                packFirmware(body, family, 0, 0);
+                ADD_FAILURE() << c.bytes << " bytes packed";
+            } catch (const PackError& e) {
+                EXPECT_EQ(e.what(), c.problem);
+            }
+        }
+    }
 }
 
 }  // namespace firmware_test

@@ -15,7 +15,7 @@ using support::LoaderSession;
 
 void expectReadyForAnotherOpening(const LoaderSession& s)
 {
-    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com"})
+    for (const char* name : {"Cmd(0)", "cmbPort", "Combo_com", "Check_csd_mode"})
         EXPECT_TRUE(s.w.form1.find(name)->enabled()) << name;
     for (const char* name : {"Command_open_file_", "Cmd_atd", "Cmd_ath", "Command_send_sms"})
         EXPECT_FALSE(s.w.form1.find(name)->enabled()) << name;

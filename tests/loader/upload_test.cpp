@@ -258,13 +258,14 @@ TEST(Upload, ANewUploadClearsWhatThePreviousOneLeftOnShow)
     s.device.failWriteBlock.clear();
 
     // The boot loader restarts and takes a while to announce itself again:
-    // meanwhile nothing of the last upload is on show.
+    // meanwhile nothing of the last upload is on show, and the result line
+    // says what the loader waits for.
     s.device.announcePeriodMs = 4000;
     s.loop.runFor(5000);
     bool looked = false;
     s.loop.callLater(500, [&] {
         looked = true;
-        EXPECT_EQ(s.w.resultLine().caption(), "");
+        EXPECT_EQ(s.w.resultLine().caption(), "Ожидаю, что загрузчик устройства назовёт себя (RZ или RJ): 0 с.");
         EXPECT_EQ(s.w.label("Label_flash_error").caption(), "");
         EXPECT_EQ(s.w.label("Label_data_cable_error").caption(), "");
         EXPECT_FALSE(s.w.label("Label5").visible());

@@ -753,5 +753,9 @@ Write the settings to the panel?</translation>
         <source>--summary описывает один файл или прибор на --port PATH</source>
         <translation>--summary tells one file, or the panel at --port PATH</translation>
     </message>
+    <message>
+        <source>У Вас версия ПО %1 — новее версии %2, которую знает этот конфигуратор.</source>
+        <translation>Your firmware version %1 is newer than version %2, the latest this configurator knows.</translation>
+    </message>
 </context>
 </TS>

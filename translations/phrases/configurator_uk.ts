@@ -753,5 +753,9 @@
         <source>--summary описывает один файл или прибор на --port PATH</source>
         <translation>--summary описує один файл або прилад на --port PATH</translation>
     </message>
+    <message>
+        <source>У Вас версия ПО %1 — новее версии %2, которую знает этот конфигуратор.</source>
+        <translation>У Вас версія ПЗ %1 — новіша за версію %2, яку знає цей конфігуратор.</translation>
+    </message>
 </context>
 </TS>

@@ -191,5 +191,33 @@
         <source>--dial: %1</source>
         <translation>--dial: %1</translation>
     </message>
+    <message>
+        <source>Ожидаю, что загрузчик устройства назовёт себя (RZ или RJ): %1 с.</source>
+        <translation>Waiting for the device&apos;s boot loader to announce itself (RZ or RJ): %1 s.</translation>
+    </message>
+    <message>
+        <source>Загрузчик отвечает через вызов модема: нажмите «%1» и дождитесь соединения. Нет ответа — отошлите устройству СМС («%2») и позвоните снова или нажмите «%3».</source>
+        <translation>The boot loader answers through the modem&apos;s call: press “%1” and wait for the connection. No answer: send the device an SMS (“%2”) and call again, or press “%3”.</translation>
+    </message>
+    <message>
+        <source>Загрузчик отвечает сразу после включения устройства: кратко нажмите кнопку в нём, отключите внешнее питание и подайте снова. Нет ответа — проверьте порт и кабель или нажмите «%1».</source>
+        <translation>The boot loader answers right after the device is switched on: briefly press the button in it, disconnect the external supply and connect it again. No answer: check the port and the cable, or press “%1”.</translation>
+    </message>
+    <message>
+        <source>Тело прошивки пусто: заголовок не может объявить 0 единиц.</source>
+        <translation>The firmware body is empty: a header cannot announce 0 units.</translation>
+    </message>
+    <message>
+        <source>Тело прошивки занимает %1 байт, а память загрузчика устройства вмещает не больше %2 байт (%3 единиц по 130 байт).</source>
+        <translation>The firmware body takes %1 bytes; the device&apos;s boot loader memory holds at most %2 bytes (%3 units of 130 bytes).</translation>
+    </message>
+    <message>
+        <source>Загрузка остановлена, отправлено %1: прошивка в устройстве неполная. Порт %2 закрыт: откройте порт и загрузите файл снова.</source>
+        <translation>Upload stopped, %1 sent: the firmware in the device is incomplete. Port %2 is closed: open the port and upload the file again.</translation>
+    </message>
+    <message>
+        <source>Ожидание остановлено, ничего не отправлено. Порт %1 закрыт: выберите порт и откройте его снова.</source>
+        <translation>Waiting stopped, nothing was sent. Port %1 is closed: choose a port and open it again.</translation>
+    </message>
 </context>
 </TS>

@@ -129,8 +129,7 @@ void start_up_with_failure_path(MainWindow& w, devlink::Session& session, Captio
     try {
         start_up(w, session, captions);
     } catch (const platform::Error& e) {
-        w.services.host.messageBox(e.description(), "Error#" + std::to_string(e.number()),
-                                   platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+        devlink::errorBox(w.services.host, e);
         if (!captionFileExists)
             captions.save_c_file();
     }

@@ -1,5 +1,8 @@
 #include "configurator/link/status_display.h"
 
+#include <optional>
+#include <utility>
+
 #include "configurator/editor/form1_controls.h"
 #include "platform/say.h"
 #include "platform/utf8.h"
@@ -23,6 +26,16 @@ std::string textOf(const editor::MainWindow& w, const std::string& name)
     if (c && c->kind() == ui::Kind::TextField)
         return static_cast<ui::TextField*>(c)->text();
     return "";
+}
+
+// "4.5" as (4, 5); nothing for anything else.
+using VersionNumber = std::pair<int, int>;
+std::optional<VersionNumber> versionNumber(const std::string& text)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() != 3 || !digit(text[0]) || text[1] != '.' || !digit(text[2]))
+        return std::nullopt;
+    return VersionNumber{text[0] - '0', text[2] - '0'};
 }
 
 }  // namespace
@@ -50,9 +63,21 @@ void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
     }
     w_[form1::Label_version].setCaption(*version);
     if (*version != ExpectedVersion)
-        w_[form1::Label_clock].setCaption(platform::say("configurator", "У Вас версия ПО %1. ОБНОВИТЕ на %2 !!!")
-                                              .arg(platform::utf8::right(*version, 3))
-                                              .arg(expectedShort));
+        w_[form1::Label_clock].setCaption(versionAdvice(*version));
+}
+
+std::string StatusDisplay::versionAdvice(const std::string& version)
+{
+    if (version == ExpectedVersion)
+        return {};
+    const std::string number = platform::utf8::right(version, 3);
+    const std::string expected = platform::utf8::right(ExpectedVersion, 3);
+    const std::optional<VersionNumber> reported = versionNumber(number);
+    if (reported && *reported > *versionNumber(expected))
+        return platform::say("configurator", "У Вас версия ПО %1 — новее версии %2, которую знает этот конфигуратор.")
+            .arg(number)
+            .arg(expected);
+    return platform::say("configurator", "У Вас версия ПО %1. ОБНОВИТЕ на %2 !!!").arg(number).arg(expected);
 }
 
 std::string StatusDisplay::input8LevelText(std::uint8_t byte, const std::string& decimalSeparator)

@@ -28,6 +28,12 @@ public:
     // Opens the panel's web server from the GPRS settings.
     void openWebLink();
 
+    // What Label_clock says of the firmware version a status frame
+    // reports ("RZ4.3"): nothing for the expected one, the advice to update
+    // for an older or unknown one, and for a newer one that the panel's
+    // firmware is newer than this configurator knows.
+    static std::string versionAdvice(const std::string& version);
+
     // "+13.2V": the input 8 level with the computer's decimal separator.
     static std::string input8LevelText(std::uint8_t byte, const std::string& decimalSeparator);
 

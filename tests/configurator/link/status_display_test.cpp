@@ -63,6 +63,8 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
          "У Вас версия ПО 4.3. ОБНОВИТЕ на 4.5 !!!"},
         // Fewer than 27 characters from the marker on: no version (the
         // fields then fail too, and the cycle's recovery follows).
+        {"newer", "4C 49 07 45 52 5A 34 2E 36 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.6",
+         "У Вас версия ПО 4.6 — новее версии 4.5, которую знает этот конфигуратор."},
         {"none", "4C 49 07 45 45 4E 05 09 ", false, "old", "ОБНОВИТЕ версию ПО на 4.5 !!!"},
         {"file in work", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", true, "old", ""},
     };
@@ -78,6 +80,30 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         EXPECT_EQ(s.w.label("Label_version").caption(), c.version) << c.name;
         EXPECT_EQ(s.w.label("Label_clock").caption(), c.clock) << c.name;
     }
+}
+
+TEST(StatusDisplay, VersionAdviceUpdatesOnlyToANewerVersion)
+{
+    const std::string update = "ОБНОВИТЕ на 4.5 !!!";
+    const std::string newer = "новее версии 4.5, которую знает этот конфигуратор.";
+    struct Case {
+        const char* version;
+        std::string advice;
+    } cases[] = {
+        {"RZ4.5", ""},
+        {"RZ4.4", "У Вас версия ПО 4.4. " + update},
+        {"RZ3.9", "У Вас версия ПО 3.9. " + update},
+        {"RZ0.0", "У Вас версия ПО 0.0. " + update},
+        {"RZ4.6", "У Вас версия ПО 4.6 — " + newer},
+        {"RZ5.0", "У Вас версия ПО 5.0 — " + newer},
+        {"RZ9.9", "У Вас версия ПО 9.9 — " + newer},
+        // Not a version number: nothing tells it is newer.
+        {"RZ4.X", "У Вас версия ПО 4.X. " + update},
+        {"RZ4,6", "У Вас версия ПО 4,6. " + update},
+        {"RZ46 ", "У Вас версия ПО 46 . " + update},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(devlink::StatusDisplay::versionAdvice(c.version), c.advice) << c.version;
 }
 
 TEST(StatusDisplay, AClockFrameIsShownUnlessAStatusFrameFollowsInTheSameCycle)
