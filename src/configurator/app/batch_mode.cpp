@@ -548,7 +548,7 @@ private:
         const std::string page = summary::toHtml(*told);
         if (!request_.htmlFile.empty()) {
             try {
-                files::replaceFile(request_.htmlFile, page);
+                files::replaceFile(request_.htmlFile, page, files::Readers::OwnerOnly);
             } catch (const platform::Error& e) {
                 return fail(batch_exit::FileProblem, "summary " + request_.htmlFile + ": " + e.description());
             }

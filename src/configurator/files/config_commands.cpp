@@ -71,7 +71,7 @@ bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told
         if (!path.empty()) {
             path = withConfigExtension(path);
             showChosenPath(w, path);
-            replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            replaceFile(path, encodeConfiguration(configurationEntries(w)), Readers::OwnerOnly);
             saved = true;
             w.services.port.note("configuration saved to " + path);
             told.notify();

@@ -38,7 +38,7 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
         {"missing file", [] { platform::readRegularFile("missing.cfq", 100); }, 53, "Файл не найден: missing.cfq"},
         {"folder read as a file", [] { platform::readRegularFile("folder", 100); }, 75,
          "Это папка, а не файл: folder"},
-        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x"); }, 76,
+        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x", files::Readers::OwnerOnly); }, 76,
          "Путь не найден: no/such/x.cfq"},
         {"not a number", [] { ui::number_text::toInt16("x"); }, 13, "Несоответствие типа"},
         {"too large a number", [] { ui::number_text::toInt16("99999"); }, 6, "Переполнение"},
