@@ -85,8 +85,8 @@ int main(int argc, char** argv)
         else
             start.withoutWindowDrawing();
         qt::QtRegional regional;
-        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr, {},
-                             qt::writePdf);
+        return start.withLogStatus(app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
+                                                 std::cout, std::cerr, {}, qt::writePdf));
     }
 
     start.withWindow();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -164,6 +165,7 @@ void Start::withoutWindow()
     QCoreApplication::setApplicationVersion(facts_.version);
     speak();
     openPort();
+    tellBrokenLogOnStandardError();
 }
 
 void Start::withoutWindowDrawing()
@@ -175,6 +177,22 @@ void Start::withoutWindowDrawing()
     QCoreApplication::setApplicationVersion(facts_.version);
     speak();
     openPort();
+    tellBrokenLogOnStandardError();
+}
+
+void Start::tellBrokenLogOnStandardError()
+{
+    if (log_)
+        log_->whenBroken([name = facts_.name](const std::string& problem) {
+            std::fprintf(stderr, "%s: %s\n", name, problem.c_str());
+        });
+}
+
+int Start::withLogStatus(int code) const
+{
+    if (code == 0 && log_ && log_->problem())
+        return platform::exit_status::SessionLogIncomplete;
+    return code;
 }
 
 void Start::withWindow()
@@ -189,6 +207,19 @@ void Start::withWindow()
     speak();
     QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
+    // Said once the window's events run, not inside the port's doings that
+    // wrote the log, in a box that holds nothing up: a read or a write goes
+    // on while it is shown.
+    if (log_)
+        log_->whenBroken([name = facts_.name](const std::string& problem) {
+            QTimer::singleShot(0, qApp, [name, problem] {
+                auto* box = new QMessageBox(QMessageBox::Warning, name, QString::fromStdString(problem),
+                                            QMessageBox::Ok, QApplication::activeWindow());
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setModal(false);
+                box->show();
+            });
+        });
     if (line_.has("user-folder")) {
         const QString problem = qt::enterUserFolder(facts_.name, facts_.installedLogo);
         if (!problem.isEmpty())

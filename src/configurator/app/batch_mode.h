@@ -101,6 +101,7 @@ constexpr int BadChecksum = 5;    // the configuration read had a checksum misma
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
 constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
+constexpr int SessionLogIncomplete = platform::exit_status::SessionLogIncomplete;  // done, but --log not written to its end
 constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
 constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
 constexpr int Differs = 1;        // --diff: the configurations differ
