@@ -86,7 +86,7 @@ int main(int argc, char** argv)
             start.withoutWindowDrawing();
         qt::QtRegional regional;
         return start.withLogStatus(app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
-                                                 std::cout, std::cerr, {}, qt::writePdf));
+                                                 std::cout, std::cerr, {}, qt::pdfDocument));
     }
 
     start.withWindow();
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     app::SummaryWindow& summaries = configurator.summaryWindow();
     summaries.show = [&](const summary::Document& told) {
         qt::SummaryDialog dialog(&mainView, summary::toHtml(told),
-                                 [&summaries, &told] { summaries.savePdf(told, qt::writePdf); });
+                                 [&summaries, &told] { summaries.savePdf(told, qt::pdfDocument); });
         dialog.exec();
     };
 

@@ -45,7 +45,7 @@ using BatchHost = platform::UnseenHost;
 class Run {
 public:
     Run(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port, platform::Clock& clock,
-        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits, const PdfWriter& pdf)
+        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits, const PdfMaker& pdf)
         : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits), pdf_(pdf),
           configurator_(editor::Services{loop, port, host_, clock, regional}, defaultBackupFolder(),
                         {.captions = &noCaptionFile_}),
@@ -80,7 +80,7 @@ public:
             out_ << "defaults: " << say("configurator", "заводские настройки").str() << "\n";
             return save();
         case BatchRequest::Action::ReadTo: {
-            if (int code = checkTarget())
+            if (int code = checkTarget("save", target_))
                 return code;
             if (int code = connectAndRead())
                 return code;
@@ -162,24 +162,25 @@ private:
         // away once it had answered) does not keep it from being saved.
         for (const std::string& m : takeMessages())
             out_ << "after the read: " << m << "\n";
-        host_.paths.push_back(request_.file);
+        host_.paths.push_back(target_);
         files::saveConfigurationFile(w_, configurator_.events().configurationSaved);
         if (!host_.messages.empty())
-            return failOnMessage(batch_exit::FileProblem, "save " + request_.file);
-        out_ << "saved " << request_.file << "\n";
+            return failOnMessage(batch_exit::FileProblem, "save " + target_);
+        out_ << "saved " << target_ << "\n";
         return batch_exit::Ok;
     }
 
-    // A read takes seconds: the file it is saved to is checked before the
-    // port is opened.
-    int checkTarget()
+    // A read takes seconds: the file its result is saved to is checked
+    // before the port is opened.
+    int checkTarget(const std::string& step, const std::string& file, bool withoutPanel = false)
     {
         try {
-            files::checkCanReplace(request_.file);
+            files::checkCanReplace(file);
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem,
-                        "save " + request_.file + ": " +
-                            say("configurator", "%1; прибор не считан").arg(e.description()));
+                        step + " " + file + ": " +
+                            (withoutPanel ? e.description()
+                                          : say("configurator", "%1; прибор не считан").arg(e.description()).str()));
         }
         return batch_exit::Ok;
     }
@@ -546,24 +547,15 @@ private:
         if (request_.htmlFile.empty() && request_.pdfFile.empty())
             out_ << summary::toText(*told);
         const std::string page = summary::toHtml(*told);
-        if (!request_.htmlFile.empty()) {
-            try {
-                files::replaceFile(request_.htmlFile, page, files::Readers::OwnerOnly);
-            } catch (const platform::Error& e) {
-                return fail(batch_exit::FileProblem, "summary " + request_.htmlFile + ": " + e.description());
-            }
-            out_ << "summary: " << say("configurator", "записан %1").arg(request_.htmlFile).str() << "\n";
-        }
+        if (!request_.htmlFile.empty())
+            if (int code = saveSummary(request_.htmlFile, [&] { return page; }))
+                return code;
         if (!request_.pdfFile.empty()) {
             if (!pdf_)
                 return fail(batch_exit::ProgramError,
                             "summary " + request_.pdfFile + ": " + say("configurator", "PDF писать нечем"));
-            try {
-                pdf_(page, request_.pdfFile);
-            } catch (const platform::Error& e) {
-                return fail(batch_exit::FileProblem, "summary " + request_.pdfFile + ": " + e.description());
-            }
-            out_ << "summary: " << say("configurator", "записан %1").arg(request_.pdfFile).str() << "\n";
+            if (int code = saveSummary(request_.pdfFile, [&] { return pdf_(page); }))
+                return code;
         }
         if (!request_.htmlFile.empty() || !request_.pdfFile.empty())
             out_ << "summary: " << say("configurator", "предупреждений: %1").arg(told->warnings.size()).str()
@@ -607,12 +599,15 @@ private:
     std::optional<ClockReading> panelClock_;
 
     const BatchRequest& request_;
+    // The file a configuration is saved to: the name given, with ".cfq"
+    // added as the window's save adds it.
+    const std::string target_ = files::withConfigExtension(request_.file);
     platform::EventLoop& loop_;
     platform::SerialPort& port_;
     std::ostream& out_;
     std::ostream& err_;
     BatchLimits limits_;
-    const PdfWriter& pdf_;
+    const PdfMaker& pdf_;
     bool timedOut_ = false;
     BatchHost host_;
     // A batch run leaves no caption file behind and ignores one that
@@ -702,7 +697,7 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
 
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits, const PdfWriter& pdf)
+             BatchLimits limits, const PdfMaker& pdf)
 {
     try {
         Run run(request, loop, port, clock, regional, out, err, limits, pdf);

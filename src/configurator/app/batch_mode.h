@@ -113,15 +113,15 @@ struct BatchLimits {
     int transferMs = 30000;
 };
 
-// Writes a page (HTML) as a PDF document at a path; raises platform::Error
-// when it cannot. The program gives one that draws with its toolkit.
-using PdfWriter = std::function<void(const std::string& html, const std::string& path)>;
+// A page (HTML) as the bytes of a PDF document, saved then as every file
+// the program writes is. The program gives one that draws with its toolkit.
+using PdfMaker = std::function<std::string(const std::string& html)>;
 
 // Runs the request on a configurator built on these services; messages the
 // program would show go to `err`. Returns one of batch_exit. Without a PDF
 // writer --pdf is a program error.
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits = {}, const PdfWriter& pdf = {});
+             BatchLimits limits = {}, const PdfMaker& pdf = {});
 
 }  // namespace app

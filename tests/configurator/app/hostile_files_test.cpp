@@ -8,6 +8,7 @@
 #include "configurator/app/batch_mode.h"
 #include "configurator/files/config_reader.h"
 #include "configurator/files/files_fixture.h"
+#include "files/file_io.h"
 #include "panel_bench.h"
 #include "platform/forwarding_serial_port.h"
 #include "platform/regular_file.h"
@@ -192,7 +193,7 @@ protected:
         err.str("");
         request.port = request.otherFile.empty() ? "/dev/ttyPANEL" : "";
         CountingPort port(bench->port);
-        int code = app::runBatch(request, bench->loop, port, clock, regional, out, err);
+        int code = app::runBatch(request, bench->loop, port, clock, regional, out, err, {}, pdf);
         opened = port.opened;
         return code;
     }
@@ -203,6 +204,7 @@ protected:
     platform::FixedRegional regional;
     std::ostringstream out, err;
     int opened = 0;
+    app::PdfMaker pdf = [](const std::string& page) { return "%PDF-1.4 " + page; };
 };
 
 TEST_F(BatchFileChecks, FilesThatHoldNoConfigurationAreRefusedBeforeThePortIsOpened)
@@ -332,6 +334,90 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
     EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::ReadTo, "a.cfq")), batch_exit::Ok) << err.str();
     const std::string saved = readBytes("a.cfq");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 198);
+}
+
+// Every file a run saves is checked where it really lands, before the
+// port is opened, and the line that tells of it names that file: ".cfq" is
+// added to a new name without an extension only, so a pipe, a device or a
+// folder of the name given is refused, not passed by with a suffix.
+TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
+{
+    using Action = app::BatchRequest::Action;
+    writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
+    ::mkfifo("ff", 0644);
+    std::filesystem::create_symlink("/dev/null", "null-link");
+    std::filesystem::create_directory("dir");
+    const struct {
+        std::string target;
+        std::string says;
+    } hostile[] = {
+        {"ff", "Это именованный канал, а не файл: ff"},
+        {"/dev/full", "Это устройство, а не файл: /dev/full"},
+        {"null-link", "Это устройство, а не файл: /dev/null"},  // the file the link leads to
+        {"dir", "Это папка, а не файл: dir"},
+    };
+    struct Request {
+        const char* what;
+        std::function<app::BatchRequest(const std::string&)> make;
+        const char* step;
+        bool panel;
+    };
+    const Request requests[] = {
+        {"--save-defaults", [](const std::string& f) { return batchRequest(Action::SaveDefaults, f); }, "save ",
+         false},
+        {"--read-to", [](const std::string& f) { return batchRequest(Action::ReadTo, f); }, "save ", true},
+        {"--summary --html",
+         [](const std::string& f) {
+             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             r.htmlFile = f;
+             return r;
+         },
+         "summary ", false},
+        {"--summary --pdf",
+         [](const std::string& f) {
+             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             r.pdfFile = f;
+             return r;
+         },
+         "summary ", false},
+    };
+    for (const Request& r : requests)
+        for (const auto& h : hostile) {
+            SCOPED_TRACE(std::string(r.what) + " " + h.target);
+            bench = std::make_unique<files_test::Bench>();
+            int code = -1;
+            withoutHangingOn("ff", [&] { code = run(r.make(h.target)); });
+            EXPECT_EQ(code, batch_exit::FileProblem) << out.str();
+            EXPECT_NE(err.str().find(r.step + h.target + ": " + h.says), std::string::npos) << err.str();
+            if (std::string(r.what) == "--save-defaults")
+                EXPECT_EQ(err.str(), "panelsetup: save " + h.target + ": " + h.says + "\n")
+                    << "the line carries no window title";
+            EXPECT_EQ(opened, 0);
+            EXPECT_FALSE(files::fileExists(h.target + ".cfq"));
+            EXPECT_EQ(out.str().find("saved"), std::string::npos) << out.str();
+        }
+    EXPECT_EQ(std::filesystem::status("ff").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_empty("dir"));
+
+    // A new name gets ".cfq" and the line names it; a file already there
+    // under a name without an extension is the one replaced.
+    writeBytes("plain", "old");
+    const struct {
+        const char* given;
+        const char* written;
+    } sound[] = {{"backup_today", "backup_today.cfq"}, {"plain", "plain"}, {"today.cfq", "today.cfq"}};
+    for (const auto& c : sound)
+        for (Action action : {Action::SaveDefaults, Action::ReadTo}) {
+            SCOPED_TRACE(c.given);
+            bench = std::make_unique<files_test::Bench>();
+            std::filesystem::remove(c.written);
+            if (std::string(c.given) == "plain")
+                writeBytes("plain", "old");
+            ASSERT_EQ(run(batchRequest(action, c.given)), batch_exit::Ok) << err.str();
+            EXPECT_NE(out.str().find(std::string("saved ") + c.written + "\n"), std::string::npos) << out.str();
+            EXPECT_NE(readBytes(c.written).find("Form1.phone(1).Text\t"), std::string::npos);
+        }
+    EXPECT_FALSE(files::fileExists("plain.cfq"));
 }
 
 // Two files that store the same bytes are the same configuration, however
