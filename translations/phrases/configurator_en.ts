@@ -753,5 +753,17 @@ Write the settings to the panel?</translation>
         <source>--summary описывает один файл или прибор на --port PATH</source>
         <translation>--summary tells one file, or the panel at --port PATH</translation>
     </message>
+    <message>
+        <source>файл не прочитан как конфигурация: %1</source>
+        <translation>the file was not read as a configuration: %1</translation>
+    </message>
+    <message>
+        <source>--csd и --dial действуют только в окне: запросы без окна работают по кабелю</source>
+        <translation>--csd and --dial work in the window only: requests without a window work over the cable</translation>
+    </message>
+    <message>
+        <source>«%1»: в значении управляющий байт %2, это не текст файла конфигурации</source>
+        <translation>«%1»: the value holds the control byte %2, this is not the text of a configuration file</translation>
+    </message>
 </context>
 </TS>

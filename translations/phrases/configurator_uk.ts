@@ -753,5 +753,17 @@
         <source>--summary описывает один файл или прибор на --port PATH</source>
         <translation>--summary описує один файл або прилад на --port PATH</translation>
     </message>
+    <message>
+        <source>файл не прочитан как конфигурация: %1</source>
+        <translation>файл не прочитано як конфігурацію: %1</translation>
+    </message>
+    <message>
+        <source>--csd и --dial действуют только в окне: запросы без окна работают по кабелю</source>
+        <translation>--csd і --dial діють лише у вікні: запити без вікна працюють кабелем</translation>
+    </message>
+    <message>
+        <source>«%1»: в значении управляющий байт %2, это не текст файла конфигурации</source>
+        <translation>«%1»: у значенні керувальний байт %2, це не текст файлу конфігурації</translation>
+    </message>
 </context>
 </TS>

@@ -457,16 +457,23 @@ private:
 
     // What the panel would store for a loaded file: the window prepared and
     // encoded exactly as a write does it. Nothing after reporting a value
-    // that has no stored form.
-    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    // that has no stored form: such a file was not read as a configuration.
+    std::optional<image::Image> storedImage(editor::MainWindow& window, const std::string& name)
     {
         try {
-            devlink::clampLowBatteryBeforeWrite(file.window());
-            return image::imageForWrite(file.window());
+            devlink::clampLowBatteryBeforeWrite(window);
+            return image::imageForWrite(window);
+        } catch (const image::UnwritableValue& e) {
+            fail(batch_exit::FileProblem,
+                 "diff " + name + ": " + say("configurator", "файл не прочитан как конфигурация: %1").arg(e.reason()));
         } catch (const platform::Error& e) {
             fail(batch_exit::FileProblem, "diff " + name + ": " + e.description());
-            return std::nullopt;
         }
+        return std::nullopt;
+    }
+    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    {
+        return storedImage(file.window(), name);
     }
 
     int reportDifferences(const std::vector<SettingDifference>& differences, const std::string& first,
@@ -512,27 +519,51 @@ private:
         return batch_exit::Ok;
     }
 
-    // The file as the panel would store it, against what the panel stores.
+    // What a write of the file would change in the panel: the file loaded
+    // over the configuration read, as --write-from loads it, so that a
+    // setting the file does not carry keeps the panel's value, against what
+    // the panel stores. The file is checked before the port is opened.
     int diffWithPanel()
     {
         auto file = loadAside(request_.file);
         if (!file)
             return batch_exit::FileProblem;
-        const auto fileImage = storedImage(*file, request_.file);
-        if (!fileImage)
+        if (!storedImage(*file, request_.file))
             return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
         const image::Image stored = image::DumpText(session_.Receive_EEPROM).image();
-        return reportDifferences(differingStoredSettings(w_, *fileImage, settingValues(file->window()), stored,
-                                                         settingValues(w_), true),
-                                 request_.file, "panel");
+        const SettingValues panelValues = settingValues(w_);
+        if (int code = loadForWrite("diff " + request_.file).code)
+            return code;
+        const auto sent = storedImage(w_, request_.file);
+        if (!sent)
+            return batch_exit::FileProblem;
+        return reportDifferences(
+            differingStoredSettings(w_, *sent, settingValues(w_), stored, panelValues, true), request_.file,
+            "panel");
+    }
+
+    // Saves a summary as a page or a PDF document, the owner's alone.
+    int saveSummary(const std::string& file, const std::function<std::string()>& bytes)
+    {
+        try {
+            files::replaceFile(file, bytes(), files::Readers::OwnerOnly);
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, "summary " + file + ": " + e.description());
+        }
+        out_ << "summary: " << say("configurator", "записан %1").arg(file).str() << "\n";
+        return batch_exit::Ok;
     }
 
     // The configuration in plain words: of the file, or of the panel read
     // first. Printed, or written as a page or a PDF document.
     int tellSummary()
     {
+        for (const std::string* target : {&request_.htmlFile, &request_.pdfFile})
+            if (!target->empty())
+                if (int code = checkTarget("summary", *target, !request_.file.empty()))
+                    return code;
         std::optional<summary::Document> told;
         if (!request_.file.empty()) {
             auto file = loadAside(request_.file, "summary ");

@@ -447,6 +447,53 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
         << out.str();
 }
 
+// A file whose lines end in NUL bytes is one line running through the whole
+// file: it is not read, and the line says so in a few words, whichever the
+// request.
+TEST_F(BatchFileChecks, AFileWhoseLinesEndInNulBytesIsNotRead)
+{
+    std::string file = files_test::fixture("factory.cfq");
+    for (std::size_t at; (at = file.find("\r\n")) != std::string::npos;)
+        file.replace(at, 2, std::string(1, '\0'));
+    writeBytes("nul.cfq", file);
+    writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
+    using Action = app::BatchRequest::Action;
+    for (const app::BatchRequest& r : {batchRequest(Action::Diff, "nul.cfq", "factory.cfq"),
+                                       batchRequest(Action::Diff, "nul.cfq"), batchRequest(Action::WriteFrom, "nul.cfq")}) {
+        bench = std::make_unique<files_test::Bench>();
+        EXPECT_EQ(run(r), batch_exit::FileProblem);
+        EXPECT_NE(err.str().find(" nul.cfq: строка 1 (Form1.Text_DS_Tmin.Text): «РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / "
+                                 "Tmin»: в значении управляющий байт 00, это не текст файла конфигурации\n"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_EQ(err.str().find("Настройки не записаны"), std::string::npos) << err.str();
+        EXPECT_EQ(opened, 0);
+    }
+}
+
+// A file that carries only some settings is compared with the panel as
+// --write-from would write it: over what the panel holds, so the settings
+// it does not carry are the panel's, not the factory's.
+TEST_F(BatchFileChecks, DiffWithThePanelComparesWhatAWriteWouldChange)
+{
+    writeBytes("panel.cfq", "Form1.Text_DS_Tmin.Text\t7\r\nForm1.phone(1).Text\t+380671234567\r\n");
+    ASSERT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "panel.cfq")), batch_exit::Ok) << err.str();
+    bench = files_test::replugged(*bench);
+
+    writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t7\r\n");
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Ok) << out.str();
+    EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos) << out.str();
+    EXPECT_EQ(bench->panel.writesStored(), 0);
+    bench = files_test::replugged(*bench);
+
+    writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t9\r\n");
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Differs) << err.str();
+    EXPECT_NE(out.str().find("diff: Form1.Text_DS_Tmin.Text [РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / Tmin]: partial.cfq "
+                             "\"9\", panel \"7\"\ndiff: различаются настройки: 1\n"),
+              std::string::npos)
+        << out.str();
+}
+
 }  // namespace
 
 namespace {
