@@ -710,6 +710,9 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
              request.action != BatchRequest::Action::WriteFrom)
         result.error =
             platform::say("configurator", "--no-backup, --verify и --strict используются только с --write-from");
+    else if (line.has("csd") || line.has("dial"))
+        result.error = platform::say("configurator",
+                                     "--csd и --dial действуют только в окне: запросы без окна работают по кабелю");
     else if (request.dryRun && request.action != BatchRequest::Action::WriteFrom)
         result.error = platform::say("configurator", "--dry-run используется только с --write-from");
     else if (request.dryRun && request.verify)

@@ -58,6 +58,9 @@
 // --summary exits 0 when it has no warning, 1 when it warns of something,
 // 2 on a file error (for the panel, the codes of a read).
 //
+// A run without a window works over the cable: --csd and --dial, which
+// dial the panel through a modem in the window, are refused with a request.
+//
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).

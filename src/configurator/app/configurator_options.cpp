@@ -15,7 +15,11 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
              "program",
              "Добавляет последовательное устройство PATH в список портов и выбирает его; порт пакетных запросов.")
              .russian},
-        {"csd", "", platform::phrase("program", "Ставит при запуске птичку CSD: на порту GSM-модем.").russian},
+        {"csd", "",
+         platform::phrase("program",
+                          "Ставит при запуске птичку CSD: на порту GSM-модем. Только в окне: пакетные запросы "
+                          "работают по кабелю.")
+             .russian},
         {"connect", "", platform::phrase("program", "Нажимает при запуске кнопку соединения.").russian},
         {"dial", "NUMBER",
          platform::phrase(
