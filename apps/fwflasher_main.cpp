@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     }
     if (scripted.request) {
         start.withoutWindow();
-        return loader::runScriptedUpload(*scripted.request, start.loop(), start.port(), std::cout, std::cerr);
+        return start.withLogStatus(
+            loader::runScriptedUpload(*scripted.request, start.loop(), start.port(), std::cout, std::cerr));
     }
 
     start.withWindow();

@@ -85,8 +85,8 @@ int main(int argc, char** argv)
         else
             start.withoutWindowDrawing();
         qt::QtRegional regional;
-        return app::runBatch(*batch.request, start.loop(), start.port(), clock, regional, std::cout, std::cerr, {},
-                             qt::writePdf);
+        return start.withLogStatus(app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
+                                                 std::cout, std::cerr, {}, qt::pdfDocument));
     }
 
     start.withWindow();
@@ -149,7 +149,7 @@ int main(int argc, char** argv)
     app::SummaryWindow& summaries = configurator.summaryWindow();
     summaries.show = [&](const summary::Document& told) {
         qt::SummaryDialog dialog(&mainView, summary::toHtml(told),
-                                 [&summaries, &told] { summaries.savePdf(told, qt::writePdf); });
+                                 [&summaries, &told] { summaries.savePdf(told, qt::pdfDocument); });
         dialog.exec();
     };
 

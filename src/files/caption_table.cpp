@@ -49,7 +49,7 @@ void readCaptionFile(const CaptionTable& table,
 
 void writeCaptionFile(const CaptionTable& table, const std::function<std::string(const CaptionEntry&)>& current)
 {
-    replaceFile(table.fileName, captionFileText(table, current));
+    replaceFile(table.fileName, captionFileText(table, current), Readers::AsUmaskAllows);
 }
 
 void applyToWindow(ui::Window& window, const CaptionEntry& e, const std::string& caption)

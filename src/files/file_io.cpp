@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/cp1251.h"
+#include "platform/private_files.h"
 #include "platform/regular_file.h"
 
 namespace files {
@@ -97,7 +97,7 @@ void checkCanReplace(const std::string& chosenPath)
     ::unlink(probe.path.c_str());
 }
 
-void replaceFile(const std::string& chosenPath, std::string_view bytes)
+void replaceFile(const std::string& chosenPath, std::string_view bytes, Readers readers)
 {
     const std::string path = saveTarget(chosenPath);
     TempFile made = tempBeside(path, chosenPath);
@@ -108,17 +108,21 @@ void replaceFile(const std::string& chosenPath, std::string_view bytes)
         raise(err, chosenPath);
     };
 
-    // The new file gets the old one's permissions, or the usual ones.
+    // A private file is the owner's alone; any other gets the old one's
+    // permissions, or the usual ones.
     struct stat old {};
     mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
+    if (readers == Readers::OwnerOnly) {
+        mode = platform::PrivateFileMode;
+    } else if (::stat(path.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd.get(), mode);
+    if (::fchmod(fd.get(), mode) != 0)
+        fail(errno);
 
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -142,19 +146,6 @@ bool fileExists(const std::string& path)
 {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-void makeFolders(const std::string& path)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec)
-        raise(ec.value(), path);
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        raise(errno, path);
-    if (!S_ISDIR(st.st_mode))
-        raise(EEXIST, path);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

@@ -19,7 +19,7 @@ const std::uint8_t DataEnd[] = {'\r', ','};
 
 [[noreturn]] void refuse(const Field& f, const std::string& why)
 {
-    throw UnwritableValue(settingKey(f), platform::say("image", "Настройки не записаны: %1").arg(why));
+    throw UnwritableValue(settingKey(f), why, platform::say("image", "Настройки не записаны: %1").arg(why));
 }
 
 // A whole number written as an optional sign and decimal digits.

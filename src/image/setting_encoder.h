@@ -26,12 +26,16 @@ Image encodeSettings(const SettingValues& values);
 // What encodeSettings raises: the refusal with the key of the setting at fault.
 class UnwritableValue : public platform::Error {
 public:
-    UnwritableValue(std::string key, const std::string& description)
-        : platform::Error(platform::errc::InvalidPropertyValue, description), key_(std::move(key)) {}
+    UnwritableValue(std::string key, std::string reason, const std::string& description)
+        : platform::Error(platform::errc::InvalidPropertyValue, description), key_(std::move(key)),
+          reason_(std::move(reason)) {}
     const std::string& key() const { return key_; }
+    // Why the value has no byte form, without what that keeps from happening.
+    const std::string& reason() const { return reason_; }
 
 private:
     std::string key_;
+    std::string reason_;
 };
 
 }  // namespace image

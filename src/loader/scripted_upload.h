@@ -56,6 +56,7 @@ constexpr int NoAnswer = 6;        // a block (or the greeting, or a header half
 constexpr int ConnectionLost = 7;  // the modem reported the call lost
 constexpr int CallFailed = 8;      // the call did not connect: busy, no answer, no carrier, no dial tone, error
 constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
+constexpr int SessionLogIncomplete = platform::exit_status::SessionLogIncomplete;  // uploaded, but --log not written to its end
 }  // namespace upload_exit
 
 inline constexpr int BlockAnswerMs = 10000;

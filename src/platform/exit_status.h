@@ -8,5 +8,9 @@ namespace platform::exit_status {
 constexpr int Usage = 1;              // the command line is refused: nothing was opened or touched
 constexpr int PortProblem = 3;        // the port cannot be opened, fails, or its device goes away
 constexpr int SessionLogProblem = 9;  // the session log file of --log cannot be opened for appending
+// A run without a window did its task, but its session log could not be
+// written to the end (a full disk): the log is incomplete. A failed task
+// keeps its own status.
+constexpr int SessionLogIncomplete = 10;
 
 }  // namespace platform::exit_status

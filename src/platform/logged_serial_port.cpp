@@ -1,5 +1,6 @@
 #include "platform/logged_serial_port.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/error.h"
@@ -169,8 +170,20 @@ void LoggedSerialPort::gather(const std::string& direction, const Bytes& bytes)
         gathering_ = direction;
         gatheredFrom_ = now;
     }
-    gathered_.insert(gathered_.end(), bytes.begin(), bytes.end());
     gatheredLast_ = now;
+    if (flooding_) {
+        flooded_ += bytes.size();
+        return;
+    }
+    const std::size_t kept = std::min(FloodBytes - gathered_.size(), bytes.size());
+    gathered_.insert(gathered_.end(), bytes.begin(), bytes.begin() + static_cast<long>(kept));
+    if (gathered_.size() < FloodBytes)
+        return;
+    // A flood: its beginning is written now, the rest only counted.
+    put(bytesEntryText(gatheredFrom_, gathering_, gathered_));
+    gathered_.clear();
+    flooding_ = true;
+    flooded_ = bytes.size() - kept;
 }
 
 void LoggedSerialPort::note(const std::string& text)
@@ -195,7 +208,14 @@ void LoggedSerialPort::deliver(PortEvent e)
 
 void LoggedSerialPort::settle()
 {
-    if (!gathering_.empty()) {
+    if (flooding_) {
+        if (flooded_ > 0)
+            put(timeOfDayText(gatheredLast_) + " ** " + gathering_ + " flood: " + std::to_string(flooded_) +
+                " more bytes without a pause, not logged\n");
+        flooding_ = false;
+        flooded_ = 0;
+        gathering_.clear();
+    } else if (!gathering_.empty()) {
         Bytes bytes;
         bytes.swap(gathered_);
         std::string direction;

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -29,6 +30,14 @@ namespace platform {
 // pieces one right after another. An entry of more than RowBytes bytes
 // goes on over further rows, each with the offset of its first byte. An
 // event that repeats is written once, with the count of repeats.
+//
+// No frame of the panel, its boot loader or a modem is longer than a few
+// hundred bytes: bytes that come on without a pause past FloodBytes are
+// noise (a babbling device, a wrong speed). Their first FloodBytes are an
+// entry; the rest is only counted, in one line once they stop or something
+// else comes:
+//
+//   14:05:40.002 ** <- flood: 7340032 more bytes without a pause, not logged
 class LoggedSerialPort : public ForwardingSerialPort {
 public:
     // Time since the local midnight.
@@ -38,6 +47,8 @@ public:
     // Single bytes written, or pieces received, no further apart than this
     // are one entry.
     static constexpr std::chrono::milliseconds GatherGap{200};
+    // The most bytes of one entry; what comes on without a pause is counted.
+    static constexpr std::size_t FloodBytes = 4096;
 
     LoggedSerialPort(SerialPort& inner, std::ostream& log, TimeOfDay timeOfDay);
     // Writes what is still gathered.
@@ -75,6 +86,8 @@ private:
     std::string gathering_;  // its direction; empty when none
     Bytes gathered_;
     std::chrono::milliseconds gatheredFrom_{0}, gatheredLast_{0};
+    bool flooding_ = false;       // the entry went past FloodBytes
+    std::uintmax_t flooded_ = 0;  // its bytes past them, counted only
     std::string lastEvent_;  // the last entry, when it was an event
     int repeats_ = 0;        // how often it came again since
 };

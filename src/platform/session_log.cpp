@@ -1,22 +1,22 @@
 #include "platform/session_log.h"
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 
 #include "platform/error.h"
+#include "platform/private_files.h"
 #include "platform/say.h"
 
 namespace platform {
 namespace {
 
-std::ofstream openForAppending(const std::string& path)
+int openLog(const std::string& path)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    if (!file)
-        throw Error(errc::PathNotFound,
-                    say("platform", "Нельзя открыть журнал обмена %1: %2").arg(path).arg(std::strerror(errno)));
-    return file;
+    try {
+        return openPrivateForAppending(path);
+    } catch (const Error& e) {
+        // The description names the file.
+        throw Error(e.number(), say("platform", "Нельзя открыть журнал обмена: %1").arg(e.description()));
+    }
 }
 
 std::tm localNow(std::chrono::system_clock::time_point now)
@@ -29,14 +29,19 @@ std::tm localNow(std::chrono::system_clock::time_point now)
 
 }  // namespace
 
-SessionLog::SessionLog(SerialPort& port, const std::string& path, const std::string& program)
-    : file_(openForAppending(path)), logged_(port, file_, localTimeOfDay)
+SessionLog::SessionLog(SerialPort& port, const std::string& path, const std::string& program, std::uintmax_t cap)
+    : file_(openLog(path), path, cap,
+            [cap] {
+                return timeOfDayText(localTimeOfDay()) + " ## log cut: this session's log reached " +
+                       std::to_string(cap) + " bytes; nothing more is written\n";
+            }),
+      stream_(&file_), logged_(port, stream_, localTimeOfDay)
 {
     std::tm local = localNow(std::chrono::system_clock::now());
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    file_ << "# " << program << " session log, " << stamp << '\n';
-    file_.flush();
+    stream_ << "# " << program << " session log, " << stamp << '\n';
+    stream_.flush();
 }
 
 std::chrono::milliseconds localTimeOfDay()

@@ -10,12 +10,15 @@ namespace platform {
 // The host of a window that runs unseen (scripted runs): file dialogs
 // answer with the paths given, message boxes are collected and answered
 // with OK, No to a Yes/No question and Cancel where the question offers it.
+// A message keeps its title only when the title is an error's number
+// ("Error#8010: ..."); the window's own title, which a box shows over most
+// messages, tells a line of a run without a window nothing.
 class UnseenHost : public Host {
 public:
     MessageAnswer messageBox(const std::string& text, const std::string& title, MessageIcon,
                              MessageButtons buttons) override
     {
-        messages.push_back(title.empty() ? text : title + ": " + text);
+        messages.push_back(title.starts_with("Error#") ? title + ": " + text : text);
         if (buttons == MessageButtons::YesNoCancel)
             return MessageAnswer::Cancel;
         return asksYesOrNo(buttons) ? MessageAnswer::No : MessageAnswer::Ok;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -127,6 +128,36 @@ bool saveGrab(QWidget& window, const QString& file, const char* program)
     return true;
 }
 
+// The window a message belongs over: the active one, else the first on
+// show (before any window is active, as at the start).
+QWidget* windowInFront()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::Window)
+            return w;
+    return nullptr;
+}
+
+// Shows a warning over the program's window in a box that holds nothing
+// up: a read or a write goes on while it is shown. Said before the window
+// is on show (a log that fails at once), it waits for the window, for a few
+// seconds at most.
+void tellOverWindow(const char* program, const QString& text, int triesLeft = 50)
+{
+    QWidget* front = windowInFront();
+    if (!front && triesLeft > 0) {
+        QTimer::singleShot(100, qApp, [program, text, triesLeft] { tellOverWindow(program, text, triesLeft - 1); });
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, program, text, QMessageBox::Ok, front);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    box->raise();
+}
+
 }  // namespace
 
 Start::Start(int& argc, char** argv, ProgramFacts facts)
@@ -164,6 +195,7 @@ void Start::withoutWindow()
     QCoreApplication::setApplicationVersion(facts_.version);
     speak();
     openPort();
+    tellBrokenLogOnStandardError();
 }
 
 void Start::withoutWindowDrawing()
@@ -175,6 +207,22 @@ void Start::withoutWindowDrawing()
     QCoreApplication::setApplicationVersion(facts_.version);
     speak();
     openPort();
+    tellBrokenLogOnStandardError();
+}
+
+void Start::tellBrokenLogOnStandardError()
+{
+    if (log_)
+        log_->whenBroken([name = facts_.name](const std::string& problem) {
+            std::fprintf(stderr, "%s: %s\n", name, problem.c_str());
+        });
+}
+
+int Start::withLogStatus(int code) const
+{
+    if (code == 0 && log_ && log_->problem())
+        return platform::exit_status::SessionLogIncomplete;
+    return code;
 }
 
 void Start::withWindow()
@@ -189,6 +237,12 @@ void Start::withWindow()
     speak();
     QApplication::setWindowIcon(programIcon(facts_.name));
     openPort();
+    // Said once the window's events run, not inside the port's doings that
+    // wrote the log.
+    if (log_)
+        log_->whenBroken([name = facts_.name](const std::string& problem) {
+            QTimer::singleShot(0, qApp, [name, problem] { tellOverWindow(name, QString::fromStdString(problem)); });
+        });
     if (line_.has("user-folder")) {
         const QString problem = qt::enterUserFolder(facts_.name, facts_.installedLogo);
         if (!problem.isEmpty())

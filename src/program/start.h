@@ -97,7 +97,9 @@ public:
 
     platform::EventLoop& loop();
     // The system's port, behind the session log when --log gives a file. A
-    // log that cannot be opened has ended the program with its status.
+    // log that cannot be opened has ended the program with its status; one
+    // that can no longer be written is told once: in a message box with a
+    // window, on standard error without one.
     platform::SerialPort& port();
 
     // What --screenshot saves beside the main window when it is on show:
@@ -116,6 +118,12 @@ public:
     // and first once the event loop runs; the device of --port is offered
     // and chosen at once.
     void keepPortList(ui::List& list);
+
+    // The exit status of a run without a window that ended with `code`: a
+    // task done whose session log could not be written to its end ends
+    // with the log's status. The failure itself was told on standard error
+    // when it happened.
+    int withLogStatus(int code) const;
 
     // Runs the window's event loop to its end; the program's exit status.
     int run();
@@ -137,6 +145,7 @@ private:
     int status_ = 0;
 
     void openPort();
+    void tellBrokenLogOnStandardError();
     // Speaks the language of language(): the program's texts, the
     // sentences it says and the toolkit's dialogs.
     void speak() const;

@@ -1,16 +1,15 @@
 #include "qt/page_output.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextDocument>
 
-#include "platform/error.h"
 #include "platform/say.h"
 
 namespace qt {
@@ -30,15 +29,13 @@ void layOut(QTextDocument& document, const std::string& html, QPagedPaintDevice&
 
 }  // namespace
 
-void writePdf(const std::string& html, const std::string& path)
+std::string pdfDocument(const std::string& html)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw platform::Error(platform::errc::PathFileAccess, platform::say("qt", "не удалось записать файл %1: %2")
-                                                                  .arg(path)
-                                                                  .arg(file.errorString().toStdString()));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         writer.setResolution(300);
@@ -47,10 +44,7 @@ void writePdf(const std::string& html, const std::string& path)
         layOut(document, html, writer);
         document.print(&writer);
     }
-    if (!file.commit())
-        throw platform::Error(platform::errc::PathFileAccess, platform::say("qt", "не удалось записать файл %1: %2")
-                                                                  .arg(path)
-                                                                  .arg(file.errorString().toStdString()));
+    return bytes.toStdString();
 }
 
 void printPage(QWidget* parent, const std::string& html)

@@ -7,10 +7,10 @@ class QWidget;
 // print support.
 namespace qt {
 
-// Writes the page as a PDF document of A4 sheets; raises platform::Error
-// naming the file when it cannot be written. Needs the toolkit's drawing
-// (a QGuiApplication).
-void writePdf(const std::string& html, const std::string& path);
+// The page as a PDF document of A4 sheets, its bytes; the program saves
+// them as it saves its other files. Needs the toolkit's drawing (a
+// QGuiApplication).
+std::string pdfDocument(const std::string& html);
 
 // Shows the system's print dialog and prints the page on the printer the
 // user chose; nothing when the dialog is cancelled.

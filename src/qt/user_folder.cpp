@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/error.h"
+#include "platform/private_files.h"
+
 namespace qt {
 
 namespace {
@@ -30,8 +33,11 @@ QString installedLogo(const QString& name)
 QString enterUserFolder(const QString& program, const QString& installedLogoName)
 {
     QString folder = userFolderOf(program);
-    if (!QDir().mkpath(folder))
-        return "cannot make the folder " + folder;
+    try {
+        platform::makePrivateFolders(folder.toStdString());
+    } catch (const platform::Error& e) {
+        return QString::fromStdString(e.description());
+    }
     if (!QFileInfo::exists(folder + "/" + kLogoFile)) {
         QString logo = installedLogo(installedLogoName);
         if (!logo.isEmpty())

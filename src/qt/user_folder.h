@@ -11,7 +11,8 @@ inline constexpr const char* kLogoFile = "logo.jpg";
 // (~/.local/share/PROGRAM). Its caption file and logo live there.
 QString userFolderOf(const QString& program);
 
-// Makes the program's user folder the current folder, creating it and
+// Makes the program's user folder the current folder, creating it (0700,
+// with any folder made above it: it holds the program's backups) and
 // giving it the program's installed logo as logo.jpg on first use (a logo
 // already there is the user's and stays). Returns an empty text, or what
 // went wrong.

@@ -172,10 +172,6 @@ Close the program that works with this port (a terminal, another configurator or
         <translation>%1 (code %2)</translation>
     </message>
     <message>
-        <source>Нельзя открыть журнал обмена %1: %2</source>
-        <translation>Cannot open the session log %1: %2</translation>
-    </message>
-    <message>
         <source>--%1: не указано значение</source>
         <translation>--%1 needs a value</translation>
     </message>
@@ -202,6 +198,14 @@ Close the program that works with this port (a terminal, another configurator or
     <message>
         <source>Список параметров: «%1 --help».</source>
         <translation>Try &quot;%1 --help&quot; for the options.</translation>
+    </message>
+    <message>
+        <source>Журнал обмена больше не пишется: %1</source>
+        <translation>The session log is no longer written: %1</translation>
+    </message>
+    <message>
+        <source>Нельзя открыть журнал обмена: %1</source>
+        <translation>Cannot open the session log: %1</translation>
     </message>
 </context>
 </TS>

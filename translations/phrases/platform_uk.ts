@@ -172,10 +172,6 @@
         <translation>%1 (код %2)</translation>
     </message>
     <message>
-        <source>Нельзя открыть журнал обмена %1: %2</source>
-        <translation>Не вдається відкрити журнал обміну %1: %2</translation>
-    </message>
-    <message>
         <source>--%1: не указано значение</source>
         <translation>--%1: не вказано значення</translation>
     </message>
@@ -202,6 +198,14 @@
     <message>
         <source>Список параметров: «%1 --help».</source>
         <translation>Перелік параметрів: «%1 --help».</translation>
+    </message>
+    <message>
+        <source>Журнал обмена больше не пишется: %1</source>
+        <translation>Журнал обміну більше не пишеться: %1</translation>
+    </message>
+    <message>
+        <source>Нельзя открыть журнал обмена: %1</source>
+        <translation>Не вдається відкрити журнал обміну: %1</translation>
     </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@
         <translation>Adds the serial device PATH to the port list and selects it; the port of the batch requests.</translation>
     </message>
     <message>
-        <source>Ставит при запуске птичку CSD: на порту GSM-модем.</source>
-        <translation>Ticks the CSD box at start: a GSM modem is on the port.</translation>
-    </message>
-    <message>
         <source>Нажимает при запуске кнопку соединения.</source>
         <translation>Presses the connect button at start.</translation>
     </message>
@@ -50,10 +46,6 @@
     <message>
         <source>Показывает окно справки, как при молчащем кабельном соединении.</source>
         <translation>Shows the help window as a silent cable link would.</translation>
-    </message>
-    <message>
-        <source>Дописывает журнал обмена в FILE, в окне и в пакетных запросах: каждый байт, отправленный и принятый через последовательный порт, со временем в миллисекундах, направлением (-&gt; отправлен, &lt;- принят), байтами в шестнадцатеричном виде и текстом (команда, отправленная побайтно, одной записью, длинные посылки строками по 32 байта со смещениями); что делал порт (** открытие, закрытие, ошибки линии, исчезновение устройства) и что просил пользователь (## чтение, запись, загруженные или сохранённые файлы, вызов, СМС).</source>
-        <translation>Appends a session log to FILE, in the window and in the batch requests: every byte sent and received on the serial port with the time in milliseconds, the direction (-&gt; sent, &lt;- received), the bytes in hexadecimal and as text (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes with their offsets); what the port did (** open, close, line errors, the device gone) and what the user asked for (## read, write, files loaded or saved, dial, SMS).</translation>
     </message>
     <message>
         <source>Работает в папке ~/.local/share/panelsetup ($XDG_DATA_HOME/panelsetup), создаваемой при первом запуске с логотипом и файлом подписей, вместо текущей папки. Так программу запускает пункт меню.</source>
@@ -112,22 +104,6 @@
         <translation>Without a window: writes the caption file q_c_RZ4_5.txt with the program&apos;s own captions into the current folder, as a first start does.</translation>
     </message>
     <message>
-        <source>Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через последовательный порт или по звонку CSD-модема.
-
-Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.
-
-Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
-
-Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 1 при неверных аргументах, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки.</source>
-        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
-
-The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
-
-Before every write (in the window and by --write-from) the configuration last read from the panel is saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the first read replaces them.
-
-Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings.</translation>
-    </message>
-    <message>
         <source>Добавляет последовательное устройство PATH в список портов и выбирает его; порт загрузки без окна.</source>
         <translation>Adds the serial device PATH to the port list and selects it; the port of the scripted upload.</translation>
     </message>
@@ -148,10 +124,6 @@ Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defau
         <translation>Presses the upload button and chooses FILE.</translation>
     </message>
     <message>
-        <source>Дописывает журнал обмена в FILE, в окне и с --upload: каждый отправленный и принятый байт со временем в миллисекундах (команда, отправленная побайтно, одной записью, длинные посылки строками по 32 байта со смещениями), что делал порт (** открытие, закрытие, ошибки линии, исчезновение устройства) и что было запрошено (## загрузка, вызов, СМС).</source>
-        <translation>Appends a session log to FILE, in the window and with --upload: every byte sent and received with the time in milliseconds (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes with their offsets), what the port did (** open, close, line errors, the device gone) and what was asked for (## upload, dial, SMS).</translation>
-    </message>
-    <message>
         <source>Работает в папке ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), создаваемой при первом запуске с логотипом, вместо текущей папки. Так программу запускает пункт меню.</source>
         <translation>Works in the folder ~/.local/share/fwflasher ($XDG_DATA_HOME/fwflasher), made with the logo on first use, instead of the current folder. The menu entry starts the program so.</translation>
     </message>
@@ -166,18 +138,6 @@ Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defau
     <message>
         <source>Загрузка без окна отправляет файл, целые блоки которого не сходятся с количеством, объявленным в заголовке (файл, не похожий на прошивку), вместо того чтобы отказаться от него.</source>
         <translation>The scripted upload sends a file whose whole blocks disagree with the total its header announces (a file that does not look like firmware), instead of refusing it.</translation>
-    </message>
-    <message>
-        <source>Загрузчик прошивки GSM-сигнализации: отправляет файл прошивки (*.vyq) в загрузчик прибора через последовательный порт или по звонку CSD-модема.
-
-Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_l_config.txt.
-
-Загрузка без окна (--upload) выводит по строке на каждый этап и каждый блок и завершается с кодом 0, если отправлено всё объявленное в файле, 1 при неверных аргументах, 2 если файл кончился раньше объявленного, 3 если порт не открывается или отказывает, 4 если файл не читается или его целые блоки не сходятся с заголовком (ничего не отправляется; --force отправляет его всё же), 5 если загрузчик не объявил о себе вовремя, 6 если блок остался без ответа 10 с, 7 если звонок прервался, 8 если звонок модема не состоялся (занято, нет ответа, нет несущей), 9 если не открывается журнал обмена --log (и в окне).</source>
-        <translation>Firmware loader of the GSM alarm panel: sends a firmware file (*.vyq) to the panel&apos;s boot loader over a serial port or a CSD modem call.
-
-The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are found there.
-
-A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 when the file&apos;s total was sent, 1 for wrong arguments, 2 when the file ended before its total, 3 when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the modem&apos;s call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be opened (in the window too).</translation>
     </message>
     <message>
         <source>Говорит на языке LANGUAGE: ru (русский), uk (украинский) или en (английский). Без него программа говорит на языке, последним выбранном в окне любой из программ (хранится в $XDG_CONFIG_HOME/panelsetup/settings), иначе следует локали системы (LANG, LC_ALL, LC_MESSAGES): украинская и английская локали получают свой язык, любая другая — русский.</source>
@@ -202,6 +162,46 @@ A scripted upload (--upload) prints one line per stage and per block and ends wi
     <message>
         <source>целое число секунд от %1 до %2</source>
         <translation>whole seconds from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Ставит при запуске птичку CSD: на порту GSM-модем. Только в окне: пакетные запросы работают по кабелю.</source>
+        <translation>Ticks the CSD box at start: a GSM modem is on the port. Window only: batch requests work over the cable.</translation>
+    </message>
+    <message>
+        <source>Дописывает журнал обмена в FILE, в окне и в пакетных запросах: каждый байт, отправленный и принятый через последовательный порт, со временем в миллисекундах, направлением (-&gt; отправлен, &lt;- принят), байтами в шестнадцатеричном виде и текстом (команда, отправленная побайтно, одной записью, длинные посылки строками по 32 байта со смещениями); что делал порт (** открытие, закрытие, ошибки линии, исчезновение устройства) и что просил пользователь (## чтение, запись, загруженные или сохранённые файлы, вызов, СМС). Журнал доступен только владельцу (0600); байты, идущие без паузы дальше 4096, только считаются; журнал одного сеанса обрывается на 64 МБ строкой об этом.</source>
+        <translation>Appends a session log to FILE, in the window and in the batch requests: every byte sent and received on the serial port with the time in milliseconds, the direction (-&gt; sent, &lt;- received), the bytes in hexadecimal and as text (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes with their offsets); what the port did (** open, close, line errors, the device gone) and what the user asked for (## read, write, files loaded or saved, dial, SMS). The log is readable by its owner only (0600); bytes that go on without a pause past 4096 are only counted; one session&apos;s log ends at 64 MB with a line saying so.</translation>
+    </message>
+    <message>
+        <source>Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через последовательный порт или по звонку CSD-модема.
+
+Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.
+
+Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
+
+Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 1 при неверных аргументах, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача выполнена, но журнал обмена не удалось дописать (диск полон), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки.</source>
+        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
+
+The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
+
+Before every write (in the window and by --write-from) the configuration last read from the panel is saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the first read replaces them.
+
+Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 1 for wrong arguments, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 10 when the task was done but the session log could not be written to its end (a full disk), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings.</translation>
+    </message>
+    <message>
+        <source>Дописывает журнал обмена в FILE, в окне и с --upload: каждый отправленный и принятый байт со временем в миллисекундах (команда, отправленная побайтно, одной записью, длинные посылки строками по 32 байта со смещениями), что делал порт (** открытие, закрытие, ошибки линии, исчезновение устройства) и что было запрошено (## загрузка, вызов, СМС). Журнал доступен только владельцу (0600); байты, идущие без паузы дальше 4096, только считаются; журнал одного сеанса обрывается на 64 МБ строкой об этом.</source>
+        <translation>Appends a session log to FILE, in the window and with --upload: every byte sent and received with the time in milliseconds (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes with their offsets), what the port did (** open, close, line errors, the device gone) and what was asked for (## upload, dial, SMS). The log is readable by its owner only (0600); bytes that go on without a pause past 4096 are only counted; one session&apos;s log ends at 64 MB with a line saying so.</translation>
+    </message>
+    <message>
+        <source>Загрузчик прошивки GSM-сигнализации: отправляет файл прошивки (*.vyq) в загрузчик прибора через последовательный порт или по звонку CSD-модема.
+
+Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_l_config.txt.
+
+Загрузка без окна (--upload) выводит по строке на каждый этап и каждый блок и завершается с кодом 0, если отправлено всё объявленное в файле, 1 при неверных аргументах, 2 если файл кончился раньше объявленного, 3 если порт не открывается или отказывает, 4 если файл не читается или его целые блоки не сходятся с заголовком (ничего не отправляется; --force отправляет его всё же), 5 если загрузчик не объявил о себе вовремя, 6 если блок остался без ответа 10 с, 7 если звонок прервался, 8 если звонок модема не состоялся (занято, нет ответа, нет несущей), 9 если не открывается журнал обмена --log (и в окне), 10 если всё отправлено, но журнал обмена не удалось дописать (диск полон).</source>
+        <translation>Firmware loader of the GSM alarm panel: sends a firmware file (*.vyq) to the panel&apos;s boot loader over a serial port or a CSD modem call.
+
+The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are found there.
+
+A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 when the file&apos;s total was sent, 1 for wrong arguments, 2 when the file ended before its total, 3 when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the modem&apos;s call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be opened (in the window too), 10 when all was sent but the session log could not be written to its end (a full disk).</translation>
     </message>
 </context>
 </TS>

@@ -4,10 +4,6 @@
 <context>
     <name>qt</name>
     <message>
-        <source>не удалось записать файл %1: %2</source>
-        <translation>could not write the file %1: %2</translation>
-    </message>
-    <message>
         <source>Настройки прибора</source>
         <translation>Panel settings</translation>
     </message>

@@ -4,10 +4,6 @@
 <context>
     <name>qt</name>
     <message>
-        <source>не удалось записать файл %1: %2</source>
-        <translation>не вдалося записати файл %1: %2</translation>
-    </message>
-    <message>
         <source>Настройки прибора</source>
         <translation>Налаштування приладу</translation>
     </message>

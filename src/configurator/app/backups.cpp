@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_io.h"
+#include "platform/private_files.h"
 
 namespace app {
 namespace {
@@ -62,7 +63,10 @@ std::string serialForFileName(std::string_view serial)
 }
 
 BackupFolder::BackupFolder(std::filesystem::path folder, Writer writer)
-    : folder_(std::move(folder)), writer_(writer ? std::move(writer) : Writer(files::replaceFile))
+    : folder_(std::move(folder)),
+      writer_(writer ? std::move(writer) : Writer([](const std::string& path, std::string_view bytes) {
+          files::replaceFile(path, bytes, files::Readers::OwnerOnly);
+      }))
 {
 }
 
@@ -82,7 +86,7 @@ std::filesystem::path BackupFolder::saveUnsent(const platform::LocalDateTime& t,
 
 std::filesystem::path BackupFolder::save(const std::string& name, std::string_view bytes) const
 {
-    files::makeFolders(folder_.string());
+    platform::makePrivateFolders(folder_.string());
     std::filesystem::path file = folder_ / name;
     writer_(file.string(), bytes);
     return file;

@@ -9,7 +9,9 @@
 
 // The folder where the configurator keeps configurations by itself: the
 // panel's configuration before every write, and settings prepared in the
-// window that a connect would otherwise replace.
+// window that a connect would otherwise replace. They hold owners' numbers
+// and codes: the folder, and the folders made for it, are 0700, each file
+// 0600, whatever the umask.
 namespace app {
 
 // $XDG_DATA_HOME, or ~/.local/share without it, then "panelsetup/backups".
@@ -37,7 +39,8 @@ class BackupFolder {
 public:
     static constexpr int KeptPerPanel = 50;
 
-    // Writes a whole file or raises platform::Error (files::replaceFile).
+    // Writes a whole file or raises platform::Error (files::replaceFile,
+    // the owner's alone).
     using Writer = std::function<void(const std::string& path, std::string_view bytes)>;
 
     explicit BackupFolder(std::filesystem::path folder, Writer writer = {});

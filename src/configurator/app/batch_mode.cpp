@@ -45,7 +45,7 @@ using BatchHost = platform::UnseenHost;
 class Run {
 public:
     Run(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port, platform::Clock& clock,
-        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits, const PdfWriter& pdf)
+        platform::Regional& regional, std::ostream& out, std::ostream& err, BatchLimits limits, const PdfMaker& pdf)
         : request_(request), loop_(loop), port_(port), out_(out), err_(err), limits_(limits), pdf_(pdf),
           configurator_(editor::Services{loop, port, host_, clock, regional}, defaultBackupFolder(),
                         {.captions = &noCaptionFile_}),
@@ -80,7 +80,7 @@ public:
             out_ << "defaults: " << say("configurator", "заводские настройки").str() << "\n";
             return save();
         case BatchRequest::Action::ReadTo: {
-            if (int code = checkTarget())
+            if (int code = checkTarget("save", target_))
                 return code;
             if (int code = connectAndRead())
                 return code;
@@ -162,24 +162,25 @@ private:
         // away once it had answered) does not keep it from being saved.
         for (const std::string& m : takeMessages())
             out_ << "after the read: " << m << "\n";
-        host_.paths.push_back(request_.file);
+        host_.paths.push_back(target_);
         files::saveConfigurationFile(w_, configurator_.events().configurationSaved);
         if (!host_.messages.empty())
-            return failOnMessage(batch_exit::FileProblem, "save " + request_.file);
-        out_ << "saved " << request_.file << "\n";
+            return failOnMessage(batch_exit::FileProblem, "save " + target_);
+        out_ << "saved " << target_ << "\n";
         return batch_exit::Ok;
     }
 
-    // A read takes seconds: the file it is saved to is checked before the
-    // port is opened.
-    int checkTarget()
+    // A read takes seconds: the file its result is saved to is checked
+    // before the port is opened.
+    int checkTarget(const std::string& step, const std::string& file, bool withoutPanel = false)
     {
         try {
-            files::checkCanReplace(request_.file);
+            files::checkCanReplace(file);
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem,
-                        "save " + request_.file + ": " +
-                            say("configurator", "%1; прибор не считан").arg(e.description()));
+                        step + " " + file + ": " +
+                            (withoutPanel ? e.description()
+                                          : say("configurator", "%1; прибор не считан").arg(e.description()).str()));
         }
         return batch_exit::Ok;
     }
@@ -456,16 +457,23 @@ private:
 
     // What the panel would store for a loaded file: the window prepared and
     // encoded exactly as a write does it. Nothing after reporting a value
-    // that has no stored form.
-    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    // that has no stored form: such a file was not read as a configuration.
+    std::optional<image::Image> storedImage(editor::MainWindow& window, const std::string& name)
     {
         try {
-            devlink::clampLowBatteryBeforeWrite(file.window());
-            return image::imageForWrite(file.window());
+            devlink::clampLowBatteryBeforeWrite(window);
+            return image::imageForWrite(window);
+        } catch (const image::UnwritableValue& e) {
+            fail(batch_exit::FileProblem,
+                 "diff " + name + ": " + say("configurator", "файл не прочитан как конфигурация: %1").arg(e.reason()));
         } catch (const platform::Error& e) {
             fail(batch_exit::FileProblem, "diff " + name + ": " + e.description());
-            return std::nullopt;
         }
+        return std::nullopt;
+    }
+    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    {
+        return storedImage(file.window(), name);
     }
 
     int reportDifferences(const std::vector<SettingDifference>& differences, const std::string& first,
@@ -511,27 +519,51 @@ private:
         return batch_exit::Ok;
     }
 
-    // The file as the panel would store it, against what the panel stores.
+    // What a write of the file would change in the panel: the file loaded
+    // over the configuration read, as --write-from loads it, so that a
+    // setting the file does not carry keeps the panel's value, against what
+    // the panel stores. The file is checked before the port is opened.
     int diffWithPanel()
     {
         auto file = loadAside(request_.file);
         if (!file)
             return batch_exit::FileProblem;
-        const auto fileImage = storedImage(*file, request_.file);
-        if (!fileImage)
+        if (!storedImage(*file, request_.file))
             return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
         const image::Image stored = image::DumpText(session_.Receive_EEPROM).image();
-        return reportDifferences(differingStoredSettings(w_, *fileImage, settingValues(file->window()), stored,
-                                                         settingValues(w_), true),
-                                 request_.file, "panel");
+        const SettingValues panelValues = settingValues(w_);
+        if (int code = loadForWrite("diff " + request_.file).code)
+            return code;
+        const auto sent = storedImage(w_, request_.file);
+        if (!sent)
+            return batch_exit::FileProblem;
+        return reportDifferences(
+            differingStoredSettings(w_, *sent, settingValues(w_), stored, panelValues, true), request_.file,
+            "panel");
+    }
+
+    // Saves a summary as a page or a PDF document, the owner's alone.
+    int saveSummary(const std::string& file, const std::function<std::string()>& bytes)
+    {
+        try {
+            files::replaceFile(file, bytes(), files::Readers::OwnerOnly);
+        } catch (const platform::Error& e) {
+            return fail(batch_exit::FileProblem, "summary " + file + ": " + e.description());
+        }
+        out_ << "summary: " << say("configurator", "записан %1").arg(file).str() << "\n";
+        return batch_exit::Ok;
     }
 
     // The configuration in plain words: of the file, or of the panel read
     // first. Printed, or written as a page or a PDF document.
     int tellSummary()
     {
+        for (const std::string* target : {&request_.htmlFile, &request_.pdfFile})
+            if (!target->empty())
+                if (int code = checkTarget("summary", *target, !request_.file.empty()))
+                    return code;
         std::optional<summary::Document> told;
         if (!request_.file.empty()) {
             auto file = loadAside(request_.file, "summary ");
@@ -546,24 +578,15 @@ private:
         if (request_.htmlFile.empty() && request_.pdfFile.empty())
             out_ << summary::toText(*told);
         const std::string page = summary::toHtml(*told);
-        if (!request_.htmlFile.empty()) {
-            try {
-                files::replaceFile(request_.htmlFile, page);
-            } catch (const platform::Error& e) {
-                return fail(batch_exit::FileProblem, "summary " + request_.htmlFile + ": " + e.description());
-            }
-            out_ << "summary: " << say("configurator", "записан %1").arg(request_.htmlFile).str() << "\n";
-        }
+        if (!request_.htmlFile.empty())
+            if (int code = saveSummary(request_.htmlFile, [&] { return page; }))
+                return code;
         if (!request_.pdfFile.empty()) {
             if (!pdf_)
                 return fail(batch_exit::ProgramError,
                             "summary " + request_.pdfFile + ": " + say("configurator", "PDF писать нечем"));
-            try {
-                pdf_(page, request_.pdfFile);
-            } catch (const platform::Error& e) {
-                return fail(batch_exit::FileProblem, "summary " + request_.pdfFile + ": " + e.description());
-            }
-            out_ << "summary: " << say("configurator", "записан %1").arg(request_.pdfFile).str() << "\n";
+            if (int code = saveSummary(request_.pdfFile, [&] { return pdf_(page); }))
+                return code;
         }
         if (!request_.htmlFile.empty() || !request_.pdfFile.empty())
             out_ << "summary: " << say("configurator", "предупреждений: %1").arg(told->warnings.size()).str()
@@ -607,12 +630,15 @@ private:
     std::optional<ClockReading> panelClock_;
 
     const BatchRequest& request_;
+    // The file a configuration is saved to: the name given, with ".cfq"
+    // added as the window's save adds it.
+    const std::string target_ = files::withConfigExtension(request_.file);
     platform::EventLoop& loop_;
     platform::SerialPort& port_;
     std::ostream& out_;
     std::ostream& err_;
     BatchLimits limits_;
-    const PdfWriter& pdf_;
+    const PdfMaker& pdf_;
     bool timedOut_ = false;
     BatchHost host_;
     // A batch run leaves no caption file behind and ignores one that
@@ -684,6 +710,9 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
              request.action != BatchRequest::Action::WriteFrom)
         result.error =
             platform::say("configurator", "--no-backup, --verify и --strict используются только с --write-from");
+    else if (line.has("csd") || line.has("dial"))
+        result.error = platform::say("configurator",
+                                     "--csd и --dial действуют только в окне: запросы без окна работают по кабелю");
     else if (request.dryRun && request.action != BatchRequest::Action::WriteFrom)
         result.error = platform::say("configurator", "--dry-run используется только с --write-from");
     else if (request.dryRun && request.verify)
@@ -702,7 +731,7 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
 
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits, const PdfWriter& pdf)
+             BatchLimits limits, const PdfMaker& pdf)
 {
     try {
         Run run(request, loop, port, clock, regional, out, err, limits, pdf);

@@ -58,6 +58,9 @@
 // --summary exits 0 when it has no warning, 1 when it warns of something,
 // 2 on a file error (for the panel, the codes of a read).
 //
+// A run without a window works over the cable: --csd and --dial, which
+// dial the panel through a modem in the window, are refused with a request.
+//
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
@@ -101,6 +104,7 @@ constexpr int BadChecksum = 5;    // the configuration read had a checksum misma
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
 constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened
+constexpr int SessionLogIncomplete = platform::exit_status::SessionLogIncomplete;  // done, but --log not written to its end
 constexpr int BackupFailed = 20;  // the panel's configuration could not be saved before a write; nothing written
 constexpr int VerifyMismatch = 21; // --verify: the panel holds a configuration other than the one written
 constexpr int Differs = 1;        // --diff: the configurations differ
@@ -112,15 +116,15 @@ struct BatchLimits {
     int transferMs = 30000;
 };
 
-// Writes a page (HTML) as a PDF document at a path; raises platform::Error
-// when it cannot. The program gives one that draws with its toolkit.
-using PdfWriter = std::function<void(const std::string& html, const std::string& path)>;
+// A page (HTML) as the bytes of a PDF document, saved then as every file
+// the program writes is. The program gives one that draws with its toolkit.
+using PdfMaker = std::function<std::string(const std::string& html)>;
 
 // Runs the request on a configurator built on these services; messages the
 // program would show go to `err`. Returns one of batch_exit. Without a PDF
 // writer --pdf is a program error.
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits = {}, const PdfWriter& pdf = {});
+             BatchLimits limits = {}, const PdfMaker& pdf = {});
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "configurator/app/window_summary.h"
 #include "configurator/editor/form1_controls.h"
+#include "files/file_io.h"
 #include "platform/error.h"
 #include "platform/say.h"
 
@@ -34,7 +35,7 @@ SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events) : w_
 
 summary::Document SummaryWindow::current() const { return windowSummary(w_, readAt_); }
 
-bool SummaryWindow::savePdf(const summary::Document& d, const PdfWriter& pdf)
+bool SummaryWindow::savePdf(const summary::Document& d, const PdfMaker& pdf)
 {
     platform::FileDialogRequest request;
     request.title = platform::say("configurator", "Сохранить сводку в PDF");
@@ -46,10 +47,12 @@ bool SummaryWindow::savePdf(const summary::Document& d, const PdfWriter& pdf)
     std::optional<std::string> path = w_.services.host.fileDialog(request);
     if (!path)
         return false;
-    if (!endsInPdf(*path))
+    // A name that stands for something already is the one the dialog asked
+    // about: it is replaced, or refused when it is no file.
+    if (!endsInPdf(*path) && !files::fileExists(*path))
         *path += ".pdf";
     try {
-        pdf(summary::toHtml(d), *path);
+        files::replaceFile(*path, pdf(summary::toHtml(d)), files::Readers::OwnerOnly);
     } catch (const platform::Error& e) {
         w_.services.host.messageBox(e.description(), platform::shownInWindow("Form1", w_.form1.design().caption),
                                     platform::MessageIcon::Critical, platform::MessageButtons::Ok);

@@ -21,10 +21,11 @@ public:
 
     summary::Document current() const;
 
-    // Asks for a PDF file (".pdf" added when the name has no such ending)
-    // and writes the summary there; a file that cannot be written is told in
-    // a message box. True when written.
-    bool savePdf(const summary::Document& d, const PdfWriter& pdf);
+    // Asks for a PDF file (".pdf" added when the name has no such ending
+    // and names nothing yet) and writes the summary there, the owner's
+    // alone; a file that cannot be written, or a device or pipe in its
+    // place, is told in a message box. True when written.
+    bool savePdf(const summary::Document& d, const PdfMaker& pdf);
 
     // Shows the summary; given by the program. The button does nothing
     // without it.

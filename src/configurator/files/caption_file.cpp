@@ -105,7 +105,7 @@ void load_c_file(editor::MainWindow& w)
     w.services.loop.processEvents();
 }
 
-void save_c_file(editor::MainWindow& w) { replaceFile(kCaptionFileName, captionFileText(w)); }
+void save_c_file(editor::MainWindow& w) { replaceFile(kCaptionFileName, captionFileText(w), Readers::AsUmaskAllows); }
 
 void save_temp_out(editor::MainWindow& w, int output, const std::string& text, int index)
 {

@@ -52,7 +52,10 @@ std::string withConfigExtension(const std::string& path)
     std::size_t dot = path.rfind('.');
     // A dot that starts the name (a hidden file) or ends it is no extension.
     bool hasExtension = dot != std::string::npos && dot > nameStart && dot + 1 < path.size();
-    if (hasExtension || nameStart == path.size())
+    // A name that stands for something already is the one the user chose
+    // (and the dialog asked about replacing): it is saved to as it is, or
+    // refused when it is a device, a pipe or a folder.
+    if (hasExtension || nameStart == path.size() || fileExists(path))
         return path;
     std::string withExtension = path;
     if (withExtension.back() == '.')
@@ -71,7 +74,7 @@ bool saveConfigurationFile(editor::MainWindow& w, const platform::Signal<>& told
         if (!path.empty()) {
             path = withConfigExtension(path);
             showChosenPath(w, path);
-            replaceFile(path, encodeConfiguration(configurationEntries(w)));
+            replaceFile(path, encodeConfiguration(configurationEntries(w)), Readers::OwnerOnly);
             saved = true;
             w.services.port.note("configuration saved to " + path);
             told.notify();

@@ -15,8 +15,10 @@ inline constexpr platform::Phrase kSaveTitle = platform::phrase("configurator", 
 inline constexpr platform::Phrase kOpenTitle = platform::phrase("configurator", "Открыть файл с конфигурацией");
 inline constexpr const char* kConfigExtension = ".cfq";
 
-// The chosen path with ".cfq" added when its file name has no extension, so
-// that the open dialog, which shows only "*.cfq", finds the file again.
+// The chosen path with ".cfq" added when its file name has no extension and
+// names nothing yet, so that the open dialog, which shows only "*.cfq",
+// finds the file again. A name already taken is kept: the file there is
+// replaced, or a device, pipe or folder there refused.
 std::string withConfigExtension(const std::string& path);
 
 // Command_save_file: asks for a file and writes the editor's settings to it.

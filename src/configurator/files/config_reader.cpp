@@ -1,5 +1,6 @@
 #include "configurator/files/config_reader.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -72,6 +73,14 @@ void applyOlderGsmTemperature(editor::MainWindow& w, const std::string& value)
     const int mask = editor::readMask(w, row);
     editor::writeMask(w, row, on ? mask | 1 : mask & ~1);
     editor::applyValue(w, editor::setting("SMS_q_Tgsm"), on ? "v" : "");
+}
+
+// "00" for a NUL byte.
+std::string controlByte(char c)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    const auto b = static_cast<unsigned char>(c);
+    return {digits[b >> 4], digits[b & 0x0F]};
 }
 
 }  // namespace
@@ -152,6 +161,21 @@ std::vector<ConfigLine> readConfiguration(const editor::MainWindow& w, const std
     if (coverageOf(lines).knownKeys == 0)
         throw RefusedConfiguration(platform::errc::PathFileAccess, path, 0, {},
                                    platform::say("configurator", "в файле нет ни одной настройки конфигурации"));
+    // A text of settings has no control characters in its values: a file
+    // whose lines end otherwise (with NUL bytes) is one line that runs
+    // through the whole file.
+    for (const ConfigLine& line : lines) {
+        const Setting* s = line.hasTab ? fileSetting(line.key) : nullptr;
+        const auto control = std::find_if(line.value.begin(), line.value.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 && c != '\t';
+        });
+        if (s && control != line.value.end())
+            throw RefusedConfiguration(
+                platform::errc::PathFileAccess, path, line.number, line.key,
+                platform::say("configurator", "«%1»: в значении управляющий байт %2, это не текст файла конфигурации")
+                    .arg(editor::settingLabel(w, *s))
+                    .arg(controlByte(*control)));
+    }
     if (auto fault = checkConfiguration(w, lines))
         throw RefusedConfiguration(fault->error.number(), path, fault->line, fault->key, reasonOf(w, *fault));
     return lines;

@@ -75,7 +75,8 @@ private:
 // Reads the file and checks it as a whole (platform/regular_file.h for the
 // file itself): raises platform::Error for a file that cannot be read or is
 // no regular file of a configuration's size, RefusedConfiguration for one
-// without any setting or with a value its field refuses. Nothing is applied.
+// without any setting, with a control byte in a value (lines ended by NUL
+// bytes) or with a value its field refuses. Nothing is applied.
 std::vector<ConfigLine> readConfiguration(const editor::MainWindow& w, const std::string& path);
 
 // Applies the readable lines in file order, each through its control's own

@@ -270,6 +270,11 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         {{"--read-to", "a.cfq"}, true, "требуют --port"},
         {{"--read-to"}, true, "--read-to: не указано значение"},
         {{"--read-to", "a.cfq", "--save-defaults", "b.cfq", "--port", "p"}, true, "только одно"},
+        // A run without a window works over the cable: the modem's options
+        // are refused, not passed by.
+        {{"--port", "p", "--csd", "--dial", "0671234567", "--read-to", "a.cfq"}, true, "только в окне"},
+        {{"--port", "p", "--csd", "--info"}, true, "только в окне"},
+        {{"--port", "p", "--csd", "--dial", "0671234567", "--connect"}, false, ""},
     };
     for (const Case& c : cases) {
         auto parsed = app::parseBatchArguments(c.args);

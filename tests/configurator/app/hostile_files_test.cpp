@@ -8,6 +8,7 @@
 #include "configurator/app/batch_mode.h"
 #include "configurator/files/config_reader.h"
 #include "configurator/files/files_fixture.h"
+#include "files/file_io.h"
 #include "panel_bench.h"
 #include "platform/forwarding_serial_port.h"
 #include "platform/regular_file.h"
@@ -192,7 +193,7 @@ protected:
         err.str("");
         request.port = request.otherFile.empty() ? "/dev/ttyPANEL" : "";
         CountingPort port(bench->port);
-        int code = app::runBatch(request, bench->loop, port, clock, regional, out, err);
+        int code = app::runBatch(request, bench->loop, port, clock, regional, out, err, {}, pdf);
         opened = port.opened;
         return code;
     }
@@ -203,6 +204,7 @@ protected:
     platform::FixedRegional regional;
     std::ostringstream out, err;
     int opened = 0;
+    app::PdfMaker pdf = [](const std::string& page) { return "%PDF-1.4 " + page; };
 };
 
 TEST_F(BatchFileChecks, FilesThatHoldNoConfigurationAreRefusedBeforeThePortIsOpened)
@@ -334,6 +336,90 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 198);
 }
 
+// Every file a run saves is checked where it really lands, before the
+// port is opened, and the line that tells of it names that file: ".cfq" is
+// added to a new name without an extension only, so a pipe, a device or a
+// folder of the name given is refused, not passed by with a suffix.
+TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
+{
+    using Action = app::BatchRequest::Action;
+    writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
+    ::mkfifo("ff", 0644);
+    std::filesystem::create_symlink("/dev/null", "null-link");
+    std::filesystem::create_directory("dir");
+    const struct {
+        std::string target;
+        std::string says;
+    } hostile[] = {
+        {"ff", "Это именованный канал, а не файл: ff"},
+        {"/dev/full", "Это устройство, а не файл: /dev/full"},
+        {"null-link", "Это устройство, а не файл: /dev/null"},  // the file the link leads to
+        {"dir", "Это папка, а не файл: dir"},
+    };
+    struct Request {
+        const char* what;
+        std::function<app::BatchRequest(const std::string&)> make;
+        const char* step;
+        bool panel;
+    };
+    const Request requests[] = {
+        {"--save-defaults", [](const std::string& f) { return batchRequest(Action::SaveDefaults, f); }, "save ",
+         false},
+        {"--read-to", [](const std::string& f) { return batchRequest(Action::ReadTo, f); }, "save ", true},
+        {"--summary --html",
+         [](const std::string& f) {
+             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             r.htmlFile = f;
+             return r;
+         },
+         "summary ", false},
+        {"--summary --pdf",
+         [](const std::string& f) {
+             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             r.pdfFile = f;
+             return r;
+         },
+         "summary ", false},
+    };
+    for (const Request& r : requests)
+        for (const auto& h : hostile) {
+            SCOPED_TRACE(std::string(r.what) + " " + h.target);
+            bench = std::make_unique<files_test::Bench>();
+            int code = -1;
+            withoutHangingOn("ff", [&] { code = run(r.make(h.target)); });
+            EXPECT_EQ(code, batch_exit::FileProblem) << out.str();
+            EXPECT_NE(err.str().find(r.step + h.target + ": " + h.says), std::string::npos) << err.str();
+            if (std::string(r.what) == "--save-defaults")
+                EXPECT_EQ(err.str(), "panelsetup: save " + h.target + ": " + h.says + "\n")
+                    << "the line carries no window title";
+            EXPECT_EQ(opened, 0);
+            EXPECT_FALSE(files::fileExists(h.target + ".cfq"));
+            EXPECT_EQ(out.str().find("saved"), std::string::npos) << out.str();
+        }
+    EXPECT_EQ(std::filesystem::status("ff").type(), std::filesystem::file_type::fifo);
+    EXPECT_TRUE(std::filesystem::is_empty("dir"));
+
+    // A new name gets ".cfq" and the line names it; a file already there
+    // under a name without an extension is the one replaced.
+    writeBytes("plain", "old");
+    const struct {
+        const char* given;
+        const char* written;
+    } sound[] = {{"backup_today", "backup_today.cfq"}, {"plain", "plain"}, {"today.cfq", "today.cfq"}};
+    for (const auto& c : sound)
+        for (Action action : {Action::SaveDefaults, Action::ReadTo}) {
+            SCOPED_TRACE(c.given);
+            bench = std::make_unique<files_test::Bench>();
+            std::filesystem::remove(c.written);
+            if (std::string(c.given) == "plain")
+                writeBytes("plain", "old");
+            ASSERT_EQ(run(batchRequest(action, c.given)), batch_exit::Ok) << err.str();
+            EXPECT_NE(out.str().find(std::string("saved ") + c.written + "\n"), std::string::npos) << out.str();
+            EXPECT_NE(readBytes(c.written).find("Form1.phone(1).Text\t"), std::string::npos);
+        }
+    EXPECT_FALSE(files::fileExists("plain.cfq"));
+}
+
 // Two files that store the same bytes are the same configuration, however
 // their values are written.
 TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
@@ -357,6 +443,53 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
     EXPECT_EQ(diff("other.cfq"), batch_exit::Differs) << err.str();
     EXPECT_NE(out.str().find("diff: Form1.Text_DS_Tmin.Text [РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / Tmin]: a.cfq \"+5\", "
                              "other.cfq \"6\"\ndiff: различаются настройки: 1\n"),
+              std::string::npos)
+        << out.str();
+}
+
+// A file whose lines end in NUL bytes is one line running through the whole
+// file: it is not read, and the line says so in a few words, whichever the
+// request.
+TEST_F(BatchFileChecks, AFileWhoseLinesEndInNulBytesIsNotRead)
+{
+    std::string file = files_test::fixture("factory.cfq");
+    for (std::size_t at; (at = file.find("\r\n")) != std::string::npos;)
+        file.replace(at, 2, std::string(1, '\0'));
+    writeBytes("nul.cfq", file);
+    writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
+    using Action = app::BatchRequest::Action;
+    for (const app::BatchRequest& r : {batchRequest(Action::Diff, "nul.cfq", "factory.cfq"),
+                                       batchRequest(Action::Diff, "nul.cfq"), batchRequest(Action::WriteFrom, "nul.cfq")}) {
+        bench = std::make_unique<files_test::Bench>();
+        EXPECT_EQ(run(r), batch_exit::FileProblem);
+        EXPECT_NE(err.str().find(" nul.cfq: строка 1 (Form1.Text_DS_Tmin.Text): «РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / "
+                                 "Tmin»: в значении управляющий байт 00, это не текст файла конфигурации\n"),
+                  std::string::npos)
+            << err.str();
+        EXPECT_EQ(err.str().find("Настройки не записаны"), std::string::npos) << err.str();
+        EXPECT_EQ(opened, 0);
+    }
+}
+
+// A file that carries only some settings is compared with the panel as
+// --write-from would write it: over what the panel holds, so the settings
+// it does not carry are the panel's, not the factory's.
+TEST_F(BatchFileChecks, DiffWithThePanelComparesWhatAWriteWouldChange)
+{
+    writeBytes("panel.cfq", "Form1.Text_DS_Tmin.Text\t7\r\nForm1.phone(1).Text\t+380671234567\r\n");
+    ASSERT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "panel.cfq")), batch_exit::Ok) << err.str();
+    bench = files_test::replugged(*bench);
+
+    writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t7\r\n");
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Ok) << out.str();
+    EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos) << out.str();
+    EXPECT_EQ(bench->panel.writesStored(), 0);
+    bench = files_test::replugged(*bench);
+
+    writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t9\r\n");
+    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Differs) << err.str();
+    EXPECT_NE(out.str().find("diff: Form1.Text_DS_Tmin.Text [РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / Tmin]: partial.cfq "
+                             "\"9\", panel \"7\"\ndiff: различаются настройки: 1\n"),
               std::string::npos)
         << out.str();
 }

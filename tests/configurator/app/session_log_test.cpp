@@ -417,4 +417,99 @@ TEST(SessionLog, FileIsAppendedToAndComplete)
     }
 }
 
+// A babbling device: bytes that come on without a pause past a frame's
+// length are counted, not written, and the memory they take is bounded.
+TEST(SessionLog, AFloodWithoutAPauseIsWrittenAsItsBeginningAndACount)
+{
+    constexpr std::size_t Flood = platform::LoggedSerialPort::FloodBytes;
+    const struct {
+        const char* name;
+        std::size_t chunk;  // bytes a piece, sent a millisecond apart, arriving as the line carries them
+        std::size_t pieces;
+    } cases[] = {
+        {"many small pieces", 64, 400},
+        {"one piece far past the bound", 3 * Flood + 5, 1},
+        {"exactly the bound", Flood, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggedLine l;
+        const Bytes piece(c.chunk, 0x55);
+        for (std::size_t i = 0; i < c.pieces; ++i) {
+            l.device.end->sendToComputer(piece);
+            l.loop.runFor(1);
+        }
+        l.loop.runFor(5000);  // the line carries the rest, then the device falls silent
+        l.device.end->sendToComputer(bytesOf("OK"));
+        l.loop.runFor(5);
+        l.port.note("end");
+        std::vector<LogLine> lines = parse(l.log.str());
+        ASSERT_GE(lines.size(), 4u) << l.log.str();
+        EXPECT_EQ(lines[1].direction, "<-");
+        EXPECT_EQ(lines[1].bytes, Bytes(Flood, 0x55));
+        const std::size_t counted = c.chunk * c.pieces - Flood;
+        if (counted > 0) {
+            EXPECT_EQ(lines[2].direction + " " + lines[2].rest,
+                      "** <- flood: " + std::to_string(counted) + " more bytes without a pause, not logged");
+            lines.erase(lines.begin() + 2);
+        }
+        ASSERT_EQ(lines.size(), 4u) << l.log.str();
+        EXPECT_EQ(lines[2].bytes, bytesOf("OK")) << "what comes after a pause is an entry again";
+        EXPECT_LT(l.log.str().size(), 30000u);
+    }
+}
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// One session's log stops at its cap with a last line that says so; a
+// later session starts anew.
+TEST(SessionLog, ASessionIsCutAtItsCapWithALastLineSayingSo)
+{
+    support::WorkFolder folder;
+    platform::VirtualEventLoop loop;
+    Talker device;
+    sim::SimulatedPort line{loop, device};
+    constexpr std::uintmax_t Cap = 4096;
+    {
+        platform::SessionLog log(line, "capped.log", "panelsetup", Cap);
+        for (int i = 0; i < 1000; ++i)
+            log.port().note("user pressed \"Считать настройки\" " + std::to_string(i));
+        EXPECT_FALSE(log.problem()) << "a cut is no failure";
+    }
+    const std::string text = fileText("capped.log");
+    EXPECT_LE(text.size(), Cap);
+    EXPECT_GT(text.size(), Cap - platform::CappedLogFile::CutLineRoom - 200);
+    const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_TRUE(std::regex_match(last, std::regex(R"(\d\d:\d\d:\d\d\.\d{3} ## log cut: this session's log reached 4096 bytes; nothing more is written\n)")))
+        << last;
+    EXPECT_EQ(text.find("Считать настройки\" 999"), std::string::npos);
+
+    platform::SessionLog next(line, "capped.log", "panelsetup", Cap);
+    next.port().note("the next session");
+    EXPECT_NE(fileText("capped.log").find("## the next session\n"), std::string::npos);
+}
+
+// A log that cannot be written says so once, whenever it is asked, and
+// the program goes on.
+TEST(SessionLog, AWriteThatFailsIsToldOnceAndTheProgramGoesOn)
+{
+    platform::VirtualEventLoop loop;
+    Talker device;
+    sim::SimulatedPort line{loop, device};
+    platform::SessionLog log(line, "/dev/full", "panelsetup");
+    ASSERT_TRUE(log.problem());
+    EXPECT_EQ(*log.problem(), "Журнал обмена больше не пишется: Диск заполнен: /dev/full");
+    std::vector<std::string> told;
+    log.whenBroken([&](const std::string& problem) { told.push_back(problem); });
+    log.port().open();
+    log.port().write(bytesOf("PING"));
+    log.port().note("more");
+    EXPECT_EQ(told, std::vector<std::string>{*log.problem()});
+    EXPECT_TRUE(log.port().isOpen());
+}
+
 }  // namespace session_log_test

@@ -38,11 +38,10 @@ protected:
     platform::FixedClock clock{{2026, 12, 12, 14, 15, 2}};
     platform::FixedRegional regional;
     std::ostringstream out, err;
-    std::vector<std::pair<std::string, std::string>> pdfsWritten;  // page, path
-    app::PdfWriter pdf = [this](const std::string& page, const std::string& path) {
-        if (path.starts_with("/proc/"))
-            throw platform::Error(platform::errc::PathFileAccess, "refused " + path);
-        pdfsWritten.emplace_back(page, path);
+    std::vector<std::string> pdfsMade;  // the pages made into documents
+    app::PdfMaker pdf = [this](const std::string& page) {
+        pdfsMade.push_back(page);
+        return "%PDF " + page;
     };
 };
 
@@ -88,13 +87,15 @@ TEST_F(SummaryBatchTest, WritesThePageAndThePdfInsteadOfPrinting)
         << out.str();
     const std::string page = readBytes("out.html");
     EXPECT_NE(page.find("<li>Код SMS-команд заводской («5j»)"), std::string::npos);
-    ASSERT_EQ(pdfsWritten.size(), 1u);
-    EXPECT_EQ(pdfsWritten[0], std::make_pair(page, std::string("out.pdf")));
+    ASSERT_EQ(pdfsMade, std::vector<std::string>{page});
+    EXPECT_EQ(readBytes("out.pdf"), "%PDF " + page);
 
     request.htmlFile = "";
-    request.pdfFile = "/proc/out.pdf";
+    request.pdfFile = "no-such-folder/out.pdf";
     EXPECT_EQ(run(request), batch_exit::FileProblem);
-    EXPECT_NE(err.str().find("summary /proc/out.pdf: refused /proc/out.pdf"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("summary no-such-folder/out.pdf: Путь не найден: no-such-folder/out.pdf"),
+              std::string::npos)
+        << err.str();
     request.pdfFile = "";
     request.htmlFile = "no-such-folder/out.html";
     EXPECT_EQ(run(request), batch_exit::FileProblem);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 #include "configurator/app/summary_window.h"
 #include "configurator/editor/form1_controls.h"
@@ -31,11 +34,10 @@ protected:
     support::WorkFolder folder{support::readyFolder()};
     support::Program p{"."};
     std::vector<summary::Document> shown;
-    std::vector<std::pair<std::string, std::string>> written;  // page, path
-    app::PdfWriter pdf = [this](const std::string& page, const std::string& path) {
-        if (path.find("refused") != std::string::npos)
-            throw platform::Error(platform::errc::PathFileAccess, "не удалось записать файл " + path);
-        written.emplace_back(page, path);
+    std::vector<std::string> made;  // the pages made into documents
+    app::PdfMaker pdf = [this](const std::string& page) {
+        made.push_back(page);
+        return "%PDF " + page;
     };
 };
 
@@ -75,11 +77,17 @@ TEST_F(SummaryWindowTest, SavePdfAsksForTheFileAndTellsAFailure)
         {"out/сводка", true, "out/сводка.pdf", ""},
         {"Copy.PDF", true, "Copy.PDF", ""},
         {std::nullopt, false, "", ""},
-        {"refused.pdf", false, "", "не удалось записать файл refused.pdf"},
+        {"no-folder/a.pdf", false, "", "Путь не найден: no-folder/a.pdf"},
+        // A name that stands for something is the one asked about: a pipe
+        // or a device is refused, never replaced nor passed by with ".pdf".
+        {"pipe", false, "", "Это именованный канал, а не файл: pipe"},
+        {"/dev/null", false, "", "Это устройство, а не файл: /dev/null"},
     };
+    std::filesystem::create_directory("out");
+    ::mkfifo("pipe", 0644);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.value_or("(cancelled)"));
-        written.clear();
+        made.clear();
         p.host.messages.clear();
         p.host.files = {c.chosen};
         EXPECT_EQ(summaries().savePdf(d, pdf), c.saved);
@@ -87,11 +95,10 @@ TEST_F(SummaryWindowTest, SavePdfAsksForTheFileAndTellsAFailure)
         EXPECT_TRUE(p.host.dialogs.back().forSaving);
         EXPECT_EQ(p.host.dialogs.back().filter, "PDF-документ (*.pdf)|*.pdf|");
         if (c.saved) {
-            ASSERT_EQ(written.size(), 1u);
-            EXPECT_EQ(written[0].second, c.path);
-            EXPECT_EQ(written[0].first, summary::toHtml(d));
-        } else {
-            EXPECT_TRUE(written.empty());
+            ASSERT_EQ(made.size(), 1u);
+            EXPECT_EQ(made[0], summary::toHtml(d));
+            std::ifstream in(c.path, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "%PDF " + made[0]);
         }
         if (std::string(c.message).empty()) {
             EXPECT_TRUE(p.host.messages.empty());

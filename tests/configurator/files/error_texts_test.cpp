@@ -38,7 +38,7 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
         {"missing file", [] { platform::readRegularFile("missing.cfq", 100); }, 53, "Файл не найден: missing.cfq"},
         {"folder read as a file", [] { platform::readRegularFile("folder", 100); }, 75,
          "Это папка, а не файл: folder"},
-        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x"); }, 76,
+        {"save into a missing folder", [] { files::replaceFile("no/such/x.cfq", "x", files::Readers::OwnerOnly); }, 76,
          "Путь не найден: no/such/x.cfq"},
         {"not a number", [] { ui::number_text::toInt16("x"); }, 13, "Несоответствие типа"},
         {"too large a number", [] { ui::number_text::toInt16("99999"); }, 6, "Переполнение"},
@@ -62,7 +62,7 @@ TEST(ErrorTexts, WhatTheUserIsShownIsRussian)
     EXPECT_EQ(platform::describe(12345), "Ошибка 12345");
 }
 
-TEST(ConfigExtension, IsAddedOnlyToANameWithoutOne)
+TEST(ConfigExtension, IsAddedOnlyToANewNameWithoutOne)
 {
     struct Case {
         const char* typed;
@@ -76,6 +76,10 @@ TEST(ConfigExtension, IsAddedOnlyToANameWithoutOne)
         {"/home/u/backup.txt", "/home/u/backup.txt"},
         {"/home/u.v/saved1", "/home/u.v/saved1.cfq"},
         {"/home/u/.hidden", "/home/u/.hidden.cfq"},
+        // A name that stands for something is kept: what is there is
+        // replaced, or refused when it is no file.
+        {"/dev/null", "/dev/null"},
+        {"/tmp", "/tmp"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(files::withConfigExtension(c.typed), c.saved) << c.typed;
