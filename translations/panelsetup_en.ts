@@ -1076,6 +1076,10 @@ Disarming</translation>
             <translation>Port of the web server that takes the panel's data</translation>
         </message>
         <message>
+            <source>показать</source>
+            <translation>show</translation>
+        </message>
+        <message>
             <source>Вход на Web-server (для добавления прибора необходимо его серийный номер и пароль)</source>
             <translation>Log in to the Web server (adding the panel takes its serial number and password)</translation>
         </message>

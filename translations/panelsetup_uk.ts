@@ -1076,6 +1076,10 @@
             <translation>Порт веб-сервера, що приймає дані від приладу</translation>
         </message>
         <message>
+            <source>показать</source>
+            <translation>показати</translation>
+        </message>
+        <message>
             <source>Вход на Web-server (для добавления прибора необходимо его серийный номер и пароль)</source>
             <translation>Вхід на Web-server (щоб додати прилад, потрібні його серійний номер і пароль)</translation>
         </message>

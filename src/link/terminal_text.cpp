@@ -1,6 +1,7 @@
 #include "link/terminal_text.h"
 
 #include "platform/cp1251.h"
+#include "platform/utf8.h"
 
 namespace devlink {
 
@@ -36,6 +37,18 @@ std::string terminalText(const platform::Bytes& bytes)
     }
     flush();
     return shown;
+}
+
+std::string withSecretMasked(const std::string& text, const std::string& secret)
+{
+    const std::string shown = secret.substr(0, secret.find('\0'));
+    if (shown.empty())
+        return text;
+    const std::string stars(platform::utf8::length(shown), '*');
+    std::string masked = text;
+    for (auto at = masked.find(shown); at != std::string::npos; at = masked.find(shown, at + stars.size()))
+        masked.replace(at, shown.size(), stars);
+    return masked;
 }
 
 }  // namespace devlink

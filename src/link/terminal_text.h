@@ -15,4 +15,9 @@ inline constexpr const char* NoTextByte = "·";
 // byte that is no text.
 std::string terminalText(const platform::Bytes& bytes);
 
+// The text with every whole occurrence of a secret the panel sends (its web
+// password) put as stars, one a character. The secret as read ends where
+// its unused bytes (NUL) begin; a secret of no characters masks nothing.
+std::string withSecretMasked(const std::string& text, const std::string& secret);
+
 }  // namespace devlink

@@ -1,6 +1,10 @@
 #include "qt/summary_dialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -10,6 +14,20 @@
 #include "qt/unhandled.h"
 
 namespace qt {
+namespace {
+
+// The size the summary would like: a page of it readable at once.
+constexpr QSize kWanted{760, 820};
+// What the window system adds around the dialog: its frame and title bar.
+constexpr int kFrameWidth = 16, kFrameHeight = 48;
+
+}  // namespace
+
+QSize SummaryDialog::fittedSize(const QSize& wanted, const QRect& available)
+{
+    return {std::max(1, std::min(wanted.width(), available.width() - kFrameWidth)),
+            std::max(1, std::min(wanted.height(), available.height() - kFrameHeight))};
+}
 
 SummaryDialog::SummaryDialog(QWidget* parent, const std::string& html, std::function<void()> savePdf)
     : QDialog(parent), html_(html), page_(new QTextBrowser(this))
@@ -34,7 +52,11 @@ SummaryDialog::SummaryDialog(QWidget* parent, const std::string& html, std::func
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_);
     layout->addWidget(buttons);
-    resize(760, 820);
+    // The page gives up its height first: the buttons keep theirs.
+    layout->setStretch(0, 1);
+    page_->setMinimumHeight(0);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    resize(screen ? fittedSize(kWanted, screen->availableGeometry()) : kWanted);
     page_->setFocus();
 }
 

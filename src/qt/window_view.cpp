@@ -695,6 +695,7 @@ private:
         });
         follow(model, w, [this, &model, w] {
             w->setAlignment(horizontalOf(model.design().alignment) | Qt::AlignVCenter);
+            w->setEchoMode(model.masked() ? QLineEdit::Password : QLineEdit::Normal);
             QString wanted = fieldText(model);
             if (w->text() != wanted) {
                 // A correction of typed text keeps the caret where the user was.

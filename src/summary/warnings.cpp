@@ -7,6 +7,9 @@ namespace {
 using platform::say;
 
 constexpr std::size_t kLongestNumber = 13;
+// The factory threshold of the external supply (input 8), in tenths of a volt.
+constexpr long kFactorySupplyThreshold = 130;
+constexpr int kSupplyInput = 8;
 
 void inputWarnings(const SettingsView& s, std::vector<std::string>& out)
 {
@@ -107,6 +110,30 @@ void serviceWarnings(const SettingsView& s, std::vector<std::string>& out)
         out.push_back(say("summary", "Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан."));
 }
 
+// Settings that contradict each other: one asks for something the other
+// switches off.
+void contradictionWarnings(const SettingsView& s, std::vector<std::string>& out)
+{
+    if (s.text("Form1.Text_email.Text").empty()) {
+        std::vector<std::string> mailed;
+        if (s.text("SMS_q_Tgsm") == "v")
+            mailed.push_back(say("summary", "внутренняя температура"));
+        if (s.text("SMS_q_Tds") == "v")
+            mailed.push_back(say("summary", "внешняя температура"));
+        std::string list;
+        for (const std::string& what : mailed)
+            list += (list.empty() ? "" : ", ") + what;
+        if (!mailed.empty())
+            out.push_back(say("summary", "Письма e-mail отмечены (%1), но адрес e-mail не задан: письма не уйдут.")
+                              .arg(list));
+    }
+    const long threshold = s.number("Form1.Text_lev_12v.Text", kFactorySupplyThreshold);
+    if (!s.inputHas(kSupplyInput, column::inUse) && threshold != kFactorySupplyThreshold)
+        out.push_back(say("summary", "Порог внешнего питания (вход 8) задан: %1, но вход 8 выключен, и порог не "
+                                     "действует.")
+                          .arg(volts(threshold)));
+}
+
 }  // namespace
 
 std::vector<std::string> findWarnings(const SettingsView& s)
@@ -119,6 +146,7 @@ std::vector<std::string> findWarnings(const SettingsView& s)
     smsCodeWarning(s, out);
     outputWarnings(s, out);
     serviceWarnings(s, out);
+    contradictionWarnings(s, out);
     return out;
 }
 

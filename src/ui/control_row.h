@@ -37,6 +37,7 @@ struct ControlRow {
     bool noWrap = false;      // multi-line text: long lines scroll sideways
     bool fixedPitch = false;  // a typewriter font, every character equally wide
     bool locked = false;      // text field the user reads but cannot edit
+    bool masked = false;      // text field whose text shows as dots until revealed (a password)
     bool tabStop = true;      // the focus stops here (a table that only shows things has no stop)
     bool defaultButton = false;  // button that Enter presses anywhere in its window
     bool cancelButton = false;   // button that Escape presses anywhere in its window

@@ -24,6 +24,14 @@ void TextField::userEdit(const std::string& text)
         setText(text);
 }
 
+void TextField::setMasked(bool on)
+{
+    if (on == masked_)
+        return;
+    masked_ = on;
+    notify();
+}
+
 void TextField::moveCaretToEnd()
 {
     caret_ = static_cast<int>(platform::utf8::length(text_));

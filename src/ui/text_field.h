@@ -7,7 +7,10 @@ namespace ui {
 // typed or assigned, and not when the text is set to what it already is.
 class TextField : public Control {
 public:
-    explicit TextField(const ControlRow& design) : Control(design), text_(design.caption) {}
+    explicit TextField(const ControlRow& design)
+        : Control(design), text_(design.caption), masked_(design.masked)
+    {
+    }
 
     const std::string& text() const { return text_; }
     void setText(const std::string& text);
@@ -21,10 +24,15 @@ public:
     bool allSelected() const { return allSelected_; }
     void selectAll();
 
+    // A masked field shows its text as dots; the text itself stays as it is.
+    bool masked() const { return masked_; }
+    void setMasked(bool on);
+
     std::function<void()> onChange;
 
 private:
     std::string text_;
+    bool masked_;
     int caret_ = 0;
     bool allSelected_ = false;
 };

@@ -390,6 +390,18 @@ TEST_F(WindowViewTest, ATypedListLeavesTheTextToItsModelAndShowsItsEntriesWhole)
     EXPECT_EQ(entered.size(), 2u);
 }
 
+TEST_F(WindowViewTest, AMaskedFieldShowsDotsUntilItsModelRevealsIt)
+{
+    build();
+    model.text("Text_a").setText("pw4Kx9");
+    EXPECT_EQ(widget<QLineEdit>("Text_a")->echoMode(), QLineEdit::Normal);
+    for (bool masked : {true, false, true}) {
+        model.text("Text_a").setMasked(masked);
+        EXPECT_EQ(widget<QLineEdit>("Text_a")->echoMode(), masked ? QLineEdit::Password : QLineEdit::Normal);
+        EXPECT_EQ(widget<QLineEdit>("Text_a")->text(), QString("pw4Kx9"));
+    }
+}
+
 TEST_F(WindowViewTest, ACorrectedEditShowsTheModelsText)
 {
     // A rule that cuts the text at the first character that is not a digit.

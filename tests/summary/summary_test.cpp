@@ -280,8 +280,31 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"e-mail without the service number", {{"Form1.Text_email.Text", "a@example.org"}},
                     "Адрес e-mail задан, но номер службы SMS→e-mail пуст: письма не уйдут."},
         WarningCase{"CSD allowed without a modem number", {{"Form1.Check_csd_in.Value", "1"}},
-                    "Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан."}),
+                    "Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан."},
+        WarningCase{"e-mail ticked with no address", {{"SMS_q_Tgsm", "v"}, {"SMS_q_Tds", "v"}},
+                    "Письма e-mail отмечены (внутренняя температура, внешняя температура), но адрес e-mail не "
+                    "задан: письма не уйдут."},
+        WarningCase{"e-mail ticked for one sensor with no address", {{"SMS_q_Tds", "v"}, {"Form1.Text_email.Text", ""}},
+                    "Письма e-mail отмечены (внешняя температура), но адрес e-mail не задан: письма не уйдут."},
+        WarningCase{"the factory supply threshold with input 8 off", {{"Form1.Text_lev_12v.Text", "130"}}, ""},
+        WarningCase{"a supply threshold set while input 8 is off", {{"Form1.Text_lev_12v.Text", "110"}},
+                    "Порог внешнего питания (вход 8) задан: 11.0 В, но вход 8 выключен, и порог не действует."}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A contradiction is told only while it is one.
+TEST(Summary, NoContradictionOnceTheAddressIsGivenOrInput8IsOn)
+{
+    const auto warnings = summary::summarize(with(base(), {{"SMS_q_Tgsm", "v"},
+                                                           {"Form1.Text_email.Text", "a@example.org"},
+                                                           {"Form1.phone(9).Text", "+380670000000"},
+                                                           {"Form1.Text_lev_12v.Text", "110"},
+                                                           {P + "monitor_total_col", "129"}}))
+                              .warnings;
+    for (const std::string& w : warnings) {
+        EXPECT_EQ(w.find("адрес e-mail не задан"), std::string::npos) << w;
+        EXPECT_EQ(w.find("Порог внешнего питания"), std::string::npos) << w;
+    }
+}
 
 TEST(Summary, AnEmptyConfigurationSaysThatNothingIsWatched)
 {
@@ -323,6 +346,8 @@ TEST(Summary, TheFactorySettingsWarnOfMissingNumbersAndTheFactoryCode)
         "Хозяин-1, Хозяин-2, Хозяин-3, Хозяин-4, Хозяин-5, Хозяин-6, Хозяин-7, Хозяин-8 отмечены для звонка или "
         "SMS о тревоге, но их номера не заданы.",
         "Код SMS-команд заводской («5j»), а команды принимаются с любого номера.",
+        "Письма e-mail отмечены (внутренняя температура, внешняя температура), но адрес e-mail не задан: письма "
+        "не уйдут.",
     };
     EXPECT_EQ(d.warnings, expected) << listed(d.warnings);
     const auto told = sentencesUnder(d, "");

@@ -769,5 +769,61 @@ Write the settings to the panel?</translation>
             <source>«%1»: в значении управляющий байт %2, это не текст файла конфигурации</source>
             <translation>«%1»: the value holds the control byte %2, this is not the text of a configuration file</translation>
         </message>
+        <message>
+            <source>1 настройка в окне не записана в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>1 setting in the window is not written to the panel: the summary describes the window; the panel still works as before.</translation>
+        </message>
+        <message>
+            <source>%1 настройка в окне не записана в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 settings in the window are not written to the panel: the summary describes the window; the panel still works as before.</translation>
+        </message>
+        <message>
+            <source>%1 настройки в окне не записаны в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 settings in the window are not written to the panel: the summary describes the window; the panel still works as before.</translation>
+        </message>
+        <message>
+            <source>%1 настроек в окне не записаны в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 settings in the window are not written to the panel: the summary describes the window; the panel still works as before.</translation>
+        </message>
+        <message>
+            <source>да</source>
+            <translation>yes</translation>
+        </message>
+        <message>
+            <source>нет</source>
+            <translation>no</translation>
+        </message>
+        <message>
+            <source>ни одного входа</source>
+            <translation>no input</translation>
+        </message>
+        <message>
+            <source>входы %1</source>
+            <translation>inputs %1</translation>
+        </message>
+        <message>
+            <source>ни одного Хозяина</source>
+            <translation>no owner</translation>
+        </message>
+        <message>
+            <source>Хозяева %1</source>
+            <translation>owners %1</translation>
+        </message>
+        <message>
+            <source>не выбрано</source>
+            <translation>none selected</translation>
+        </message>
+        <message>
+            <source>недоступно</source>
+            <translation>unavailable</translation>
+        </message>
+        <message>
+            <source>подсвечено</source>
+            <translation>highlighted</translation>
+        </message>
+        <message>
+            <source>не подсвечено</source>
+            <translation>not highlighted</translation>
+        </message>
     </context>
 </TS>

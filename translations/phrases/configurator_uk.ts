@@ -769,5 +769,61 @@
             <source>«%1»: в значении управляющий байт %2, это не текст файла конфигурации</source>
             <translation>«%1»: у значенні керувальний байт %2, це не текст файлу конфігурації</translation>
         </message>
+        <message>
+            <source>1 настройка в окне не записана в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>1 налаштування у вікні не записане в прилад: зведення описує вікно, а прилад працює як раніше.</translation>
+        </message>
+        <message>
+            <source>%1 настройка в окне не записана в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 налаштування у вікні не записане в прилад: зведення описує вікно, а прилад працює як раніше.</translation>
+        </message>
+        <message>
+            <source>%1 настройки в окне не записаны в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 налаштування у вікні не записані в прилад: зведення описує вікно, а прилад працює як раніше.</translation>
+        </message>
+        <message>
+            <source>%1 настроек в окне не записаны в прибор: сводка описывает окно, а прибор работает по-прежнему.</source>
+            <translation>%1 налаштувань у вікні не записані в прилад: зведення описує вікно, а прилад працює як раніше.</translation>
+        </message>
+        <message>
+            <source>да</source>
+            <translation>так</translation>
+        </message>
+        <message>
+            <source>нет</source>
+            <translation>ні</translation>
+        </message>
+        <message>
+            <source>ни одного входа</source>
+            <translation>жодного входу</translation>
+        </message>
+        <message>
+            <source>входы %1</source>
+            <translation>входи %1</translation>
+        </message>
+        <message>
+            <source>ни одного Хозяина</source>
+            <translation>жодного Власника</translation>
+        </message>
+        <message>
+            <source>Хозяева %1</source>
+            <translation>Власники %1</translation>
+        </message>
+        <message>
+            <source>не выбрано</source>
+            <translation>не вибрано</translation>
+        </message>
+        <message>
+            <source>недоступно</source>
+            <translation>недоступно</translation>
+        </message>
+        <message>
+            <source>подсвечено</source>
+            <translation>підсвічено</translation>
+        </message>
+        <message>
+            <source>не подсвечено</source>
+            <translation>не підсвічено</translation>
+        </message>
     </context>
 </TS>

@@ -831,5 +831,21 @@
         <source>Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан.</source>
         <translation>An incoming CSD connection is allowed, but the modem number (Owner-D) is not set.</translation>
     </message>
+    <message>
+        <source>внутренняя температура</source>
+        <translation>internal temperature</translation>
+    </message>
+    <message>
+        <source>внешняя температура</source>
+        <translation>external temperature</translation>
+    </message>
+    <message>
+        <source>Письма e-mail отмечены (%1), но адрес e-mail не задан: письма не уйдут.</source>
+        <translation>E-mail messages are ticked (%1), but no e-mail address is set: no mail will be sent.</translation>
+    </message>
+    <message>
+        <source>Порог внешнего питания (вход 8) задан: %1, но вход 8 выключен, и порог не действует.</source>
+        <translation>The external supply threshold (input 8) is set to %1, but input 8 is off, so the threshold has no effect.</translation>
+    </message>
 </context>
 </TS>

@@ -831,5 +831,21 @@
         <source>Входящее CSD-соединение разрешено, но номер модема (Хозяин-D) не задан.</source>
         <translation>Вхідне CSD-з&apos;єднання дозволено, але номер модему (Власник-D) не задано.</translation>
     </message>
+    <message>
+        <source>внутренняя температура</source>
+        <translation>внутрішня температура</translation>
+    </message>
+    <message>
+        <source>внешняя температура</source>
+        <translation>зовнішня температура</translation>
+    </message>
+    <message>
+        <source>Письма e-mail отмечены (%1), но адрес e-mail не задан: письма не уйдут.</source>
+        <translation>Листи e-mail позначені (%1), але адресу e-mail не задано: листи не підуть.</translation>
+    </message>
+    <message>
+        <source>Порог внешнего питания (вход 8) задан: %1, но вход 8 выключен, и порог не действует.</source>
+        <translation>Поріг зовнішнього живлення (вхід 8) задано: %1, але вхід 8 вимкнено, і поріг не діє.</translation>
+    </message>
 </context>
 </TS>

@@ -165,8 +165,8 @@ std::vector<SettingDifference> BackupsWindow::differencesFrom(const KeptConfigur
     const SettingValues inFile = settingValues(file.window()), inWindow = settingValues(w_);
     std::vector<SettingDifference> found;
     for (const editor::Setting& s : editor::catalogue())
-        if (s.fileLine > 0 && inFile.at(s.key) != inWindow.at(s.key))
-            found.push_back({s.key, editor::settingLabel(w_, s), inFile.at(s.key), inWindow.at(s.key)});
+        if (s.fileLine > 0 && !editor::derivedByWindow(s) && inFile.at(s.key) != inWindow.at(s.key))
+            found.push_back(settingDifference(w_, s, inFile.at(s.key), inWindow.at(s.key)));
     return found;
 }
 

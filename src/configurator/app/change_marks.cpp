@@ -21,7 +21,9 @@ bool sameChanges(const std::vector<SettingDifference>& a, const std::vector<Sett
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i].key != b[i].key || a[i].first != b[i].first || a[i].second != b[i].second)
+        // The names and shown values count too: they follow the language.
+        if (a[i].key != b[i].key || a[i].first != b[i].first || a[i].second != b[i].second ||
+            a[i].label != b[i].label || a[i].firstShown != b[i].firstShown || a[i].secondShown != b[i].secondShown)
             return false;
     return true;
 }
@@ -72,7 +74,8 @@ std::vector<SettingDifference> differences(const editor::MainWindow& w, const Se
         auto before = from.find(s.key);
         const std::string was = before == from.end() ? std::string() : before->second;
         const std::string& is = now.at(s.key);
-        if (was == is)
+        // A flag the window derives changes with its setting, which is told.
+        if (was == is || editor::derivedByWindow(s))
             continue;
         // Both sides hold every setting when they come from a window.
         if (storedSettings().count(s.key) && from.size() == now.size()) {
@@ -81,7 +84,7 @@ std::vector<SettingDifference> differences(const editor::MainWindow& w, const Se
             if (*stored && !(*stored)->count(s.key))
                 continue;
         }
-        found.push_back({s.key, editor::settingLabel(w, s), was, is});
+        found.push_back(settingDifference(w, s, was, is));
     }
     return found;
 }
@@ -95,6 +98,8 @@ ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events) : w_(w)
             takeReference(true);
     }));
     followed_.push_back(w.wholeConfigurationSet.subscribe([this] { takeReference(false); }));
+    // The settings' names and values are said anew in the new language.
+    followed_.push_back(platform::sayingChanged().subscribe([this] { refresh(); }));
     observeSettingControls();
 }
 
@@ -231,7 +236,7 @@ std::string changeListText(const std::vector<SettingDifference>& changes, const 
         const SettingDifference& d = changes[i];
         if (!text.empty())
             text += "\n";
-        text += platform::say(line).arg(d.label).arg(d.first).arg(d.second).str();
+        text += platform::say(line).arg(d.label).arg(d.firstShown).arg(d.secondShown).str();
     }
     if (changes.size() > most)
         text += "\n" + platform::say("configurator", "… и ещё %1").arg(changes.size() - most);

@@ -40,7 +40,7 @@ struct Configurator::Parts {
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
           outputs(w, session), marks(w, events), preview(w, events, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
-          backups(w, net.folder(), marks), summary(w, events)
+          backups(w, net.folder(), marks), summary(w, events, marks)
     {
         modemStart.target = &csd;
     }

@@ -5,6 +5,7 @@
 #include "configurator/editor/catalogue.h"
 #include "configurator/editor/setting_controls.h"
 #include "configurator/editor/setting_labels.h"
+#include "configurator/editor/shown_values.h"
 #include "configurator/image/encoder.h"
 #include "image/image_compare.h"
 
@@ -20,10 +21,19 @@ std::string valueIn(const SettingValues& values, const std::string& key)
 SettingDifference difference(const editor::MainWindow& w, const editor::Setting& s, const SettingValues& first,
                              const SettingValues& second)
 {
-    return {s.key, editor::settingLabel(w, s), valueIn(first, s.key), valueIn(second, s.key)};
+    return settingDifference(w, s, valueIn(first, s.key), valueIn(second, s.key));
 }
 
 }  // namespace
+
+SettingDifference settingDifference(const editor::MainWindow& w, const editor::Setting& s, std::string first,
+                                    std::string second)
+{
+    SettingDifference d{s.key, editor::settingLabel(w, s), std::move(first), std::move(second), {}, {}};
+    d.firstShown = editor::shownValue(w, s, d.first);
+    d.secondShown = editor::shownValue(w, s, d.second);
+    return d;
+}
 
 SettingValues settingValues(const editor::MainWindow& w)
 {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "configurator/editor/catalogue.h"
 #include "configurator/editor/main_window.h"
 #include "image/image_map.h"
 #include "image/setting_values.h"
@@ -18,8 +19,13 @@ SettingValues settingValues(const editor::MainWindow& w);
 struct SettingDifference {
     std::string key;
     std::string label;  // as the window shows the setting
-    std::string first, second;
+    std::string first, second;              // as the configuration file writes them
+    std::string firstShown, secondShown;    // as the window shows them
 };
+// The difference of one setting between two values, named and shown as the
+// window names and shows them now.
+SettingDifference settingDifference(const editor::MainWindow& w, const editor::Setting& s, std::string first,
+                                    std::string second);
 
 // The settings whose stored bytes differ between two images, each once, in
 // the order of the configuration file (then those it does not carry), with

@@ -21,7 +21,8 @@ bool endsInPdf(const std::string& path)
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events) : w_(w)
+SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks)
+    : w_(w), marks_(marks)
 {
     reads_ = events.readApplied.subscribe([this](const editor::ReadApplied& r) {
         if (r.result == editor::ReadResult::Applied)
@@ -33,7 +34,14 @@ SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events) : w_
     };
 }
 
-summary::Document SummaryWindow::current() const { return windowSummary(w_, readAt_); }
+summary::Document SummaryWindow::current() const
+{
+    summary::Document d = windowSummary(w_, readAt_);
+    // Unwritten only means something once the panel's settings are known.
+    if (marks_.panelValues())
+        warnOfUnwrittenSettings(d, marks_.changesToPanel().size());
+    return d;
+}
 
 bool SummaryWindow::savePdf(const summary::Document& d, const PdfMaker& pdf)
 {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "configurator/app/batch_mode.h"
+#include "configurator/app/change_marks.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
 #include "platform/signal.h"
@@ -14,10 +15,11 @@ namespace app {
 // holds at the moment of the click, shown read-only by the program, which
 // offers printing and saving it as PDF. Once the settings were read from the
 // panel the summary opens with the panel's facts and the time of the last
-// read.
+// read, and warns first when the window holds settings a write would
+// still change in the panel.
 class SummaryWindow {
 public:
-    SummaryWindow(editor::MainWindow& w, editor::Events& events);
+    SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks);
 
     summary::Document current() const;
 
@@ -33,6 +35,7 @@ public:
 
 private:
     editor::MainWindow& w_;
+    const ChangeMarks& marks_;
     std::optional<platform::LocalDateTime> readAt_;
     platform::Subscription reads_;
 };

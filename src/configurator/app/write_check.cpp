@@ -112,8 +112,8 @@ std::string WriteCheck::outcomeText(const Outcome& outcome)
             const SettingDifference& d = outcome.differences[i];
             listed += "\n" + platform::say("configurator", "%1: записано \"%2\", в приборе \"%3\"")
                                  .arg(d.label)
-                                 .arg(d.first)
-                                 .arg(d.second);
+                                 .arg(d.firstShown)
+                                 .arg(d.secondShown);
         }
         if (outcome.differences.size() > kListedDifferences)
             listed += "\n" + platform::say("configurator", "… и ещё %1")

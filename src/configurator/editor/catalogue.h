@@ -45,6 +45,11 @@ const Setting* findSetting(std::string_view key);
 // catalogue does not hold.
 const Setting& setting(std::string_view key);
 
+// Whether the window derives the setting from others, so that no person
+// sets it: every enabled flag follows its control's setting (a pulse field
+// its output's mode, a delay field the input properties) and changes with it.
+inline bool derivedByWindow(const Setting& s) { return s.kind == ValueKind::EnabledFlag; }
+
 // The grid cell that holds bit k of a mark-mask setting.
 std::pair<int, int> maskCell(const Setting& s, int bit);
 

@@ -73,6 +73,10 @@ void wireCheckBoxes(MainWindow& w)
     for (const char* name : {"Check_busy_on", "Check_full_circle"})
         alsoOnClick(w.check(name), [&w] { tips_on(w); });
 
+    // The web password is revealed while its box is ticked.
+    ui::CheckBox& reveal = w[form1::Check_show_password];
+    alsoOnClick(reveal, [&w, &reveal] { w[form1::Label_password_].setMasked(reveal.value() != 1); });
+
     w[form1::Command_flat].onClick = [&w] { factory_reset(w); };
 }
 

@@ -35,6 +35,7 @@
     X(CheckBox, Check_oxr_on_call) \
     X(CheckBox, Check_oxr_on_sms) \
     X(CheckBox, Check_oxrana_gprs) \
+    X(CheckBox, Check_show_password) \
     X(CheckBox, Check_start_sms) \
     X(CheckBox, Check_tone_on) \
     X(Grid, MSFlexGrid_active_unch) \

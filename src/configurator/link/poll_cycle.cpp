@@ -127,7 +127,7 @@ bool PollCycle::fellSilent()
     const std::string dropped = unansweredRequestText(session_);
     showLinkDown(w_, session_);
     unlockPortControls(w_.form1);
-    status_.show(platform::say("configurator", "Нет связи: прибор не отвечает на %1").arg(port));
+    status_.show([port] { return platform::say("configurator", "Нет связи: прибор не отвечает на %1").arg(port).str(); });
     w_.services.host.messageBox(
         platform::say("configurator", "Прибор не отвечает на %1 уже %2 с (кабель отключён или прибор выключен?).%3"
                                       " Связь восстановится сама, как только прибор ответит; можно и выбрать другой "

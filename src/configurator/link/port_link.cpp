@@ -26,7 +26,7 @@ void PortLink::opened()
 {
     session_.link_up = false;
     if (w_[form1::Check_csd_mode].value() == 1) {
-        status_.show("");
+        status_.clear();
         modem_.modem_start();
         return;
     }
@@ -68,7 +68,7 @@ void PortLink::gone()
     session_.autoload_done = false;  // another panel may be behind the next connect
     w[form1::Timer_help].setInterval(0);
     unlockPortControls(w.form1);
-    status_.show(platform::say("configurator", "Нет связи: порт %1 закрыт").arg(port));
+    status_.show([port] { return platform::say("configurator", "Нет связи: порт %1 закрыт").arg(port).str(); });
     w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered),
                                platform::shownInWindow("Form1", w.form1.design().caption),
                                platform::MessageIcon::Critical, platform::MessageButtons::Ok);
@@ -84,7 +84,8 @@ void PortLink::received(const platform::Bytes& arrived)
     session_.line_active_at = w_.services.loop.now();
     receiveHexText(session_.Buffer, bytes);
     ui::TextField& terminal = w_[form1::Text_at];
-    terminal.setText(terminal.text() + terminalText(bytes));
+    // The web password, once read, never shows: it comes again in every dump.
+    terminal.setText(withSecretMasked(terminal.text() + terminalText(bytes), w_[form1::Label_password_].text()));
     terminal.moveCaretToEnd();
     // The terminal shows the modem's answer before anything is said about it.
     events_.portReceived.notify(arrived);

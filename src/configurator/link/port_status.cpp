@@ -11,7 +11,8 @@ constexpr int Second = 1000;
 
 }  // namespace
 
-PortStatusLine::PortStatusLine(editor::MainWindow& window) : w_(window)
+PortStatusLine::PortStatusLine(editor::MainWindow& window)
+    : w_(window), languageFollowed_(platform::sayingChanged().subscribe([this] { sayAgain(); }))
 {
     w_.timer(Counter).onTick = [this] { tick(); };
 }
@@ -25,25 +26,38 @@ void PortStatusLine::waiting(const std::string& port)
 {
     port_ = port;
     seconds_ = 0;
-    w_.label(Line).setCaption(waitingText(port_, seconds_));
+    say_ = [this] { return waitingText(port_, seconds_); };
+    sayAgain();
     w_.timer(Counter).setInterval(Second);
 }
 
 void PortStatusLine::tick()
 {
     ++seconds_;
-    w_.label(Line).setCaption(waitingText(port_, seconds_));
+    sayAgain();
 }
 
 void PortStatusLine::answered(const std::string& port)
 {
-    show(platform::say("configurator", "Прибор на связи: %1").arg(port));
+    show([port] { return platform::say("configurator", "Прибор на связи: %1").arg(port).str(); });
 }
 
-void PortStatusLine::show(const std::string& text)
+void PortStatusLine::show(std::function<std::string()> say)
 {
     w_.timer(Counter).setInterval(0);
-    w_.label(Line).setCaption(text);
+    say_ = std::move(say);
+    sayAgain();
+}
+
+void PortStatusLine::clear()
+{
+    show([] { return std::string(); });
+}
+
+void PortStatusLine::sayAgain()
+{
+    if (say_)
+        w_.label(Line).setCaption(say_());
 }
 
 }  // namespace devlink

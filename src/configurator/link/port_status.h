@@ -1,14 +1,18 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "configurator/editor/main_window.h"
+#include "platform/signal.h"
 
 namespace devlink {
 
 // The status line under the tabs, `Label_port_state`: what the link is
 // doing, in a line of its own beside the designed controls. While the
 // program waits for the panel's first answer it counts the seconds, so
-// that a wrong port is recognised long before the help window comes.
+// that a wrong port is recognised long before the help window comes. What
+// it says is said anew, in the new language, as soon as the program's
+// language changes.
 class PortStatusLine {
 public:
     // Hooks `Timer_wait`, which counts the seconds of waiting.
@@ -18,17 +22,23 @@ public:
     void waiting(const std::string& port);
     // "Прибор на связи: /dev/ttyS0"; the count stops.
     void answered(const std::string& port);
-    // Any other state, said as it is; the count stops.
-    void show(const std::string& text);
+    // Any other state, as `say` says it now and whenever the language
+    // changes; the count stops.
+    void show(std::function<std::string()> say);
+    // Says nothing; the count stops.
+    void clear();
 
     static std::string waitingText(const std::string& port, int seconds);
 
 private:
     void tick();
+    void sayAgain();
 
     editor::MainWindow& w_;
     std::string port_;
     int seconds_ = 0;
+    std::function<std::string()> say_;
+    platform::Subscription languageFollowed_;
 };
 
 }  // namespace devlink

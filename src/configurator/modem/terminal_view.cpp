@@ -1,6 +1,7 @@
 #include "configurator/modem/terminal_view.h"
 
 #include "configurator/editor/form1_controls.h"
+#include "link/terminal_text.h"
 #include "platform/utf8.h"
 
 namespace modem {
@@ -18,6 +19,10 @@ void wireTerminalView(editor::MainWindow& w)
             terminal.setText(platform::utf8::right(terminal.text(), Kept));
         terminal.moveCaretToEnd();
     };
+    const ui::TextField& password = w[form1::Label_password_];
+    w[form1::Label_password_].observe([&terminal, &password] {
+        terminal.setText(devlink::withSecretMasked(terminal.text(), password.text()));
+    });
 }
 
 }  // namespace modem

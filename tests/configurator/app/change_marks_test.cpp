@@ -7,6 +7,7 @@
 
 #include "configurator/app/change_marks.h"
 #include "fixtures_dir.h"
+#include "support/bracketed_language.h"
 #include "support/panel_session.h"
 
 namespace change_marks_test {
@@ -59,10 +60,10 @@ TEST(ChangeMarks, AnEditMarksWhereTheSettingStandsAndCountsOnItsTab)
          {"SMS_q_Tgsm"}, {"MSFlexGrid_temperature(1,9)"}, "MSFlexGrid_temperature"},
         {"one cell of a mark mask", [](editor::MainWindow& w) { w.grid("MSFlexGrid_call_to_owner").userClick(3, 5); },
          {"Form1.MSFlexGrid_call_to_owner.Row = 3"}, {"MSFlexGrid_call_to_owner(3,5)"}, "MSFlexGrid_call_to_owner"},
+        // The pulse field's enabled flag follows the mode: one change, one mark.
         {"an output mode that enables its pulse field",
          [](editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
-         {"Form1.Combo_out2.ListIndex", "Form1.Text_pusle_out2.Enabled"}, {"Combo_out2", "Text_pusle_out2"},
-         "Combo_out2"},
+         {"Form1.Combo_out2.ListIndex"}, {"Combo_out2"}, "Combo_out2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,6 +198,45 @@ TEST(ChangeMarks, TheListTellsEachChangeByItsLabelOrThatNothingChanged)
                                            "\", стало \"90\""),
               std::string::npos)
         << s.host.messages[1].text;
+}
+
+TEST(ChangeMarks, TheListShowsValuesAsTheWindowShowsThemAndOnlyWhatAPersonSet)
+{
+    PanelSession s;
+    s.linkUpAndUnlocked();
+    s.w.check("Check_only_al_beep").userClick();
+    s.w.list("Combo_oxr_on_long").userSelect(1);
+    s.w.list("Combo_out2").userSelect(3);  // enables the pulse field of output 2, which is no change of its own
+    s.app.changeMarks().showList();
+    ASSERT_EQ(s.host.messages.size(), 1u);
+    const std::string& listed = s.host.messages[0].text;
+    EXPECT_EQ(listed.rfind("Изменено настроек: 3\n\n", 0), 0u) << listed;
+    EXPECT_NE(listed.find(": было \"нет\", стало \"да\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find(": было \"короткий\", стало \"длинный\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("стало \"" + s.w.list("Combo_out2").item(3) + "\""), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("доступно"), std::string::npos) << listed;
+    EXPECT_EQ(s.app.changeMarks().statusText(), "Изменено настроек: 3");
+}
+
+TEST(ChangeMarks, TheNamesAndValuesAreSaidAnewAtOnceWhenTheLanguageChanges)
+{
+    PanelSession s;
+    s.linkUpAndUnlocked();
+    s.w.check("Check_only_al_beep").userClick();
+    settle(s);
+    int told = 0;
+    platform::Subscription followed = s.app.changeMarks().changed.subscribe([&] { ++told; });
+    {
+        support::BracketedLanguage other;
+        EXPECT_EQ(told, 1) << "the status line hears of it at once";
+        ASSERT_EQ(s.app.changeMarks().marked().size(), 1u);
+        const app::SettingDifference& d = s.app.changeMarks().marked()[0];
+        EXPECT_EQ(d.label.front(), '[') << d.label;
+        EXPECT_EQ(d.firstShown, "[нет]");
+        EXPECT_EQ(d.secondShown, "[да]");
+        EXPECT_EQ(s.app.changeMarks().statusText(), "[Изменено настроек: 1]");
+    }
+    EXPECT_EQ(s.app.changeMarks().marked()[0].secondShown, "да");
 }
 
 }  // namespace change_marks_test

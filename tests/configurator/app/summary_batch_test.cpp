@@ -56,6 +56,8 @@ TEST_F(SummaryBatchTest, ExitsAsADiffDoesByWhetherItWarns)
     for (int owner = 2; owner <= 8; ++owner)
         sound = replaced(sound, "Form1.Check_ring" + std::to_string(owner) + ".Value", "0");
     sound = replaced(sound, "Form1.Text_pin.Text", "Q7");
+    sound = replaced(sound, "Form1.Text_email.Text", "alarm@example.org");
+    sound = replaced(sound, "Form1.phone(9).Text", "+380670000000");
     writeBytes("sound.cfq", sound);
 
     EXPECT_EQ(run(summaryOf("factory.cfq")), batch_exit::Warns) << err.str();
@@ -82,7 +84,7 @@ TEST_F(SummaryBatchTest, WritesThePageAndThePdfInsteadOfPrinting)
     request.pdfFile = "out.pdf";
     EXPECT_EQ(run(request), batch_exit::Warns) << err.str();
     EXPECT_EQ(out.str().find("Проверьте"), std::string::npos) << "nothing printed but the steps";
-    EXPECT_NE(out.str().find("summary: записан out.html\nsummary: записан out.pdf\nsummary: предупреждений: 5\n"),
+    EXPECT_NE(out.str().find("summary: записан out.html\nsummary: записан out.pdf\nsummary: предупреждений: 6\n"),
               std::string::npos)
         << out.str();
     const std::string page = readBytes("out.html");

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include "configurator/app/summary_window.h"
+#include "configurator/app/window_summary.h"
 #include "configurator/editor/form1_controls.h"
 #include "platform/error.h"
 #include "support/editor_window.h"
+#include "support/panel_session.h"
 
 namespace summary_window_test {
 
@@ -108,6 +110,63 @@ TEST_F(SummaryWindowTest, SavePdfAsksForTheFileAndTellsAFailure)
             EXPECT_EQ(p.host.messages[0].icon, platform::MessageIcon::Critical);
         }
     }
+}
+
+TEST(UnwrittenSettings, TheWarningCountsInTheRightFormAndComesFirst)
+{
+    const std::string rest = " в окне не записаны в прибор: сводка описывает окно, а прибор работает по-прежнему.";
+    const std::string restOfOne = " в окне не записана в прибор: сводка описывает окно, а прибор работает по-прежнему.";
+    const struct {
+        std::size_t count;
+        std::string warning;  // empty: none
+    } cases[] = {
+        {0, ""},
+        {1, "1 настройка" + restOfOne},
+        {2, "2 настройки" + rest},
+        {4, "4 настройки" + rest},
+        {5, "5 настроек" + rest},
+        {11, "11 настроек" + rest},
+        {12, "12 настроек" + rest},
+        {21, "21 настройка" + restOfOne},
+        {22, "22 настройки" + rest},
+        {111, "111 настроек" + rest},
+        {114, "114 настроек" + rest},
+    };
+    for (const auto& c : cases) {
+        summary::Document d;
+        d.warnings = {"Код SMS-команд не задан."};
+        app::warnOfUnwrittenSettings(d, c.count);
+        if (c.warning.empty()) {
+            EXPECT_EQ(d.warnings.size(), 1u) << c.count;
+            continue;
+        }
+        ASSERT_EQ(d.warnings.size(), 2u) << c.count;
+        EXPECT_EQ(d.warnings[0], c.warning);
+    }
+}
+
+// Only once the panel's settings are known does the summary say that the
+// window holds what the panel does not; a write clears it.
+TEST(UnwrittenSettings, TheWindowsSummaryWarnsOfWhatAWriteWouldStillChange)
+{
+    support::PanelSession s;
+    s.w.text("Text_len_beep").userEdit("90");
+    auto firstWarning = [&] {
+        const summary::Document d = s.app.summaryWindow().current();
+        return d.warnings.empty() ? std::string() : d.warnings.front();
+    };
+    EXPECT_EQ(firstWarning().find("не записан"), std::string::npos) << "nothing read yet";
+
+    s.linkUpAndUnlocked();
+    s.w.text("Text_len_beep").userEdit("90");
+    s.w.check("Check_only_al_beep").userClick();
+    s.loop.runFor(10);
+    EXPECT_EQ(firstWarning().rfind("2 настройки в окне не записаны в прибор", 0), 0u) << firstWarning();
+
+    s.w.button("Command_send").userClick();
+    s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; });
+    s.loop.runFor(3000);
+    EXPECT_EQ(firstWarning().find("не записан"), std::string::npos) << firstWarning();
 }
 
 }  // namespace summary_window_test

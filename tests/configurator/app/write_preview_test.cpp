@@ -16,8 +16,8 @@ using support::PanelSession;
 
 struct Change {
     const char* key;
-    const char* panel;  // the value read from the panel
-    const char* window; // the value the write sends
+    const char* panel;  // the value read from the panel, as the window shows it
+    const char* window; // the value the write sends, as the window shows it
 };
 
 std::size_t writesHeard(const PanelSession& s)
@@ -55,13 +55,16 @@ TEST(WritePreview, ListsExactlyTheSettingsThatTheWriteChangesInThePanel)
         {"a text field", [](editor::MainWindow& w) { w.text("Text_len_beep").userEdit("90"); },
          {{"Form1.Text_len_beep.Text", "60", "90"}}},
         {"a check box", [](editor::MainWindow& w) { w.check("Check_only_al_beep").userClick(); },
-         {{"Form1.Check_only_al_beep.Value", "0", "1"}}},
+         {{"Form1.Check_only_al_beep.Value", "нет", "да"}}},
         {"a list", [](editor::MainWindow& w) { w.list("Combo_oxr_on_long").userSelect(1); },
-         {{"Form1.Combo_oxr_on_long.ListIndex", "0", "1"}}},
+         {{"Form1.Combo_oxr_on_long.ListIndex", "короткий", "длинный"}}},
         {"a grid cell", [](editor::MainWindow& w) { w.grid("MSFlexGrid_temperature").userClick(1, 9); },
-         {{"SMS_q_Tgsm", "v", ""}}},
+         {{"SMS_q_Tgsm", "да", "нет"}}},
+        {"a grid row's marks", [](editor::MainWindow& w) { w.grid("MSFlexGrid_z_o").userClick(2, 1); },
+         {{"Form1.MSFlexGrid_z_o.Row = 2", "входы 1, 2, 3, 4, 8", "входы 1, 3, 4, 8"}}},
+        // The pulse field it enables follows the mode and is not listed.
         {"a setting that changes a derived one", [](editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
-         {{"Form1.Combo_out2.ListIndex", "0", "3"}, {"Form1.Text_pusle_out2.Enabled", "0", "1"}}},
+         {{"Form1.Combo_out2.ListIndex", "Сирена, выдает \"минус\"", "импульс-SMS,DTMF,выдает \"минус\""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,4 +71,22 @@ TEST_F(StartedEditor, TheBusyAndFullCycleBoxesRetitleEachOther)
     EXPECT_EQ(tip.substr(tip.size() - pause.size()), pause);
 }
 
+}  // namespace
+
+namespace {
+
+TEST_F(StartedEditor, TheWebPasswordIsMaskedUntilItsBoxRevealsIt)
+{
+    ui::TextField& password = w.text("Label_password_");
+    password.setText("pw4Kx9Lm2Qa7Zr5Tn8");
+    EXPECT_TRUE(password.masked());
+    EXPECT_EQ(w.check("Check_show_password").value(), 0);
+    EXPECT_EQ(w.check("Check_show_password").design().tab, password.design().tab);
+    for (bool masked : {false, true, false}) {
+        w.check("Check_show_password").userClick();
+        EXPECT_EQ(password.masked(), masked);
+        EXPECT_EQ(password.text(), "pw4Kx9Lm2Qa7Zr5Tn8") << "the text itself stays";
+    }
+}
+
 }  // namespace check_box_test

@@ -2,6 +2,7 @@
 
 #include "configurator/link/poll_cycle.h"
 #include "configurator/link/port_status.h"
+#include "support/bracketed_language.h"
 #include "support/panel_session.h"
 
 namespace link_loss_test {
@@ -202,6 +203,25 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
         EXPECT_EQ(s.w.label("Label_port_state").caption(), c.answered);
         EXPECT_EQ(s.w.timer("Timer_wait").interval(), 0);
     }
+}
+
+TEST(PortStatusLine, IsSaidAnewAtOnceWhenTheLanguageChanges)
+{
+    PanelSession s;
+    s.panel.silent = true;
+    s.connect();
+    s.loop.runFor(3000);
+    {
+        support::BracketedLanguage other;
+        EXPECT_EQ(s.w.label("Label_port_state").caption(), "[Ожидание ответа прибора на COM1… 3 с]");
+        s.loop.runFor(1000);
+        EXPECT_EQ(s.w.label("Label_port_state").caption(), "[Ожидание ответа прибора на COM1… 4 с]")
+            << "the count goes on in the new language";
+        s.panel.silent = false;
+        s.runUntil([&] { return s.session.link_up; });
+        EXPECT_EQ(s.w.label("Label_port_state").caption(), "[Прибор на связи: COM1]");
+    }
+    EXPECT_EQ(s.w.label("Label_port_state").caption(), "Прибор на связи: COM1");
 }
 
 }  // namespace link_loss_test

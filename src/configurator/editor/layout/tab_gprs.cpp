@@ -45,7 +45,11 @@ void addGprsTab(std::vector<ui::ControlRow>& out)
     out.push_back(disabled(text("Text_port", t, {Left, 3120, 1000, 315}, "80")));
     // Filled from the device; nothing reads them back.
     out.push_back(text("Label_ID_vyr_", t, {Left, 3480, 2000, 315}));
-    out.push_back(text("Label_password_", t, {Left, 3840, 3000, 315}));
+    // The web password shows as dots until the box beside it reveals it.
+    ui::ControlRow password = text("Label_password_", t, {Left, 3840, 3000, 315});
+    password.masked = true;
+    out.push_back(password);
+    out.push_back(check("Check_show_password", t, {Left + 3120, 3870, 1500, 255}, "показать"));
 
     out.push_back(label("Label_web", t, {360, 4320, 7800, 255},
                         "Вход на Web-server (для добавления прибора необходимо его серийный номер и пароль)"));
