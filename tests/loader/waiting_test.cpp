@@ -10,7 +10,7 @@
 #include "support/loader_session.h"
 
 namespace loader {
-namespace {
+namespace waiting_test {
 
 using support::LoaderSession;
 
@@ -114,5 +114,5 @@ TEST(Waiting, AStopWhileBlocksGoEndsTheUploadAndSaysWhatWasSent)
     expectPortControlsBack(s);
 }
 
-}  // namespace
+}  // namespace waiting_test
 }  // namespace loader

@@ -8,7 +8,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace session_log_status_test {
 
 unsigned modeOf(const std::string& path)
 {
@@ -47,4 +47,4 @@ TEST(SessionLogStatus, ARunWhoseLogBrokeEndsWithTheLogsStatus)
     EXPECT_EQ(modeOf("session.log"), 0600u);
 }
 
-}  // namespace
+}  // namespace session_log_status_test

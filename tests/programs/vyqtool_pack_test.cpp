@@ -7,7 +7,7 @@
 #include "programs/run_program.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace vyqtool_pack_test {
 
 // One limit, said once, whatever the size of a body too large: the boot
 // loader's memory of 248 units of 130 bytes.
@@ -31,4 +31,4 @@ TEST(VyqtoolPack, RefusesABodyTooLargeForTheBootLoaderWithItsOneLimit)
     }
 }
 
-}  // namespace
+}  // namespace vyqtool_pack_test

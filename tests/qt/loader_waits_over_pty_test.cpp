@@ -16,7 +16,7 @@
 #include "sim/pseudo_terminal.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace loader_waits_over_pty_test {
 
 TEST(LoaderWaitsOverAPseudoTerminal, TheSecondsCountAndTheStopClosesTheRealPort)
 {
@@ -66,4 +66,4 @@ TEST(LoaderWaitsOverAPseudoTerminal, TheSecondsCountAndTheStopClosesTheRealPort)
     EXPECT_TRUE(w.uploadButton().enabled());
 }
 
-}  // namespace
+}  // namespace loader_waits_over_pty_test

@@ -7,7 +7,7 @@
 #include "qt_app.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace user_folder_test {
 
 namespace fs = std::filesystem;
 
@@ -42,4 +42,4 @@ TEST(UserFolder, IsTheUsersAloneUnderTheUsualUmask)
     ::umask(previous);
 }
 
-}  // namespace
+}  // namespace user_folder_test

@@ -11,7 +11,7 @@
 #include "platform/private_files.h"
 #include "platform/session_log.h"
 
-namespace {
+namespace private_files_test {
 
 namespace fs = std::filesystem;
 using app::BatchRequest;
@@ -122,4 +122,4 @@ TEST_F(PrivateFiles, TheSessionLogIsTheOwnersAlone)
     EXPECT_TRUE(files_test::readBytes("old.log").starts_with("an earlier session\n"));
 }
 
-}  // namespace
+}  // namespace private_files_test

@@ -71,9 +71,9 @@ TEST_F(StartedEditor, TheBusyAndFullCycleBoxesRetitleEachOther)
     EXPECT_EQ(tip.substr(tip.size() - pause.size()), pause);
 }
 
-}  // namespace
+}  // namespace check_box_test
 
-namespace {
+namespace check_box_test {
 
 TEST_F(StartedEditor, TheWebPasswordIsMaskedUntilItsBoxRevealsIt)
 {

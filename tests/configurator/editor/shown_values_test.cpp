@@ -5,7 +5,7 @@
 #include "support/editor_window.h"
 #include "ui/control_row.h"
 
-namespace {
+namespace shown_values_test {
 
 TEST(ShownValues, EachKindOfSettingReadsAsTheWindowShowsIt)
 {
@@ -46,4 +46,4 @@ TEST(ShownValues, EachKindOfSettingReadsAsTheWindowShowsIt)
         EXPECT_EQ(editor::shownValue(e.w, editor::setting(c.key), c.value), c.shown) << c.key << " = " << c.value;
 }
 
-}  // namespace
+}  // namespace shown_values_test
