@@ -38,9 +38,9 @@ struct Configurator::Parts {
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
-          outputs(w, session), marks(w, events), preview(w, events, marks),
+          outputs(w, session), marks(w, events, session), preview(w, events, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
-          backups(w, net.folder(), marks), summary(w, events)
+          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, session)
     {
         modemStart.target = &csd;
     }
