@@ -4,6 +4,7 @@
 #include "configurator/app/change_marks.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/summary_window.h"
+#include "configurator/app/unwritten_edits.h"
 #include "configurator/app/write_check.h"
 #include "configurator/app/write_preview.h"
 #include "configurator/editor/procedures.h"
@@ -60,6 +61,7 @@ struct Configurator::Parts {
     WritePreview preview;
     SafetyNet net;
     WriteCheck check;
+    UnwrittenEdits edits;
     BackupsWindow backups;
     SummaryWindow summary;
 };
@@ -100,6 +102,8 @@ WritePreview& Configurator::writePreview() { return parts_->preview; }
 WriteCheck& Configurator::writeCheck() { return parts_->check; }
 
 SummaryWindow& Configurator::summaryWindow() { return parts_->summary; }
+
+UnwrittenEdits& Configurator::unwrittenEdits() { return parts_->edits; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {
