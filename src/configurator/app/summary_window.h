@@ -1,10 +1,13 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "configurator/app/batch_mode.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
+#include "configurator/link/session.h"
 #include "platform/signal.h"
 #include "summary/summary.h"
 
@@ -14,10 +17,14 @@ namespace app {
 // holds at the moment of the click, shown read-only by the program, which
 // offers printing and saving it as PDF. Once the settings were read from the
 // panel the summary opens with the panel's facts and the time of the last
-// read.
+// read. A click while a read runs opens the summary once the read has
+// been applied: the window holds no configuration meanwhile.
 class SummaryWindow {
 public:
-    SummaryWindow(editor::MainWindow& w, editor::Events& events);
+    SummaryWindow(editor::MainWindow& w, editor::Events& events, const devlink::Session& session);
+    ~SummaryWindow();
+    SummaryWindow(const SummaryWindow&) = delete;
+    SummaryWindow& operator=(const SummaryWindow&) = delete;
 
     summary::Document current() const;
 
@@ -31,9 +38,15 @@ public:
     std::function<void(const summary::Document&)> show;
 
 private:
+    void clicked();
+    void afterRead(const editor::ReadApplied& read);
+
     editor::MainWindow& w_;
+    const devlink::Session& session_;
     std::optional<platform::LocalDateTime> readAt_;
-    platform::Subscription reads_;
+    bool waitingForRead_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
 };
 
 }  // namespace app
