@@ -74,11 +74,15 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
         w_[form1::Label_ok].setCaption("S    :- (");
         // The intended values go back into the window once every follower
         // of the read has taken the panel's: marked against what the panel
-        // stores, they are written again by one click.
-        w_.services.loop.callLater(0, [this, alive = alive_, intended = written_->values] {
-            if (*alive)
-                keepWrittenSettings(intended);
+        // stores, they are written again by one click. The message follows
+        // them, so that the marks are there while it is open.
+        w_.services.loop.callLater(0, [this, alive = alive_, intended = written_->values, outcome] {
+            if (!*alive)
+                return;
+            keepWrittenSettings(intended);
+            tell(outcome);
         });
+        return;
     } else {
         w_[form1::Label_ok].setCaption("S    OK");
         // The window still shows exactly the settings of the file it was loaded from.
