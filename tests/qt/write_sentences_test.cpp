@@ -38,13 +38,13 @@ struct Expected {
 };
 
 const Expected expectations[] = {
-    {Language::Ukrainian, "Змінено налаштувань: 1", "Запис змінить у приладі налаштування (1):",
+    {Language::Ukrainian, "Змінено налаштувань: 1 (порівняно з приладом Q0012345)", "Запис змінить у приладі налаштування (1):",
      ": у приладі \"60\", буде \"90\"", "Записати налаштування в прилад?",
      "Записано й перевірено: налаштування, зчитані з приладу Q0012345", "Конфігуратор  ver.4.5_Q. від 06.12.2010",
      "Резервні копії налаштувань", "Копії налаштувань приладу Q0012345, збережені перед кожним записом",
      "Серійний номер", "Порівняти з вікном", "Копія налаштувань приладу Q0012345 від ",
      ": у копії \"60\", у вікні \"90\""},
-    {Language::English, "Settings changed: 1", "The write will change these settings in the panel (1):",
+    {Language::English, "Settings changed: 1 (compared with panel Q0012345)", "The write will change these settings in the panel (1):",
      ": in the panel \"60\", will be \"90\"", "Write the settings to the panel?",
      "Written and verified: the settings read back from panel Q0012345", "Configurator  ver.4.5_Q. of 06.12.2010",
      "Settings backups", "Backups of the settings of panel Q0012345 saved before each write", "Serial number",

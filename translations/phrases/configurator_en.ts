@@ -825,5 +825,75 @@ Write the settings to the panel?</translation>
             <source>не подсвечено</source>
             <translation>not highlighted</translation>
         </message>
+        <message>
+            <source>Идёт чтение…</source>
+            <translation>Reading…</translation>
+        </message>
+        <message>
+            <source>Изменено настроек: %1 (по сравнению с прибором %2)</source>
+            <translation>Settings changed: %1 (compared with panel %2)</translation>
+        </message>
+        <message>
+            <source>Изменено настроек: %1 (по сравнению с прибором)</source>
+            <translation>Settings changed: %1 (compared with the panel)</translation>
+        </message>
+        <message>
+            <source>Изменено настроек: %1 (по сравнению с файлом %2)</source>
+            <translation>Settings changed: %1 (compared with file %2)</translation>
+        </message>
+        <message>
+            <source>Изменено настроек: %1 (по сравнению с заводскими настройками)</source>
+            <translation>Settings changed: %1 (compared with the factory settings)</translation>
+        </message>
+        <message>
+            <source>Идёт чтение настроек из прибора: изменения будут видны, когда оно закончится.</source>
+            <translation>The settings are being read from the panel: the changes will show once the read is over.</translation>
+        </message>
+        <message>
+            <source>Все настройки в окне такие же, как в приборе при последнем чтении: запись ничего в приборе не изменит.</source>
+            <translation>All settings in the window are as in the panel at the last read: a write would change nothing in the panel.</translation>
+        </message>
+        <message>
+            <source>Не удалось сохранить настройки окна перед чтением:
+%1
+
+Считать настройки из прибора без копии? Настройки окна будут потеряны.</source>
+            <translation>The window's settings could not be saved before the read:
+%1
+
+Read the settings from the panel without a copy? The window's settings will be lost.</translation>
+        </message>
+        <message>
+            <source>Идёт чтение настроек из прибора. Сводка откроется, когда они будут считаны.</source>
+            <translation>The settings are being read from the panel. The summary will open once they are read.</translation>
+        </message>
+        <message>
+            <source>В окне изменено настроек: %1. Они не записаны в прибор %2 и будут заменены.</source>
+            <translation>Settings changed in the window: %1. They are not written to panel %2 and will be replaced.</translation>
+        </message>
+        <message>
+            <source>В окне изменено настроек: %1. Они не записаны в прибор и будут заменены.</source>
+            <translation>Settings changed in the window: %1. They are not written to the panel and will be replaced.</translation>
+        </message>
+        <message>
+            <source>Считать настройки из прибора? Настройки окна перед этим будут сохранены в папку резервных копий.</source>
+            <translation>Read the settings from the panel? The window's settings will first be saved in the backups folder.</translation>
+        </message>
+        <message>
+            <source>Прибор подтвердил запись, но хранит не все настройки так, как они записаны. Настройки, которые прибор хранит иначе (%1):
+%2
+
+В окне оставлены записанные настройки, и те, что прибор хранит иначе, отмечены. Нажмите "%3", чтобы записать их ещё раз.</source>
+            <translation>The panel confirmed the write but does not hold all settings as they were written. Settings the panel holds otherwise (%1):
+%2
+
+The window keeps the settings written, and those the panel holds otherwise are marked. Press "%3" to write them again.</translation>
+        </message>
+        <message>
+            <source>Заменить настройки в окне настройками из файла
+%1?</source>
+            <translation>Replace the settings in the window with those of the file
+%1?</translation>
+        </message>
     </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "configurator/app/file_window.h"
 #include "configurator/app/panel_info.h"
 #include "configurator/app/safety_net.h"
+#include "configurator/app/unwritten_edits.h"
 #include "configurator/app/settings_diff.h"
 #include "configurator/app/window_summary.h"
 #include "configurator/app/write_check.h"
@@ -67,7 +68,8 @@ public:
         // where they are.
         SafetyNet& net = configurator_.safetyNet();
         net.backUpOnWriteRequest = false;
-        net.keepUnsentOnConnect = false;
+        net.keepUnsentBeforeReads = false;
+        configurator_.unwrittenEdits().askBeforeReplacing = false;
         configurator_.writePreview().askBeforeWrite = false;
         // A write is read back only with --verify, and then by the run itself.
         configurator_.writeCheck().readBackAfterWrite = false;

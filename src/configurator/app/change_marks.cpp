@@ -4,6 +4,7 @@
 #include <set>
 
 #include "configurator/editor/catalogue.h"
+#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/setting_controls.h"
 #include "configurator/editor/setting_labels.h"
 #include "image/image_compare.h"
@@ -89,9 +90,25 @@ std::vector<SettingDifference> differences(const editor::MainWindow& w, const Se
     return found;
 }
 
+// A serial number as the window shows it, without the trailing NULs and
+// blanks of its field in the panel.
+std::string shownSerial(std::string serial)
+{
+    while (!serial.empty() && (serial.back() == '\0' || serial.back() == ' '))
+        serial.pop_back();
+    return serial;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
-ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events) : w_(w)
+ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events, const devlink::Session& session)
+    : w_(w), session_(session)
 {
     followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& read) {
         if (read.result == editor::ReadResult::Applied)
@@ -101,6 +118,13 @@ ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events) : w_(w)
     // The settings' names and values are said anew in the new language.
     followed_.push_back(platform::sayingChanged().subscribe([this] { refresh(); }));
     observeSettingControls();
+    // Every request locks the file commands and every end of one unlocks
+    // them: a read that ends without a dump is seen there.
+    std::weak_ptr<bool> alive = alive_;
+    w_[form1::Command_open_file].observe([this, alive] {
+        if (auto on = alive.lock(); on && *on && reading() != shownReading_)
+            refreshLater();
+    });
 }
 
 ChangeMarks::~ChangeMarks() { *alive_ = false; }
@@ -137,11 +161,19 @@ void ChangeMarks::refreshLater()
 
 void ChangeMarks::takeReference(bool fromPanel)
 {
-    reference_ = settingValues(w_);
-    if (fromPanel)
-        panelValues_ = reference_;
+    if (fromPanel) {
+        panelValues_ = settingValues(w_);
+        referenceIs_ = {Reference::Kind::Panel, shownSerial(w_[form1::Label_ID].caption())};
+    } else if (!panelValues_) {
+        // A file loaded shows its path; the factory values empty it.
+        const std::string file = w_[form1::Text_file_name].text();
+        referenceIs_ = file.empty() ? Reference{} : Reference{Reference::Kind::File, fileNameOf(file)};
+    }
+    reference_ = panelValues_ ? *panelValues_ : settingValues(w_);
     refresh();
 }
+
+bool ChangeMarks::reading() const { return session_.reading(); }
 
 void ChangeMarks::referToPanel()
 {
@@ -159,8 +191,11 @@ std::vector<SettingDifference> ChangeMarks::changesToPanel() const
 
 void ChangeMarks::refresh()
 {
-    // Nothing is marked before the window took its first configuration.
-    std::vector<SettingDifference> now = reference_.empty() ? std::vector<SettingDifference>() : changes();
+    // Nothing is marked before the window took its first configuration,
+    // nor while a read empties and fills the window.
+    const bool reading = this->reading();
+    std::vector<SettingDifference> now =
+        reference_.empty() || reading ? std::vector<SettingDifference>() : changes();
     std::set<ui::Control*> markedControls;
     std::map<ui::Grid*, ui::Grid::Cells> markedCells;
     ui::TabControl& tabs = w_.tabs();
@@ -200,22 +235,48 @@ void ChangeMarks::refresh()
         tabs.setChangeCount(tab, perTab[static_cast<std::size_t>(tab)]);
     marking_ = false;
 
-    if (!sameChanges(now, marked_)) {
+    const bool referenceChanged =
+        shownReference_.kind != referenceIs_.kind || shownReference_.name != referenceIs_.name;
+    if (!sameChanges(now, marked_) || reading != shownReading_ || referenceChanged) {
         marked_ = std::move(now);
+        shownReading_ = reading;
+        shownReference_ = referenceIs_;
         changed.notify();
     }
 }
 
 std::string ChangeMarks::statusText() const
 {
-    return platform::say("configurator", "Изменено настроек: %1").arg(marked_.size());
+    if (shownReading_)
+        return platform::say("configurator", "Идёт чтение…");
+    switch (shownReference_.kind) {
+    case Reference::Kind::Panel:
+        if (!shownReference_.name.empty())
+            return platform::say("configurator", "Изменено настроек: %1 (по сравнению с прибором %2)")
+                .arg(marked_.size())
+                .arg(shownReference_.name);
+        return platform::say("configurator", "Изменено настроек: %1 (по сравнению с прибором)").arg(marked_.size());
+    case Reference::Kind::File:
+        return platform::say("configurator", "Изменено настроек: %1 (по сравнению с файлом %2)")
+            .arg(marked_.size())
+            .arg(shownReference_.name);
+    case Reference::Kind::FactoryValues: break;
+    }
+    return platform::say("configurator", "Изменено настроек: %1 (по сравнению с заводскими настройками)")
+        .arg(marked_.size());
 }
 
 void ChangeMarks::showList()
 {
     refresh();
     std::string text;
-    if (marked_.empty())
+    if (shownReading_)
+        text = platform::say("configurator", "Идёт чтение настроек из прибора: изменения будут видны, когда оно "
+                                             "закончится.");
+    else if (marked_.empty() && panelValues_)
+        text = platform::say("configurator", "Все настройки в окне такие же, как в приборе при последнем чтении: "
+                                             "запись ничего в приборе не изменит.");
+    else if (marked_.empty())
         text = platform::say("configurator",
                              "Все настройки в окне такие же, как при последнем считывании из прибора, загрузке файла "
                              "или сбросе в заводские настройки.");

@@ -8,35 +8,50 @@
 #include "configurator/app/settings_diff.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
+#include "configurator/link/session.h"
 #include "platform/say.h"
 #include "platform/signal.h"
 
 namespace app {
 
-// What the installer changed in the window. The reference is the
-// configuration the window last took as a whole: the last read from the
-// panel applied without error (a write's read-back included, so a write
-// acknowledged and verified clean sets it), a complete configuration file
-// loaded, the factory values set, or the start-up's values. Every setting
-// whose value differs from it is marked at its control (a field, check
-// box, list, label or the grid cells of a mark mask or a cell), and every
-// tab counts the changed settings on it.
+// What a write would change. Once the panel's configuration is known (read
+// in this session without error, a write's read-back included), the
+// reference is the panel's last read: a mark means that a write changes
+// the setting in the panel, and no mark that a write changes nothing there,
+// whatever replaced the window's settings since (a file, the factory
+// values, a backup). Before that, the reference is the configuration the
+// window last took as a whole: a complete configuration file loaded, the
+// factory values set, or the start-up's values. Every setting whose value
+// differs from it is marked at its control (a field, check box, list, label
+// or the grid cells of a mark mask or a cell), and every tab counts the
+// changed settings on it. While a read runs nothing is marked.
 class ChangeMarks {
 public:
     // Follows the window's reads and whole configurations, and every change
     // of a setting's control; marks again once pending events have run.
-    ChangeMarks(editor::MainWindow& w, editor::Events& events);
+    ChangeMarks(editor::MainWindow& w, editor::Events& events, const devlink::Session& session);
     ~ChangeMarks();
     ChangeMarks(const ChangeMarks&) = delete;
     ChangeMarks& operator=(const ChangeMarks&) = delete;
 
-    // The settings the window holds now become the reference; from the
-    // panel, they are also what the panel holds.
+    // The settings the window holds now were read from the panel, or were
+    // taken as a whole (file, factory values, start-up): they become the
+    // reference unless the panel's configuration is known.
     void takeReference(bool fromPanel);
     // The panel's settings as last read become the reference again, so
     // that what the window now holds otherwise than the panel is marked
     // (a backup loaded into the window); nothing changes before a read.
     void referToPanel();
+
+    // What the marks compare with.
+    struct Reference {
+        enum class Kind { FactoryValues, File, Panel };
+        Kind kind = Kind::FactoryValues;
+        std::string name;  // File: the file's name; Panel: its serial number (may be empty)
+    };
+    const Reference& reference() const { return referenceIs_; }
+    // A read from the panel runs: the window holds no configuration.
+    bool reading() const;
 
     // The settings that differ from the reference now, in the order of the
     // catalogue: first the reference's value, second the window's.
@@ -51,7 +66,8 @@ public:
     void refresh();
     // The changed settings as last marked.
     const std::vector<SettingDifference>& marked() const { return marked_; }
-    // "Изменено настроек: N", in the program's language.
+    // "Изменено настроек: N" and what they compare with, or "Идёт
+    // чтение…", in the program's language.
     std::string statusText() const;
     // Shows the changed settings in a message box.
     void showList();
@@ -63,7 +79,12 @@ private:
     void refreshLater();
 
     editor::MainWindow& w_;
+    const devlink::Session& session_;
     SettingValues reference_;
+    Reference referenceIs_;
+    // What the status text last told.
+    Reference shownReference_;
+    bool shownReading_ = false;
     std::optional<SettingValues> panelValues_;
     std::vector<SettingDifference> marked_;
     bool marking_ = false;          // the marks being set notify the controls' observers too

@@ -4,6 +4,7 @@
 #include "configurator/app/change_marks.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/summary_window.h"
+#include "configurator/app/unwritten_edits.h"
 #include "configurator/app/write_check.h"
 #include "configurator/app/write_preview.h"
 #include "configurator/editor/procedures.h"
@@ -38,9 +39,9 @@ struct Configurator::Parts {
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
-          outputs(w, session), marks(w, events), preview(w, events, marks),
+          outputs(w, session), marks(w, events, session), preview(w, events, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
-          backups(w, net.folder(), marks), summary(w, events, marks)
+          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session)
     {
         modemStart.target = &csd;
     }
@@ -60,6 +61,7 @@ struct Configurator::Parts {
     WritePreview preview;
     SafetyNet net;
     WriteCheck check;
+    UnwrittenEdits edits;
     BackupsWindow backups;
     SummaryWindow summary;
 };
@@ -100,6 +102,8 @@ WritePreview& Configurator::writePreview() { return parts_->preview; }
 WriteCheck& Configurator::writeCheck() { return parts_->check; }
 
 SummaryWindow& Configurator::summaryWindow() { return parts_->summary; }
+
+UnwrittenEdits& Configurator::unwrittenEdits() { return parts_->edits; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {

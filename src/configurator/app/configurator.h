@@ -15,6 +15,7 @@ class BackupsWindow;
 class ChangeMarks;
 class SafetyNet;
 class SummaryWindow;
+class UnwrittenEdits;
 class WriteCheck;
 class WritePreview;
 
@@ -51,6 +52,7 @@ public:
     WritePreview& writePreview();
     WriteCheck& writeCheck();
     SummaryWindow& summaryWindow();
+    UnwrittenEdits& unwrittenEdits();
 
     // Offers a serial device after "COM1:" to "COM16:" in the port list.
     void addPortChoice(const std::string& devicePath, bool select);

@@ -24,7 +24,8 @@ SafetyNet::SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder
             settle();
     }));
     followed_.push_back(events.configurationSaved.subscribe([this] { settle(); }));
-    followed_.push_back(events.beforeAutomaticRead.subscribe([this](editor::Go& go) { beforeAutomaticRead(go); }));
+    followed_.push_back(events.beforeAutomaticRead.subscribe(
+        [this](editor::Go& go) { keepUnsentBeforeRead(go, editor::ReadCause::Automatic); }));
 }
 
 SafetyNet::~SafetyNet() { *alive_ = false; }
@@ -77,9 +78,10 @@ bool SafetyNet::mayWrite()
     return answer == platform::MessageAnswer::Yes;
 }
 
-void SafetyNet::beforeAutomaticRead(editor::Go& go)
+void SafetyNet::keepUnsentBeforeRead(editor::Go& go, editor::ReadCause cause)
 {
-    if (!keepUnsentOnConnect || !hasUnsentSettings())
+    // The remains of a read that did not end (emptied fields) are nobody's settings.
+    if (!keepUnsentBeforeReads || go.heldBack || !w_.holds_configuration || !hasUnsentSettings())
         return;
     try {
         std::filesystem::path file = folder_.saveUnsent(
@@ -90,6 +92,19 @@ void SafetyNet::beforeAutomaticRead(editor::Go& go)
                       .arg(file.string())
                       .arg(platform::shownInWindow("Form1", "открыть файл")));
     } catch (const platform::Error& e) {
+        if (cause == editor::ReadCause::User) {
+            // The user who asked for the read decides; Enter keeps the window.
+            const auto answer = w_.services.host.messageBox(
+                platform::say("configurator", "Не удалось сохранить настройки окна перед чтением:\n%1\n\n"
+                                              "Считать настройки из прибора без копии? Настройки окна будут "
+                                              "потеряны.")
+                    .arg(reasonOf(e, folder_)),
+                platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Question,
+                platform::MessageButtons::YesNoDefaultNo);
+            if (answer != platform::MessageAnswer::Yes)
+                go.holdBack();
+            return;
+        }
         // Nothing replaces settings that could not be kept.
         tellLater(platform::say("configurator", "Настройки, подготовленные в окне, не записаны в прибор, и сохранить "
                                                 "их не удалось:\n%1\n\nНастройки из прибора не считаны. Сохраните "

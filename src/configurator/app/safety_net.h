@@ -13,13 +13,15 @@
 namespace app {
 
 // What the configurator keeps so that no configuration is lost by a write
-// or a connect: the settings as last read from the panel, saved to the
-// backup folder before every write, and the settings prepared in the window
-// before a connect, saved there before the automatic read replaces them.
+// or a read: the settings as last read from the panel, saved to the backup
+// folder before every write, and the settings prepared in the window, saved
+// there before a read replaces them (the automatic read after a connect, or
+// one the user asked for).
 class SafetyNet {
 public:
     // Follows the window's reads, write requests, acknowledged writes, saves
-    // and its automatic read after a connect.
+    // and its automatic read after a connect; a read the user asks for is
+    // asked about first (UnwrittenEdits), which then calls keepUnsentBeforeRead.
     SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder);
     ~SafetyNet();
     SafetyNet(const SafetyNet&) = delete;
@@ -40,8 +42,15 @@ public:
     // The window backs up on every write request and asks before writing
     // without a backup; a batch run takes its backup itself instead.
     bool backUpOnWriteRequest = true;
-    // Settings prepared before a connect are kept before the automatic read.
-    bool keepUnsentOnConnect = true;
+    // Settings prepared in the window are kept before a read replaces them.
+    bool keepUnsentBeforeReads = true;
+
+    // Before a read replaces the window's settings: settings not kept
+    // anywhere are saved as unsent and the user is told where. When they
+    // cannot be saved, the user who asked for the read decides whether it
+    // goes on without a copy; the automatic read is held back, and the user
+    // told why.
+    void keepUnsentBeforeRead(editor::Go& go, editor::ReadCause cause);
 
     // The window holds settings changed since the last read, acknowledged
     // write, save or start-up.
@@ -58,7 +67,6 @@ private:
     void afterRead(const editor::ReadApplied& read);
     void beforeWriteRequest(editor::Go& go);
     bool mayWrite();
-    void beforeAutomaticRead(editor::Go& go);
     void tellLater(std::string text);
 
     editor::MainWindow& w_;

@@ -21,17 +21,48 @@ bool endsInPdf(const std::string& path)
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks)
-    : w_(w), marks_(marks)
+SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks,
+                             const devlink::Session& session)
+    : w_(w), marks_(marks), session_(session)
 {
-    reads_ = events.readApplied.subscribe([this](const editor::ReadApplied& r) {
-        if (r.result == editor::ReadResult::Applied)
-            readAt_ = w_.services.clock.now();
-    });
-    w_[form1::Command_summary].onClick = [this] {
-        if (show)
+    followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
+    // A configuration of the user's own choice makes a summary asked for meanwhile no longer wanted.
+    followed_.push_back(w.wholeConfigurationSet.subscribe([this] { waitingForRead_ = false; }));
+    w_[form1::Command_summary].onClick = [this] { clicked(); };
+}
+
+SummaryWindow::~SummaryWindow() { *alive_ = false; }
+
+void SummaryWindow::clicked()
+{
+    if (!show)
+        return;
+    if (!session_.reading()) {
+        show(current());
+        return;
+    }
+    waitingForRead_ = true;
+    w_.services.host.messageBox(platform::say("configurator", "Идёт чтение настроек из прибора. Сводка откроется, "
+                                                              "когда они будут считаны."),
+                                platform::shownInWindow("Form1", w_.form1.design().caption),
+                                platform::MessageIcon::Information, platform::MessageButtons::Ok);
+}
+
+void SummaryWindow::afterRead(const editor::ReadApplied& read)
+{
+    if (read.result == editor::ReadResult::Applied)
+        readAt_ = w_.services.clock.now();
+    if (!waitingForRead_)
+        return;
+    waitingForRead_ = false;
+    // A read that failed has said so; the window holds no configuration to sum up.
+    if (read.result != editor::ReadResult::Applied)
+        return;
+    // Shown once the poll cycle has finished, so that the link goes on while it is open.
+    w_.services.loop.callLater(0, [this, alive = alive_] {
+        if (*alive && show)
             show(current());
-    };
+    });
 }
 
 summary::Document SummaryWindow::current() const

@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "configurator/app/batch_mode.h"
 #include "configurator/app/change_marks.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
+#include "configurator/link/session.h"
 #include "platform/signal.h"
 #include "summary/summary.h"
 
@@ -16,10 +19,16 @@ namespace app {
 // offers printing and saving it as PDF. Once the settings were read from the
 // panel the summary opens with the panel's facts and the time of the last
 // read, and warns first when the window holds settings a write would
-// still change in the panel.
+// still change in the panel. A click while a read runs opens the summary
+// once the read has been applied: the window holds no configuration
+// meanwhile.
 class SummaryWindow {
 public:
-    SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks);
+    SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks,
+                  const devlink::Session& session);
+    ~SummaryWindow();
+    SummaryWindow(const SummaryWindow&) = delete;
+    SummaryWindow& operator=(const SummaryWindow&) = delete;
 
     summary::Document current() const;
 
@@ -34,10 +43,16 @@ public:
     std::function<void(const summary::Document&)> show;
 
 private:
+    void clicked();
+    void afterRead(const editor::ReadApplied& read);
+
     editor::MainWindow& w_;
     const ChangeMarks& marks_;
+    const devlink::Session& session_;
     std::optional<platform::LocalDateTime> readAt_;
-    platform::Subscription reads_;
+    bool waitingForRead_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::vector<platform::Subscription> followed_;
 };
 
 }  // namespace app

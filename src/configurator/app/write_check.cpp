@@ -52,7 +52,7 @@ void WriteCheck::afterRead(const editor::ReadApplied& read)
         return;
     readBackAsked_ = false;
     if (read.result == editor::ReadResult::Failed) {
-        keepWrittenSettings();
+        keepWrittenSettings(written_->values);
         tell({Outcome::Result::ReadFailed, {}, {}});
         return;
     }
@@ -63,7 +63,7 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
 {
     const std::string serial = w_[form1::Label_ID].caption();
     if (result != editor::ReadResult::Applied) {
-        keepWrittenSettings();
+        keepWrittenSettings(written_->values);
         tell({Outcome::Result::ReadFailed, serial, {}});
         return;
     }
@@ -72,6 +72,17 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
     if (!outcome.differences.empty()) {
         outcome.result = Outcome::Result::StoredOtherwise;
         w_[form1::Label_ok].setCaption("S    :- (");
+        // The intended values go back into the window once every follower
+        // of the read has taken the panel's: marked against what the panel
+        // stores, they are written again by one click. The message follows
+        // them, so that the marks are there while it is open.
+        w_.services.loop.callLater(0, [this, alive = alive_, intended = written_->values, outcome] {
+            if (!*alive)
+                return;
+            keepWrittenSettings(intended);
+            tell(outcome);
+        });
+        return;
     } else {
         w_[form1::Label_ok].setCaption("S    OK");
         // The window still shows exactly the settings of the file it was loaded from.
@@ -81,15 +92,16 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
     tell(outcome);
 }
 
-// The read emptied fields before its answer turned out damaged; what the
-// panel acknowledged goes back into the window, so that nothing typed is
-// lost and it can be written again.
-void WriteCheck::keepWrittenSettings()
+// The read emptied fields before its answer turned out damaged, or brought
+// values the panel stores otherwise than written; what the panel
+// acknowledged goes back into the window, so that nothing typed is lost and
+// it can be written again.
+void WriteCheck::keepWrittenSettings(const SettingValues& written)
 {
     std::vector<files::ConfigLine> lines;
     for (const editor::Setting& s : editor::catalogue())
         if (s.fileLine > 0)
-            lines.push_back({s.fileLine, true, s.key, written_->values.at(s.key)});
+            lines.push_back({s.fileLine, true, s.key, written.at(s.key)});
     files::applyConfiguration(w_, lines);
     files::refreshAfterLoad(w_);
     w_.holds_configuration = true;
@@ -120,10 +132,12 @@ std::string WriteCheck::outcomeText(const Outcome& outcome)
                                  .arg(outcome.differences.size() - kListedDifferences);
         return platform::say("configurator",
                              "Прибор подтвердил запись, но хранит не все настройки так, как они записаны. "
-                             "Настройки, которые прибор хранит иначе (%1):\n%2\n\nВ окне теперь настройки, "
-                             "считанные из прибора. Проверьте их и запишите ещё раз.")
+                             "Настройки, которые прибор хранит иначе (%1):\n%2\n\nВ окне оставлены записанные "
+                             "настройки, и те, что прибор хранит иначе, отмечены. Нажмите \"%3\", чтобы записать их "
+                             "ещё раз.")
             .arg(outcome.differences.size())
-            .arg(listed);
+            .arg(listed)
+            .arg(platform::shownInWindow("Form1", "Записать настройки"));
     }
     case Outcome::Result::ReadFailed:
         return platform::say("configurator",

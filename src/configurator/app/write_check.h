@@ -41,7 +41,7 @@ private:
     void writeSent(bool complete);
     void afterRead(const editor::ReadApplied& read);
     void afterReadBack(editor::ReadResult result);
-    void keepWrittenSettings();
+    void keepWrittenSettings(const SettingValues& written);
     void tell(const Outcome& outcome);
 
     editor::MainWindow& w_;

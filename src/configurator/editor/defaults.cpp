@@ -259,7 +259,10 @@ const char* const FactoryResetQuestion = FactoryReset.russian;
 void factory_reset(MainWindow& w)
 {
     // Enter answers "Нет": nothing in the window says what the values were.
-    auto answer = w.services.host.messageBox(platform::say(FactoryReset),
+    std::string lost;
+    w.beforeReplacingSettings.notify(lost);
+    const std::string question = platform::say(FactoryReset);
+    auto answer = w.services.host.messageBox(lost.empty() ? question : lost + "\n\n" + question,
                                              platform::shownInWindow("Form1", w.form1.design().caption),
                                              platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
     if (answer == platform::MessageAnswer::Yes) {

@@ -53,6 +53,8 @@ struct Events {
     platform::Signal<> configurationSaved;
     // Before the automatic first read after a connect.
     platform::Signal<Go&> beforeAutomaticRead;
+    // Before a read that the user asked for ("Считать настройки") is requested.
+    platform::Signal<Go&> beforeUserRead;
     // Before a write that the user asked for is requested.
     platform::Signal<Go&> beforeWriteRequest;
     // Every delivery of the port, as it arrived.

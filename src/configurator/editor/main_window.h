@@ -43,6 +43,11 @@ public:
     // The user gave the window a whole configuration of his own choice: a
     // complete configuration file loaded, or the factory values set.
     platform::Signal<> wholeConfigurationSet;
+    // Told before a configuration file or the factory values replace the
+    // window's settings: a follower puts into the text what the window
+    // would lose, in the program's language; the command asks the user
+    // before going on when the text is not empty.
+    platform::Signal<std::string&> beforeReplacingSettings;
 
     // The seven working controls, unlocked together.
     void enableWorkingControls();

@@ -43,6 +43,20 @@ void showChosenPath(editor::MainWindow& w, const std::string& path)
     field.selectAll();
 }
 
+// Whether the file may replace the window's settings: the user is asked
+// when the window would lose settings not written to the panel.
+bool mayReplaceSettings(editor::MainWindow& w, const std::string& path)
+{
+    std::string lost;
+    w.beforeReplacingSettings.notify(lost);
+    if (lost.empty())
+        return true;
+    const auto answer = w.services.host.messageBox(
+        lost + "\n\n" + platform::say("configurator", "Заменить настройки в окне настройками из файла\n%1?").arg(path),
+        programTitle(w), platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
+    return answer == platform::MessageAnswer::Yes;
+}
+
 }  // namespace
 
 std::string withConfigExtension(const std::string& path)
@@ -101,6 +115,10 @@ void openConfigurationFile(editor::MainWindow& w)
             // A file that is refused leaves the window as it was, its file
             // name included.
             lines = readConfiguration(w, path);
+            if (!mayReplaceSettings(w, path)) {
+                w.work_with_file = false;
+                return;
+            }
             showChosenPath(w, path);
             applyConfiguration(w, lines);
             w.services.port.note("configuration file loaded: " + path);

@@ -70,6 +70,11 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
     // What the user asked for goes into the session log between the bytes.
     auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
     w_[form1::Command_receiv].onClick = [this, pressed] {
+        // The settings in the window may be worth keeping or the user may change his mind.
+        editor::Go go;
+        events_.beforeUserRead.notify(go);
+        if (go.heldBack)
+            return;
         pressed("Command_receiv");
         readRequest(editor::ReadCause::User);
     };
@@ -323,6 +328,8 @@ void PollCycle::readRequest(editor::ReadCause cause)
 {
     editor::MainWindow& w = w_;
     readCause_ = cause;
+    // The read runs from here: what the window shows meanwhile is no configuration.
+    session_.awaiting = Session::Request::Read;
     session_.link_ok = false;
     // The fields emptied below are refilled only by a dump applied without error.
     w.holds_configuration = false;

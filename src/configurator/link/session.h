@@ -38,6 +38,9 @@ struct Session {
     // acknowledged or refused, the keep-alive that unlocks the window).
     enum class Request { None, Read, Write, Clock };
     Request awaiting = Request::None;
+
+    // A read from the panel runs: requested and not yet answered.
+    bool reading() const { return receive_command || awaiting == Request::Read; }
 };
 
 }  // namespace devlink

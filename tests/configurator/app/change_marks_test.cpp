@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -80,7 +81,8 @@ TEST(ChangeMarks, AnEditMarksWhereTheSettingStandsAndCountsOnItsTab)
         const int tab = tabOf(s.w, c.tabOf);
         for (int t = 0; t < s.w.tabs().count(); ++t)
             EXPECT_EQ(s.w.tabs().changeCount(t), t == tab ? static_cast<int>(c.changed.size()) : 0) << "tab " << t;
-        EXPECT_EQ(marks.statusText(), "Изменено настроек: " + std::to_string(c.changed.size()));
+        EXPECT_EQ(marks.statusText(),
+                  "Изменено настроек: " + std::to_string(c.changed.size()) + " (по сравнению с прибором Q0012345)");
         // Each change is listed by its window label with the value read and the value now.
         for (const app::SettingDifference& d : marks.marked()) {
             EXPECT_FALSE(d.label.empty());
@@ -147,7 +149,9 @@ TEST(ChangeMarks, AWriteVerifiedCleanSetsTheReferenceAndAFailedCheckDoesNot)
     }
 }
 
-TEST(ChangeMarks, AResetOrACompleteFileBecomesTheReferenceButNotWhatThePanelHolds)
+// Once the panel was read, it stays the reference: a mark says what a write
+// would change in the panel, whatever replaced the window's settings.
+TEST(ChangeMarks, AResetOrACompleteFileIsComparedWithWhatThePanelHolds)
 {
     const struct {
         const char* name;
@@ -173,9 +177,14 @@ TEST(ChangeMarks, AResetOrACompleteFileBecomesTheReferenceButNotWhatThePanelHold
         c.replace(s);
         s.w.text("Text_len_beep").userEdit("2");
         settle(s);
-        // Marked: only what changed since; what the panel holds is still its last read.
-        EXPECT_EQ(keysOf(s.app.changeMarks().marked()), std::set<std::string>{"Form1.Text_len_beep.Text"});
-        EXPECT_EQ(s.app.changeMarks().marked()[0].first, "60");
+        // Marked: what differs from the panel's last read, the edit since included.
+        const auto marked = s.app.changeMarks().marked();
+        EXPECT_EQ(keysOf(marked), keysOf(s.app.changeMarks().changesToPanel()));
+        auto beep = std::find_if(marked.begin(), marked.end(),
+                                 [](const app::SettingDifference& d) { return d.key == "Form1.Text_len_beep.Text"; });
+        ASSERT_NE(beep, marked.end());
+        EXPECT_EQ(beep->first, read);
+        EXPECT_EQ(beep->second, "2");
         ASSERT_TRUE(s.app.changeMarks().panelValues());
         EXPECT_EQ(s.app.changeMarks().panelValues()->at("Form1.Text_len_beep.Text"), read);
     }

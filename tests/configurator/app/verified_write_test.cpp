@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "configurator/app/change_marks.h"
 #include "configurator/image/encoder.h"
 #include "configurator/image/write_transfer.h"
 #include "image/codes.h"
@@ -32,12 +33,14 @@ TEST(VerifiedWrite, AnAcknowledgedWriteIsReadBackAndComparedSettingBySetting)
         const char* told;
         const char* beepInWindow;
         const char* fileNameShown;
+        bool beepMarked;  // a write would change it in the panel
     } cases[] = {
         {"stored as written", -1, "S    OK", platform::MessageIcon::Information,
          "Записано и проверено: настройки, считанные из прибора Q0012345 после записи, совпадают с записанными.",
-         "90", "mine.cfq"},
+         "90", "mine.cfq", false},
+        // The intended value stays in the window, marked against the panel's, to be written again.
         {"the siren time stored otherwise", 263, "S    :- (", platform::MessageIcon::Exclamation,
-         "ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены: записано \"90\", в приборе \"91\"", "91", ""},
+         "ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены: записано \"90\", в приборе \"91\"", "90", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +74,10 @@ TEST(VerifiedWrite, AnAcknowledgedWriteIsReadBackAndComparedSettingBySetting)
         EXPECT_NE(told.text.find(c.told), std::string::npos) << told.text;
         EXPECT_EQ(s.w.label("Label_ok").caption(), c.result);
         EXPECT_EQ(settingValue(s.w, "Form1.Text_len_beep.Text"), c.beepInWindow);
+        s.loop.runFor(10);
+        EXPECT_EQ(s.w.text("Text_len_beep").changeMarked(), c.beepMarked);
+        ASSERT_TRUE(s.app.changeMarks().panelValues());
+        EXPECT_EQ(s.app.changeMarks().panelValues()->at("Form1.Text_len_beep.Text"), c.beepMarked ? "91" : "90");
         EXPECT_EQ(s.w.text("Text_file_name").text(), c.fileNameShown);
         // What the write request emptied is back.
         EXPECT_EQ(s.w.label("Label_ID").caption(), "Q0012345");

@@ -116,8 +116,10 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     expectFactoryValues(e);
     expectFactoryStates(e);
     expectUnusedInputsClear(e);
+    // One question, which says first that the edits would be lost.
     ASSERT_EQ(e.host.messages.size(), 1u);
-    EXPECT_EQ(e.host.messages[0].text, editor::FactoryResetQuestion);
+    EXPECT_TRUE(e.host.messages[0].text.starts_with("В окне изменено настроек: ")) << e.host.messages[0].text;
+    EXPECT_TRUE(e.host.messages[0].text.ends_with(editor::FactoryResetQuestion)) << e.host.messages[0].text;
     EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::YesNoDefaultNo);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fixtures_dir.h"
+#include "configurator/app/unwritten_edits.h"
 #include "configurator/files/caption_file.h"
 #include "support/editor_window.h"
 #include "support/work_folder.h"
@@ -33,6 +34,10 @@ inline std::string fixture(const std::string& name) { return readBytes(std::file
 // of its own that holds the logo and the caption file.
 class FilesTest : public ::testing::Test {
 protected:
+    // The question before a file replaces settings not written to a panel
+    // is tested on its own (unwritten_edits_test); here files just load.
+    FilesTest() { e.app.unwrittenEdits().askBeforeReplacing = false; }
+
     // Saves through the window's command into the given file of the folder.
     std::string save(const std::string& name = "out.cfq")
     {
