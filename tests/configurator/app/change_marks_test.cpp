@@ -224,7 +224,7 @@ TEST(ChangeMarks, TheListShowsValuesAsTheWindowShowsThemAndOnlyWhatAPersonSet)
     EXPECT_NE(listed.find(": было \"короткий\", стало \"длинный\""), std::string::npos) << listed;
     EXPECT_NE(listed.find("стало \"" + s.w.list("Combo_out2").item(3) + "\""), std::string::npos) << listed;
     EXPECT_EQ(listed.find("доступно"), std::string::npos) << listed;
-    EXPECT_EQ(s.app.changeMarks().statusText(), "Изменено настроек: 3");
+    EXPECT_EQ(s.app.changeMarks().statusText(), "Изменено настроек: 3 (по сравнению с прибором Q0012345)");
 }
 
 TEST(ChangeMarks, TheNamesAndValuesAreSaidAnewAtOnceWhenTheLanguageChanges)
@@ -243,7 +243,7 @@ TEST(ChangeMarks, TheNamesAndValuesAreSaidAnewAtOnceWhenTheLanguageChanges)
         EXPECT_EQ(d.label.front(), '[') << d.label;
         EXPECT_EQ(d.firstShown, "[нет]");
         EXPECT_EQ(d.secondShown, "[да]");
-        EXPECT_EQ(s.app.changeMarks().statusText(), "[Изменено настроек: 1]");
+        EXPECT_EQ(s.app.changeMarks().statusText(), "[Изменено настроек: 1 (по сравнению с прибором Q0012345)]");
     }
     EXPECT_EQ(s.app.changeMarks().marked()[0].secondShown, "да");
 }
