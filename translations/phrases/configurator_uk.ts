@@ -753,5 +753,41 @@
         <source>--summary описывает один файл или прибор на --port PATH</source>
         <translation>--summary описує один файл або прилад на --port PATH</translation>
     </message>
+    <message>
+        <source>Запись прервана на середине: прибор мог сохранить только часть настроек. Запишите настройки снова, когда связь восстановится.</source>
+        <translation>Запис перервано посередині: прилад міг зберегти лише частину налаштувань. Запишіть налаштування знову, коли зв&apos;язок відновиться.</translation>
+    </message>
+    <message>
+        <source>Запись не подтверждена: настройки ушли в прибор целиком, но его ответа не было. Когда связь восстановится, считайте настройки и проверьте их.</source>
+        <translation>Запис не підтверджено: налаштування пішли в прилад повністю, але його відповіді не було. Коли зв&apos;язок відновиться, зчитайте налаштування й перевірте їх.</translation>
+    </message>
+    <message>
+        <source>время устройства</source>
+        <translation>час приладу</translation>
+    </message>
+    <message>
+        <source>кадр состояния</source>
+        <translation>кадр стану</translation>
+    </message>
+    <message>
+        <source>пропущено повреждённых кадров: %1 (последний — %2)</source>
+        <translation>пропущено пошкоджених кадрів: %1 (останній — %2)</translation>
+    </message>
+    <message>
+        <source>Нет связи: звонок завершён</source>
+        <translation>Немає зв&apos;язку: дзвінок завершено</translation>
+    </message>
+    <message>
+        <source>Звонок соединён, жду ответа прибора…</source>
+        <translation>Дзвінок з&apos;єднано, чекаю відповіді приладу…</translation>
+    </message>
+    <message>
+        <source>Нет связи: звонок не состоялся (модем: %1)</source>
+        <translation>Немає зв&apos;язку: дзвінок не відбувся (модем: %1)</translation>
+    </message>
+    <message>
+        <source>Нет связи: звонок прервался (модем: %1)</source>
+        <translation>Немає зв&apos;язку: дзвінок перервався (модем: %1)</translation>
+    </message>
 </context>
 </TS>

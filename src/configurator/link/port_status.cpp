@@ -25,25 +25,42 @@ void PortStatusLine::waiting(const std::string& port)
 {
     port_ = port;
     seconds_ = 0;
-    w_.label(Line).setCaption(waitingText(port_, seconds_));
+    skipped_.clear();
+    showState(waitingText(port_, seconds_));
     w_.timer(Counter).setInterval(Second);
 }
 
 void PortStatusLine::tick()
 {
     ++seconds_;
-    w_.label(Line).setCaption(waitingText(port_, seconds_));
+    showState(waitingText(port_, seconds_));
 }
 
 void PortStatusLine::answered(const std::string& port)
 {
-    show(platform::say("configurator", "Прибор на связи: %1").arg(port));
+    w_.timer(Counter).setInterval(0);
+    showState(platform::say("configurator", "Прибор на связи: %1").arg(port));
 }
 
 void PortStatusLine::show(const std::string& text)
 {
     w_.timer(Counter).setInterval(0);
-    w_.label(Line).setCaption(text);
+    skipped_.clear();
+    showState(text);
+}
+
+void PortStatusLine::skipped(int count, const std::string& lastFrame)
+{
+    skipped_ = platform::say("configurator", "пропущено повреждённых кадров: %1 (последний — %2)")
+                   .arg(count)
+                   .arg(lastFrame);
+    showState(state_);
+}
+
+void PortStatusLine::showState(const std::string& state)
+{
+    state_ = state;
+    w_.label(Line).setCaption(skipped_.empty() || state_.empty() ? state_ + skipped_ : state_ + "; " + skipped_);
 }
 
 }  // namespace devlink

@@ -20,13 +20,22 @@ public:
     void answered(const std::string& port);
     // Any other state, said as it is; the count stops.
     void show(const std::string& text);
+    // Frames passed over as damaged: their count and which kind the last
+    // one was, after the state ("Прибор на связи: COM1; пропущено
+    // повреждённых кадров: 2 (последний — время устройства)"), until the
+    // link is waited for again or another state is shown.
+    void skipped(int count, const std::string& lastFrame);
 
     static std::string waitingText(const std::string& port, int seconds);
 
 private:
     void tick();
+    // Shows the state, the count of skipped frames after it.
+    void showState(const std::string& state);
 
     editor::MainWindow& w_;
+    std::string state_;
+    std::string skipped_;
     std::string port_;
     int seconds_ = 0;
 };

@@ -30,6 +30,10 @@ struct Session {
     // The panel answers on the open port: set by every status frame,
     // cleared when the port's device goes away or the panel falls silent.
     bool link_up = false;
+    // Clock and status frames passed over as damaged since the port was opened.
+    int skipped_frames = 0;
+    // Damaged frames since the last whole status frame.
+    int damaged_in_a_row = 0;
     // When the line last carried something: a byte heard, or a command
     // sent (the panel answers every command).
     platform::EventLoop::Millis line_active_at{0};
@@ -38,6 +42,9 @@ struct Session {
     // acknowledged or refused, the keep-alive that unlocks the window).
     enum class Request { None, Read, Write, Clock };
     Request awaiting = Request::None;
+    // The write's bytes are going out: a link lost now leaves the panel
+    // with part of them.
+    bool write_under_way = false;
 };
 
 }  // namespace devlink
