@@ -10,11 +10,13 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "configurator/app/batch_mode.h"
 #include "configurator/app/configurator.h"
+#include "configurator/app/write_preview.h"
 #include "far_end.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
@@ -147,10 +149,25 @@ TEST(LineFaultsOverPty, ACallDroppedInTheMiddleOfAWriteIsToldAndLogged)
         << w.label("Label_modem_state").caption();
     EXPECT_TRUE(statusLine().starts_with("Прибор на связи: ")) << statusLine();
 
+    // The write runs inside one poll cycle, its pauses let timers run: a
+    // look every 50 ms asks for the drop once a quarter of it has gone.
+    auto watching = std::make_shared<bool>(true);
+    struct StopWatching {
+        std::shared_ptr<bool> flag;
+        ~StopWatching() { *flag = false; }
+    } stopWatching{watching};
+    std::function<void()> dropAtAQuarter = [&, watching] {
+        if (!*watching)
+            return;
+        if (w.label("Label_ok").caption() == "25%")
+            far.device.dropNow = true;
+        else
+            program.loop.callLater(50, dropAtAQuarter);
+    };
+    program.loop.callLater(50, dropAtAQuarter);
     w.button("Command_send").userClick();
-    ASSERT_TRUE(waitFor([&] { return w.label("Label_ok").caption() == "25%"; }, 15)) << w.label("Label_ok").caption();
-    far.device.dropNow = true;
-    ASSERT_TRUE(waitFor([&] { return !host.messages.empty(); }, 10));
+    ASSERT_TRUE(waitFor([&] { return !host.messages.empty(); }, 25)) << w.label("Label_ok").caption();
+    EXPECT_TRUE(far.device.dropNow == false);
     const std::string& told = host.messages[0].text;
     EXPECT_TRUE(contains(told, "NO CARRIER")) << told;
     EXPECT_TRUE(contains(told, "Запись прервана на середине: прибор мог сохранить только часть настроек")) << told;
