@@ -263,6 +263,9 @@ void PollCycle::answerStatusFrame()
     try {
         fields = readStatusFields(session_.Buffer, status->p);
     } catch (const DamagedFrame& damaged) {
+        // A frame too short for a version is an old firmware's: say so.
+        if (!w_.work_with_file)
+            display_.checkVersion(session_.Buffer, status->p);
         keepFrom(session_.Buffer, status->keepFrom());
         skipDamaged(damaged, platform::say("configurator", "кадр состояния"));
         return;

@@ -62,7 +62,7 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         {"older", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.3",
          "У Вас версия ПО 4.3. ОБНОВИТЕ на 4.5 !!!"},
         // Fewer than 27 characters from the marker on: no version (the
-        // fields then fail too, and the cycle's recovery follows).
+        // fields then fail too, and the frame is passed over).
         {"none", "4C 49 07 45 45 4E 05 09 ", false, "old", "ОБНОВИТЕ версию ПО на 4.5 !!!"},
         {"file in work", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", true, "old", ""},
     };
