@@ -109,6 +109,8 @@ int main(int argc, char** argv)
             panel.forbidCsdCalls();
         } else if (name == "garbage") {
             panel.garbageBetweenFrames = true;
+        } else if (name == "damage") {
+            (value == "clock" ? panel.damagedClockFrames : panel.damagedStatusFrames) += 1;
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -11,7 +12,20 @@
 
 namespace platform {
 
-DeviceAccess probeDeviceAccess(const std::string& path)
+namespace {
+
+int trialOpeningError(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+}  // namespace
+
+DeviceAccess probeDeviceAccess(const std::string& path, bool tryOpening)
 {
     DeviceAccess access;
     struct stat info {};
@@ -24,6 +38,8 @@ DeviceAccess probeDeviceAccess(const std::string& path)
     }
     if (const struct passwd* p = ::getpwuid(::geteuid()))
         access.user = p->pw_name;
+    if (tryOpening && access.readWrite)
+        access.openError = trialOpeningError(path);
     return access;
 }
 
@@ -52,7 +68,15 @@ Error missingDeviceError(const std::string& path, const DeviceAccess& access)
 
 PortRefusal refusalOf(const DeviceAccess& access)
 {
-    return access.exists && !access.readWrite ? PortRefusal::Denied : PortRefusal::Busy;
+    if (access.exists && !access.readWrite)
+        return PortRefusal::Denied;
+    switch (access.openError) {
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ENOENT: return PortRefusal::Gone;
+    default: return PortRefusal::Busy;
+    }
 }
 
 Error portRefusedError(PortRefusal refusal, const std::string& path, const DeviceAccess& access,
@@ -73,6 +97,12 @@ Error portRefusedError(PortRefusal refusal, const std::string& path, const Devic
                          .arg(user)
                          .arg(detail));
     }
+    if (refusal == PortRefusal::Gone)
+        return Error(errc::InvalidPortNumber,
+                     say("platform", "Устройство %1 не найдено: имя порта есть в системе, но устройства за ним нет "
+                         "(адаптер отключён, такого порта нет на этом компьютере или программа на другом конце "
+                         "закрылась). Подключите устройство или выберите другой порт из списка.")
+                         .arg(path));
     return Error(errc::PortAlreadyOpen,
                  say("platform", "Порт %1 занят другой программой.\nЗакройте программу, которая работает с этим "
                      "портом (терминал, другой конфигуратор или загрузчик), и соединитесь снова.\n(%2)")

@@ -113,9 +113,13 @@ void QtSerialPort::open()
     // The toolkit's own explanation is English: the user is told in words
     // of the device itself, and a refused opening keeps the toolkit's
     // words as a detail for whoever helps the user.
-    platform::DeviceAccess access = platform::probeDeviceAccess(path_);
+    platform::DeviceAccess access = platform::probeDeviceAccess(path_, true);
     if (!access.exists)
         throw platform::missingDeviceError(path_, access);
+    // A name whose device has gone is said as such, whatever the toolkit
+    // made of the system's error.
+    if (platform::refusalOf(access) == platform::PortRefusal::Gone)
+        throw platform::portRefusedError(platform::PortRefusal::Gone, path_, access, detail);
     switch (error) {
     case QSerialPort::PermissionError:
     case QSerialPort::OpenError:

@@ -1,6 +1,7 @@
 #include "sim/panel.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <numeric>
 
@@ -55,6 +56,16 @@ struct Panel::Impl {
     // Frames leave one after another: the next frame's pieces are not
     // scheduled before this moment.
     platform::EventLoop::Millis senderFreeAt{0};
+    // What waits to leave, oldest first. Each scheduled call sends the
+    // oldest piece, so pieces leave in the order they were queued even when
+    // a busy loop runs a call late (a frame's last byte is never overtaken
+    // by the next frame's first).
+    struct Piece {
+        LineEnd* target;
+        Bytes bytes;
+        bool vanish = false;  // the panel goes away from its line here
+    };
+    std::deque<Piece> outbox;
     std::size_t noiseRound = 0;
     bool gone = false;  // the panel has gone away from its line
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
@@ -82,27 +93,42 @@ struct Panel::Impl {
             pieces.emplace_back(out.begin() + static_cast<long>(at),
                                 out.begin() + static_cast<long>(std::min(out.size(), at + chunk)));
 
-        const auto now = loop.now();
-        auto start = std::max(now + platform::EventLoop::Millis(afterMs), senderFreeAt);
+        auto start = std::max(loop.now() + platform::EventLoop::Millis(afterMs), senderFreeAt);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             auto due = start + platform::EventLoop::Millis(static_cast<long>(i) * panel.chunkGapMs);
-            loop.callLater(static_cast<int>((due - now).count()), [this, alive = alive, target = line, piece = pieces[i]] {
-                if (*alive && line == target && !panel.silent)
-                    target->sendToComputer(piece);
-            });
-            senderFreeAt = due;
+            queue(Piece{line, std::move(pieces[i])}, due);
         }
+    }
+
+    void queue(Piece piece, platform::EventLoop::Millis due)
+    {
+        outbox.push_back(std::move(piece));
+        loop.callLater(static_cast<int>(std::max(due - loop.now(), platform::EventLoop::Millis(0)).count()),
+                       [this, alive = alive] {
+                           if (*alive)
+                               sendOldestPiece();
+                       });
+        senderFreeAt = due;
+    }
+
+    void sendOldestPiece()
+    {
+        if (outbox.empty())
+            return;
+        Piece piece = std::move(outbox.front());
+        outbox.pop_front();
+        if (piece.target != line)
+            return;  // queued for a line the panel has left
+        if (piece.vanish)
+            piece.target->vanish();
+        else if (!panel.silent)
+            piece.target->sendToComputer(piece.bytes);
     }
 
     // Goes away once what is scheduled has left.
     void vanishAfterSending()
     {
-        const auto now = loop.now();
-        const int after = static_cast<int>(std::max(senderFreeAt - now, platform::EventLoop::Millis(0)).count());
-        loop.callLater(after, [alive = alive, target = line] {
-            if (*alive)
-                target->vanish();
-        });
+        queue(Piece{line, {}, true}, std::max(senderFreeAt, loop.now()));
         gone = true;  // nothing more leaves
     }
 
@@ -157,7 +183,12 @@ struct Panel::Impl {
         case Command::Kind::SetClock:
             panel.lastClock_ = command.clockText();
             takeClock(panel.lastClock_);
-            send(panel.clockFrame(), think);
+            if (panel.damagedClockFrames > 0) {
+                --panel.damagedClockFrames;
+                send(damagedClockFrame(), think);
+            } else {
+                send(panel.clockFrame(), think);
+            }
             break;
         case Command::Kind::SetOutputs: {
             std::uint8_t state = command.outputsState();
@@ -172,9 +203,18 @@ struct Panel::Impl {
 
     void sendStatus(int afterMs)
     {
-        if (panel.reportsClock)
+        if (panel.damagedClockFrames > 0) {
+            --panel.damagedClockFrames;
+            send(damagedClockFrame(), afterMs);
+        } else if (panel.reportsClock) {
             send(panel.clockFrame(), afterMs);
-        send(panel.statusFrame(), afterMs);
+        }
+        if (panel.damagedStatusFrames > 0) {
+            --panel.damagedStatusFrames;
+            send(damagedStatusFrame(), afterMs);
+        } else {
+            send(panel.statusFrame(), afterMs);
+        }
     }
 };
 
@@ -291,6 +331,22 @@ platform::Bytes Panel::clockFrame() const
     append(frame, {' ', '"'});
     appendField(frame, clockText, 17);
     append(frame, {'"', 0x0D, 0x0A});
+    return frame;
+}
+
+platform::Bytes Panel::damagedClockFrame()
+{
+    Bytes frame = ClockStart;
+    append(frame, {' ', '"'});
+    frame.insert(frame.end(), 17, 0xFF);
+    append(frame, {'"', 0x0D, 0x0A});
+    return frame;
+}
+
+platform::Bytes Panel::damagedStatusFrame()
+{
+    Bytes frame = StatusStart;
+    append(frame, StatusEnd);
     return frame;
 }
 

@@ -72,6 +72,13 @@ public:
     int dumpCutAfter = -1;              // >= 0: the dump breaks off after this many bytes; its end marker follows
     int misstoredOffset = -1;           // >= 0: that byte of a written image is stored one higher
     bool reportsClock = false;          // its clock frame goes ahead of every status frame
+    // Frames damaged on the line, counted down as they leave. A damaged
+    // clock frame carries noise where the date and time belong, and one is
+    // sent ahead of the next status frame even when the panel does not
+    // report its clock. A damaged status frame has lost its fields: its end
+    // marker follows the start marker directly.
+    int damagedClockFrames = 0;
+    int damagedStatusFrames = 0;
 
     // Timing of the panel's side.
     int announcePeriodMs = 3000;        // a status frame this often while nothing is heard
@@ -97,6 +104,9 @@ public:
     platform::Bytes statusFrame() const;
     platform::Bytes dumpFrame() const;
     platform::Bytes clockFrame() const;
+    // The same frames as damaged on the line (see damagedClockFrames).
+    static platform::Bytes damagedClockFrame();
+    static platform::Bytes damagedStatusFrame();
     static platform::Bytes writeAck();
     static platform::Bytes writeNak();
     // The 33 bytes after the image in the dump: readings, serial number, web password.

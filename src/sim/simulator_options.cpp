@@ -19,6 +19,11 @@ const std::vector<platform::OptionSpec>& simulatorOptions()
         platform::wholeNumber({"chunk", "N", "frames leave in pieces of N bytes"}, 1, 100000,
                               platform::phrase("sim", "целое число байт от %1 до %2")),
         {"garbage", "", "noise bytes before every frame"},
+        platform::oneOf({"damage", "FRAME",
+                         "one frame arrives damaged: clock (noise where the date and time belong, sent ahead of "
+                         "the first status frame) or status (its fields lost, the end marker right behind the "
+                         "start); may be given for both"},
+                        {"clock", "status"}),
         platform::wholeNumber({"misstore", "OFFSET",
                                "the byte at OFFSET (0 to 1023) of a written configuration is stored one higher"},
                               0, 1023, platform::phrase("sim", "целое число от %1 до %2")),

@@ -24,9 +24,19 @@ TEST(PortRefusal, PermissionsTellADeniedPortFromABusyOne)
         {{.exists = true, .readWrite = true, .group = "dialout", .user = "ivan"}, PortRefusal::Busy},
         // The system refused a device it cannot describe: nothing to add the user to.
         {{.exists = false, .readWrite = false, .group = "", .user = "ivan"}, PortRefusal::Busy},
+        // A trial opening tells a device held by another program from a
+        // name whose device has gone.
+        {{.exists = true, .readWrite = true, .group = "dialout", .user = "ivan", .openError = EBUSY},
+         PortRefusal::Busy},
+        {{.exists = true, .readWrite = true, .group = "tty", .user = "ivan", .openError = EIO}, PortRefusal::Gone},
+        {{.exists = true, .readWrite = true, .group = "dialout", .user = "ivan", .openError = ENXIO},
+         PortRefusal::Gone},
+        {{.exists = true, .readWrite = true, .group = "dialout", .user = "ivan", .openError = ENODEV},
+         PortRefusal::Gone},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(platform::refusalOf(c.access), c.expected) << c.access.exists << c.access.readWrite;
+        EXPECT_EQ(platform::refusalOf(c.access), c.expected)
+            << c.access.exists << c.access.readWrite << " " << c.access.openError;
 }
 
 TEST(PortRefusal, MessagesSayWhatToDo)
@@ -64,6 +74,11 @@ TEST(PortRefusal, MessagesSayWhatToDo)
          {true, true, "dialout", "ivan"},
          platform::errc::PortAlreadyOpen,
          {"Порт /dev/ttyUSB0 занят другой программой", "соединитесь снова", "(Permission denied)"}},
+        {"gone",
+         PortRefusal::Gone,
+         {true, true, "dialout", "ivan", 0, EIO},
+         platform::errc::InvalidPortNumber,
+         {"Устройство /dev/ttyUSB0 не найдено", "устройства за ним нет", "выберите другой порт из списка"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,6 +86,10 @@ TEST(PortRefusal, MessagesSayWhatToDo)
         EXPECT_EQ(e.number(), c.number);
         for (const std::string& part : c.says)
             EXPECT_NE(e.description().find(part), std::string::npos) << e.description();
+        if (c.refusal == PortRefusal::Gone) {
+            EXPECT_EQ(e.description().find("Permission denied"), std::string::npos) << e.description();
+            EXPECT_EQ(e.description().find("занят"), std::string::npos) << e.description();
+        }
     }
 }
 
@@ -114,6 +133,34 @@ TEST(PortRefusal, ASecondOpeningOfOnePortIsBusy)
             << e.description();
     }
     EXPECT_FALSE(second.isOpen());
+    ::close(master);
+}
+
+// A name with no device behind it (a serial port's name without its
+// hardware answers the same): the device is not found, not busy, and said
+// so without the toolkit's English. A pseudo-terminal not yet unlocked by
+// its owner stands in for it.
+TEST(PortRefusal, ANameWithoutItsDeviceIsNotFound)
+{
+    qtApp();
+    int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    std::string path = ::ptsname(master);
+
+    qt::QtSerialPort port;
+    port.setDevicePath(path);
+    port.setSettings("9600,n,8,1");
+    try {
+        port.open();
+        ADD_FAILURE() << "a port with no device behind it opened";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.number(), platform::errc::InvalidPortNumber) << e.description();
+        EXPECT_NE(e.description().find("Устройство " + path + " не найдено"), std::string::npos) << e.description();
+        EXPECT_EQ(e.description().find("занят"), std::string::npos) << e.description();
+        EXPECT_EQ(e.description().find("error"), std::string::npos) << e.description();
+    }
+    EXPECT_FALSE(port.isOpen());
     ::close(master);
 }
 

@@ -433,6 +433,57 @@ TEST_F(PanelTest, FramesSentInChunksArriveInPiecesButNeverInterleaved)
     EXPECT_EQ(received, cat({panel.dumpFrame(), panel.statusFrame(), panel.statusFrame()}));
 }
 
+// A loop on a busy machine: every second call runs a few milliseconds later
+// than asked (less than the gap between two pieces of one frame).
+class LateCallsLoop : public platform::VirtualEventLoop {
+public:
+    void callLater(int milliseconds, std::function<void()> fn) override
+    {
+        VirtualEventLoop::callLater(milliseconds + (++calls_ % 2 == 1 ? 3 : 0), std::move(fn));
+    }
+
+private:
+    long calls_ = 0;
+};
+
+// However late the loop runs the calls that send the pieces, frames leave
+// whole and in order: the next status frame never overtakes the dump's last
+// byte.
+TEST(PanelDelivery, PiecesLeaveInOrderWhenTheLoopRunsCallsLate)
+{
+    // The panel's own end of the line, without a line's timing of its own.
+    struct Collector : LineEnd {
+        void sendToComputer(const Bytes& bytes) override { got.insert(got.end(), bytes.begin(), bytes.end()); }
+        Bytes got;
+    } line;
+    LateCallsLoop loop;
+    Panel panel{loop};
+    panel.deliveryChunk = 1;
+    panel.attach(line);
+    panel.receiveFromComputer(Read);
+    loop.runFor(8000);
+    const Bytes& got = line.got;
+    ASSERT_GE(got.size(), panel.dumpFrame().size() + panel.statusFrame().size());
+    EXPECT_EQ(Bytes(got.begin(), got.begin() + static_cast<long>(panel.dumpFrame().size() + panel.statusFrame().size())),
+              cat({panel.dumpFrame(), panel.statusFrame()}));
+}
+
+TEST_F(PanelTest, DamagedFramesLeaveAsToldAndCountDown)
+{
+    panel.damagedClockFrames = 1;
+    panel.damagedStatusFrames = 1;
+    connect();
+    port.write(Poll);
+    loop.runFor(200);
+    EXPECT_EQ(received, cat({Panel::damagedClockFrame(), Panel::damagedStatusFrame()}));
+    EXPECT_EQ(Panel::damagedClockFrame().size(), panel.clockFrame().size());
+    EXPECT_EQ(Panel::damagedStatusFrame(), (Bytes{'L', 'I', 0x07, 'E', 'E', 'N', 0x05, 0x09}));
+    received.clear();
+    port.write(Poll);
+    loop.runFor(200);
+    EXPECT_EQ(received, panel.statusFrame()) << "one of each was asked for";
+}
+
 TEST(PanelLifetime, APanelGoneWithAnswersPendingSendsNothingMore)
 {
     platform::VirtualEventLoop loop;

@@ -895,5 +895,41 @@ The window keeps the settings written, and those the panel holds otherwise are m
             <translation>Replace the settings in the window with those of the file
 %1?</translation>
         </message>
+        <message>
+            <source>Запись прервана на середине: прибор мог сохранить только часть настроек. Запишите настройки снова, когда связь восстановится.</source>
+            <translation>The write was cut off in the middle: the panel may have stored only part of the settings. Write the settings again once the link is back.</translation>
+        </message>
+        <message>
+            <source>Запись не подтверждена: настройки ушли в прибор целиком, но его ответа не было. Когда связь восстановится, считайте настройки и проверьте их.</source>
+            <translation>The write was not confirmed: all the settings went to the panel, but it did not answer. Once the link is back, read the settings and check them.</translation>
+        </message>
+        <message>
+            <source>время устройства</source>
+            <translation>the panel's clock</translation>
+        </message>
+        <message>
+            <source>кадр состояния</source>
+            <translation>a status frame</translation>
+        </message>
+        <message>
+            <source>пропущено повреждённых кадров: %1 (последний — %2)</source>
+            <translation>damaged frames skipped: %1 (the last one: %2)</translation>
+        </message>
+        <message>
+            <source>Нет связи: звонок завершён</source>
+            <translation>No link: the call has ended</translation>
+        </message>
+        <message>
+            <source>Звонок соединён, жду ответа прибора…</source>
+            <translation>The call is connected, waiting for the panel to answer…</translation>
+        </message>
+        <message>
+            <source>Нет связи: звонок не состоялся (модем: %1)</source>
+            <translation>No link: the call did not go through (modem: %1)</translation>
+        </message>
+        <message>
+            <source>Нет связи: звонок прервался (модем: %1)</source>
+            <translation>No link: the call dropped (modem: %1)</translation>
+        </message>
     </context>
 </TS>

@@ -60,6 +60,9 @@ public:
         followed_.push_back(events.clockSeen.subscribe([this](const std::string& time) {
             panelClock_ = ClockReading{time, w_.services.clock.now()};
         }));
+        // A damaged clock or status frame is passed over; the run goes on.
+        followed_.push_back(events.frameSkipped.subscribe(
+            [this](const std::string& damage) { out_ << "skipped: " << damage << "\n"; }));
     }
 
     int run()

@@ -61,6 +61,10 @@
 // A run without a window works over the cable: --csd and --dial, which
 // dial the panel through a modem in the window, are refused with a request.
 //
+// A clock or status frame damaged on the line is passed over with a line
+// "skipped: SENTENCE" and the run goes on with the next whole frames; a
+// damaged dump fails the read (exit code 5).
+//
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
@@ -100,7 +104,7 @@ constexpr int Usage = platform::exit_status::Usage;
 constexpr int FileProblem = 2;    // file unreadable, refused by the reader, or not writable
 constexpr int PortProblem = platform::exit_status::PortProblem;  // the port could not be opened, or its device went away
 constexpr int NoAnswer = 4;       // the panel did not answer within the time limit
-constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- (")
+constexpr int BadChecksum = 5;    // the configuration read had a checksum mismatch ("L    :- ("), or came damaged
 constexpr int WriteRefused = 6;   // the panel refused the write ("S    :- (")
 constexpr int ProgramError = 7;   // the program reported another error
 constexpr int SessionLogProblem = platform::exit_status::SessionLogProblem;  // the file of --log cannot be opened

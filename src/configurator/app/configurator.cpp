@@ -37,7 +37,7 @@ struct Configurator::Parts {
           std::filesystem::path backupFolder, const StandIns& standIns)
         : files(w, events.configurationSaved), captions(w),
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
-          csd(w, session, events, port.line()), image(w, csd.panelLine()), display(w),
+          csd(w, session, events, port.line(), port.status()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
           outputs(w, session), marks(w, events, session), preview(w, events, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),

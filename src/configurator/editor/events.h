@@ -49,6 +49,9 @@ struct Events {
     platform::Signal<WriteAnswer&> writeAnswered;
     // The panel reported its clock ("yy/MM/dd,hh:mm:ss", as shown).
     platform::Signal<const std::string&> clockSeen;
+    // A clock or status frame arrived damaged and was passed over; the
+    // sentence says what of the panel's answer was lost.
+    platform::Signal<const std::string&> frameSkipped;
     // The settings were saved to a configuration file.
     platform::Signal<> configurationSaved;
     // Before the automatic first read after a connect.

@@ -26,6 +26,7 @@ void showLinkDown(editor::MainWindow& w, Session& session)
 {
     session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
     session.awaiting = Session::Request::None;
+    session.write_under_way = false;
     session.link_ok = false;
     session.link_up = false;
     session.Buffer.clear();
@@ -42,6 +43,13 @@ void showLinkDown(editor::MainWindow& w, Session& session)
 std::string unansweredRequestText(const Session& session)
 {
     using Request = Session::Request;
+    if (session.write_under_way)
+        return " " + platform::say("configurator", "Запись прервана на середине: прибор мог сохранить только часть "
+                                                   "настроек. Запишите настройки снова, когда связь восстановится.");
+    if (session.awaiting == Request::Write && !session.send_command)
+        return " " + platform::say("configurator", "Запись не подтверждена: настройки ушли в прибор целиком, но его "
+                                                   "ответа не было. Когда связь восстановится, считайте настройки и "
+                                                   "проверьте их.");
     if (session.send_command || session.awaiting == Request::Write)
         return " " + platform::say("configurator", "Настройки в прибор не записаны.");
     if (session.receive_command || session.awaiting == Request::Read)

@@ -146,6 +146,19 @@ bool PollCycle::fellSilent()
     return true;
 }
 
+void PollCycle::skipDamaged(const DamagedFrame& damaged, const std::string& frame)
+{
+    ++session_.skipped_frames;
+    line_.remark("damaged frame skipped: " + damaged.description());
+    status_.skipped(session_.skipped_frames, frame);
+    events_.frameSkipped.notify(damaged.description());
+    // Damage that goes on (a noisy line, a firmware whose frames are
+    // shorter) is told once in a message, until a whole frame comes.
+    if (++session_.damaged_in_a_row == DamagedInARowTold)
+        w_.services.host.messageBox(damaged.description(), platform::shownInWindow("Form1", w_.form1.design().caption),
+                                    platform::MessageIcon::None, platform::MessageButtons::Ok);
+}
+
 void PollCycle::unlock()
 {
     session_.awaiting = Session::Request::None;
@@ -179,10 +192,14 @@ void PollCycle::findFramesBeforeStatus()
 
     if (auto clock = findClockFrame(Buffer)) {
         keepFrom(Buffer, clock->keepFrom);
-        if (!clock->readable)
-            throw DamagedFrame(platform::say("configurator", "время устройства пришло искажённым и не показано."));
-        display_.showClock(clock->time);
-        events_.clockSeen.notify(clock->time);
+        if (clock->readable) {
+            display_.showClock(clock->time);
+            events_.clockSeen.notify(clock->time);
+        } else {
+            skipDamaged(DamagedFrame(platform::say("configurator", "время устройства пришло искажённым и не "
+                                                                   "показано.")),
+                        platform::say("configurator", "время устройства"));
+        }
     }
 
     if (auto progress = dumpProgress(Buffer)) {
@@ -245,6 +262,19 @@ void PollCycle::answerStatusFrame()
     std::optional<StatusFrameAt> status = findStatusFrame(session_.Buffer);
     if (!status)
         return;
+    // A frame whose fields did not arrive is no answer of the panel's: it
+    // is cut and passed over, and the next whole one is answered.
+    StatusFields fields;
+    try {
+        fields = readStatusFields(session_.Buffer, status->p);
+    } catch (const DamagedFrame& damaged) {
+        // A frame too short for a version is an old firmware's: say so.
+        if (!w_.work_with_file)
+            display_.checkVersion(session_.Buffer, status->p);
+        keepFrom(session_.Buffer, status->keepFrom());
+        skipDamaged(damaged, platform::say("configurator", "кадр состояния"));
+        return;
+    }
     if (!session_.autoload_done) {
         session_.autoload_done = true;
         editor::Go go;
@@ -257,14 +287,16 @@ void PollCycle::answerStatusFrame()
             status = findStatusFrame(session_.Buffer);
             if (!status)
                 return;
+            fields = readStatusFields(session_.Buffer, status->p);
         }
     }
+    session_.damaged_in_a_row = 0;
     session_.link_ok = true;
     session_.est_shnur = true;
     w_[form1::Label_clock].setCaption("");
     if (!w_.work_with_file)
         display_.checkVersion(session_.Buffer, status->p);
-    display_.showStatus(readStatusFields(session_.Buffer, status->p));
+    display_.showStatus(fields);
     if (!session_.link_up) {  // a status frame that reads: the panel answers
         session_.link_up = true;
         status_.answered(shownPortName(w_.form1, w_.services.port));
@@ -283,12 +315,23 @@ void PollCycle::dispatch()
         line_.sendPaced(readCommand());
         session_.receive_command = false;
     } else if (session_.send_command) {
+        session_.write_under_way = true;
         try {
             image_.send_all_parameters();
+        } catch (const std::exception& e) {
+            session_.write_under_way = false;
+            line_.remark(std::string("write interrupted: ") + e.what());
+            events_.writeSent.notify(false);
+            throw;
         } catch (...) {
+            session_.write_under_way = false;
+            line_.remark("write interrupted");
             events_.writeSent.notify(false);
             throw;
         }
+        session_.write_under_way = false;
+        line_.remark(w_[form1::Label_ok].caption() == "100%" ? "write ended: all of it sent, waiting for the answer"
+                                                              : "write ended: nothing sent");
         events_.writeSent.notify(true);
         session_.send_command = false;
     } else if (session_.set_time) {

@@ -5,6 +5,7 @@
 #include "configurator/link/port_status.h"
 #include "configurator/link/session.h"
 #include "configurator/link/status_display.h"
+#include "link/frames.h"
 #include "link/hex_text.h"
 #include "link/line.h"
 
@@ -19,7 +20,9 @@ void clampLowBatteryBeforeWrite(editor::MainWindow& w);
 // the pending one of highest priority or the keep-alive. The request buttons
 // only raise pending flags and lock the working controls; the answers
 // unlock them. A panel that falls silent on the cable ends the link: what
-// was asked is dropped with a message that says why.
+// was asked is dropped with a message that says why. A clock or status
+// frame damaged on the line is cut, told and passed over; only a damaged
+// dump fails its read.
 class PollCycle {
 public:
     // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
@@ -33,6 +36,10 @@ public:
     // The panel announces itself every few seconds and answers every
     // command: a line silent this long means the panel is gone.
     static constexpr int SilentLinkMs = 10000;
+
+    // Damaged frames in a row, with no whole status frame between them,
+    // that are told in a message.
+    static constexpr int DamagedInARowTold = 3;
 
     static constexpr std::size_t BufferLimit = ReceiveLimit;
     static constexpr std::size_t BufferKeep = ReceiveKeep;
@@ -65,6 +72,10 @@ private:
     // unlocked, those that need the panel only while it answers.
     void unlock();
     void recover(const std::string& description);
+    // A damaged frame, already cut: counted, told on the status line (by
+    // the kind of `frame`), in the session log and to `events`; the link
+    // goes on. The third in a row is also told in a message.
+    void skipDamaged(const DamagedFrame& damaged, const std::string& frame);
 
     editor::MainWindow& w_;
     Session& session_;

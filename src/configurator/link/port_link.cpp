@@ -25,6 +25,7 @@ PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events&
 void PortLink::opened()
 {
     session_.link_up = false;
+    session_.skipped_frames = session_.damaged_in_a_row = 0;
     if (w_[form1::Check_csd_mode].value() == 1) {
         status_.clear();
         modem_.modem_start();

@@ -26,6 +26,7 @@ void PortStatusLine::waiting(const std::string& port)
 {
     port_ = port;
     seconds_ = 0;
+    skipped_ = nullptr;
     say_ = [this] { return waitingText(port_, seconds_); };
     sayAgain();
     w_.timer(Counter).setInterval(Second);
@@ -39,12 +40,16 @@ void PortStatusLine::tick()
 
 void PortStatusLine::answered(const std::string& port)
 {
-    show([port] { return platform::say("configurator", "Прибор на связи: %1").arg(port).str(); });
+    // Frames skipped so far stay told behind it.
+    w_.timer(Counter).setInterval(0);
+    say_ = [port] { return platform::say("configurator", "Прибор на связи: %1").arg(port).str(); };
+    sayAgain();
 }
 
 void PortStatusLine::show(std::function<std::string()> say)
 {
     w_.timer(Counter).setInterval(0);
+    skipped_ = nullptr;
     say_ = std::move(say);
     sayAgain();
 }
@@ -54,10 +59,22 @@ void PortStatusLine::clear()
     show([] { return std::string(); });
 }
 
+void PortStatusLine::skipped(int count, const std::string& lastFrame)
+{
+    skipped_ = [count, lastFrame] {
+        return platform::say("configurator", "пропущено повреждённых кадров: %1 (последний — %2)")
+            .arg(count)
+            .arg(lastFrame)
+            .str();
+    };
+    sayAgain();
+}
+
 void PortStatusLine::sayAgain()
 {
-    if (say_)
-        w_.label(Line).setCaption(say_());
+    const std::string state = say_ ? say_() : std::string();
+    const std::string skipped = skipped_ ? skipped_() : std::string();
+    w_.label(Line).setCaption(skipped.empty() || state.empty() ? state + skipped : state + "; " + skipped);
 }
 
 }  // namespace devlink

@@ -27,6 +27,11 @@ public:
     void show(std::function<std::string()> say);
     // Says nothing; the count stops.
     void clear();
+    // Frames passed over as damaged: their count and which kind the last
+    // one was, after the state ("Прибор на связи: COM1; пропущено
+    // повреждённых кадров: 2 (последний — время устройства)"), until the
+    // link is waited for again or another state is shown.
+    void skipped(int count, const std::string& lastFrame);
 
     static std::string waitingText(const std::string& port, int seconds);
 
@@ -38,6 +43,7 @@ private:
     std::string port_;
     int seconds_ = 0;
     std::function<std::string()> say_;
+    std::function<std::string()> skipped_;
     platform::Subscription languageFollowed_;
 };
 

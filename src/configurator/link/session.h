@@ -30,6 +30,10 @@ struct Session {
     // The panel answers on the open port: set by every status frame,
     // cleared when the port's device goes away or the panel falls silent.
     bool link_up = false;
+    // Clock and status frames passed over as damaged since the port was opened.
+    int skipped_frames = 0;
+    // Damaged frames since the last whole status frame.
+    int damaged_in_a_row = 0;
     // When the line last carried something: a byte heard, or a command
     // sent (the panel answers every command).
     platform::EventLoop::Millis line_active_at{0};
@@ -41,6 +45,10 @@ struct Session {
 
     // A read from the panel runs: requested and not yet answered.
     bool reading() const { return receive_command || awaiting == Request::Read; }
+
+    // The write's bytes are going out: a link lost now leaves the panel
+    // with part of them.
+    bool write_under_way = false;
 };
 
 }  // namespace devlink

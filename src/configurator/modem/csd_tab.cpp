@@ -27,8 +27,8 @@ std::string shown(const std::string& caption) { return platform::shownInWindow("
 }  // namespace
 
 CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events,
-               const devlink::Line& line)
-    : w_(window), session_(session), events_(events), line_(line)
+               const devlink::Line& line, devlink::PortStatusLine& status)
+    : w_(window), session_(session), events_(events), line_(line), status_(status)
 {
     w_[form1::Check_csd_mode].onClick = [this] { csdSwitch(); };
     heard_ = events_.portReceived.subscribe([this](const platform::Bytes& bytes) { heard(bytes); });
@@ -137,6 +137,7 @@ void CsdTab::dial()
     number_ = number;
     call_.dialled();
     tell(dialingSentence(number));
+    status_.show([number] { return dialingSentence(number); });
     const long thisDial = ++dials_;
     w_.services.loop.callLater(DialOutcomeMs, [this, alive = alive_, thisDial] {
         if (*alive)
@@ -190,6 +191,7 @@ void CsdTab::hangUp()
     w_[form1::Command_send_sms].setEnabled(true);
     tell(platform::say("configurator", "Звонок завершён. Чтобы соединиться снова, нажмите «%1».")
              .arg(shown(w_[form1::Cmd_atd].caption())));
+    status_.show([] { return platform::say("configurator", "Нет связи: звонок завершён").str(); });
 }
 
 void CsdTab::heard(const platform::Bytes& bytes)
@@ -209,16 +211,30 @@ void CsdTab::callChanged(const CallNews& news)
     const std::string sentence = callSentence(news, number_, shown(w_[form1::Cmd_atd].caption()));
     switch (news.now) {
     case CallState::Standing:
+        line_.remark("modem: \"" + news.answer.line + "\", the call stands");
         tell(sentence);
+        // The first status frame through the call says the panel is there.
+        status_.show([] { return platform::say("configurator", "Звонок соединён, жду ответа прибора…").str(); });
         return;
     case CallState::Failed:
+        line_.remark("modem: \"" + news.answer.line + "\", the call did not come about");
         callDown();
         tell(sentence);
+        status_.show([line = news.answer.line] {
+            return platform::say("configurator", "Нет связи: звонок не состоялся (модем: %1)").arg(line).str();
+        });
         return;
     case CallState::Lost: {
+        line_.remark("modem: \"" + news.answer.line + "\", the call is lost");
+        // Read before the link is shown down, which drops the requests.
+        const std::string unanswered = devlink::unansweredRequestText(session_);
         callDown();
-        const std::string told = sentence + " " + platform::say("configurator", "Настройки в окне сохранены.");
+        const std::string told =
+            sentence + unanswered + " " + platform::say("configurator", "Настройки в окне сохранены.");
         tell(told);
+        status_.show([line = news.answer.line] {
+            return platform::say("configurator", "Нет связи: звонок прервался (модем: %1)").arg(line).str();
+        });
         // The user may be on another tab, in the middle of a read or a write.
         w_.services.host.messageBox(told, platform::shownInWindow("Form1", w_.form1.design().caption),
                                     platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);

@@ -6,6 +6,7 @@
 #include "configurator/editor/commands.h"
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
+#include "configurator/link/port_status.h"
 #include "configurator/link/session.h"
 #include "link/line.h"
 #include "modem/call_watch.h"
@@ -18,15 +19,20 @@ namespace modem {
 // preset SMS commands and sending an SMS. The modem's answers are followed
 // as they arrive: `Label_modem_state` tells in a sentence how the modem,
 // the call and the last SMS stand, a call that fails or is lost unlocks the
-// window as a link that is down, and dialling is possible again at once.
+// window as a link that is down, and dialling is possible again at once. A
+// call lost under a read or a write says what became of it (a write cut in
+// the middle may have left part of the settings in the panel).
 // Failures of an SMS also show in `Label_modem_problem`; nothing is retried.
 // A port error in any of them shows the port's error box and ends that
 // handler only.
 class CsdTab : public editor::ModemStart {
 public:
     // Hooks Check_csd_mode, Cmd_atd, Cmd_ath, Combo_sms and Command_send_sms,
-    // and follows what the port receives.
-    CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events, const devlink::Line& line);
+    // and follows what the port receives. The status line under the tabs
+    // follows the call: dialling, connected, and why there is no link once
+    // it is down; the session log gets the modem's answers about the call.
+    CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events, const devlink::Line& line,
+           devlink::PortStatusLine& status);
     ~CsdTab();
     CsdTab(const CsdTab&) = delete;
     CsdTab& operator=(const CsdTab&) = delete;
@@ -75,6 +81,7 @@ private:
     devlink::Session& session_;
     editor::Events& events_;
     devlink::Line line_;
+    devlink::PortStatusLine& status_;
     AnswerReader reader_;
     CallWatch call_;
     std::string number_;       // the number last dialled

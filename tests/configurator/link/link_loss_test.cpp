@@ -40,7 +40,9 @@ const Vanishing ways[] = {
          s.linkUpAndUnlocked();
          s.panel.vanishInWriteAfter = 200;
      },
-     [](PanelSession& s) { s.w.button("Command_send").userClick(); }, "Настройки в прибор не записаны."},
+     // The panel went away after part of the write: it may hold that part.
+     [](PanelSession& s) { s.w.button("Command_send").userClick(); },
+     "Запись прервана на середине: прибор мог сохранить только часть настроек."},
 };
 
 TEST(PortGone, TheWindowSaysWhatIsLostOffersWhatNeedsNoPanelAndConnectsAgainWithoutARestart)

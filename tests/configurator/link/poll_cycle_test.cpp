@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "configurator/link/poll_cycle.h"
 #include "link/commands.h"
 #include "link/hex_text.h"
 #include "support/panel_session.h"
@@ -237,30 +238,36 @@ TEST(PollCycle, ASetClockWithoutAnswerUnlocksTheControlsAfterFortySeconds)
     EXPECT_TRUE(s.host.messages.empty());
 }
 
-TEST(PollCycle, AShortStatusFrameEndsTheCycleWithTheRecoveryAndTheProgramGoesOn)
+// An old firmware's status frame, without its version, is too short to read:
+// each is passed over, the third in a row is told in a message, and the
+// first whole frame starts the automatic read.
+TEST(PollCycle, ShortStatusFramesArePassedOverAndToldOnceTheyGoOn)
 {
     PanelSession s;
     s.panel.version = "";  // an old firmware's frame without version
     s.connect();
-    s.loop.runUntil([&] { return !s.host.messages.empty(); }, std::chrono::seconds(10));
+    s.loop.runUntil([&] { return !s.host.messages.empty(); }, std::chrono::seconds(20));
     ASSERT_EQ(s.host.messages.size(), 1u);
+    EXPECT_EQ(s.session.skipped_frames, devlink::PollCycle::DamagedInARowTold);
     EXPECT_TRUE(s.host.messages[0].text.starts_with("Ответ прибора повреждён: кадр состояния"))
         << s.host.messages[0].text;
+    EXPECT_NE(s.host.messages[0].text.find("старая версия ПО прибора"), std::string::npos) << s.host.messages[0].text;
     EXPECT_EQ(s.host.messages[0].title, Title);
     EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::None);
     EXPECT_EQ(s.host.messages[0].buttons, platform::MessageButtons::Ok);
-    EXPECT_EQ(s.session.Buffer, "");
-    EXPECT_TRUE(s.session.receive_command);  // the automatic read stays pending
     // No status frame has been read: no link yet, so nothing that needs one.
     for (const char* name : {"Command_flat", "Command_open_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
     for (const char* name : {"Command_receiv", "Command_send"})
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_TRUE(s.port.written().empty());
+    s.loop.runFor(7000);
+    EXPECT_EQ(s.host.messages.size(), 1u) << "told once";
 
     s.panel.version = "RZ4.5";
     ASSERT_TRUE(s.runUntilHeard(1));
     EXPECT_EQ(s.heard().front(), "read");
+    EXPECT_EQ(s.session.damaged_in_a_row, 0);
 }
 
 TEST(PollCycle, ALongBufferIsCutToItsLast6600CharactersBeforeAnySearch)

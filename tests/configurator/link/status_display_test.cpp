@@ -61,10 +61,10 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         {"expected", "4C 49 07 45 52 5A 34 2E 35 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.5", ""},
         {"older", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.3",
          "У Вас версия ПО 4.3. ОБНОВИТЕ на 4.5 !!!"},
-        // Fewer than 27 characters from the marker on: no version (the
-        // fields then fail too, and the cycle's recovery follows).
         {"newer", "4C 49 07 45 52 5A 34 2E 36 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.6",
          "У Вас версия ПО 4.6 — новее версии 4.5, которую знает этот конфигуратор."},
+        // Fewer than 27 characters from the marker on: no version (the
+        // fields then fail too, and the frame is passed over).
         {"none", "4C 49 07 45 45 4E 05 09 ", false, "old", "ОБНОВИТЕ версию ПО на 4.5 !!!"},
         {"file in work", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", true, "old", ""},
     };

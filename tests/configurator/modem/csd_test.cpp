@@ -50,6 +50,8 @@ struct CsdSession : support::PanelSession {
         return text;
     }
     std::string problem() const { return w.label("Label_modem_problem").caption(); }
+    // The status line under the tabs.
+    std::string statusLine() const { return w.label("Label_port_state").caption(); }
     std::string state() const { return w.label("Label_modem_state").caption(); }
     bool stateSays(const std::string& words) const { return state().find(words) != std::string::npos; }
     // The live states and output requests of the status grid, all empty.
@@ -215,6 +217,7 @@ TEST(CsdCall, ReadsWritesAndHangsUpOverTheCall)
     EXPECT_GE(e.silenceAfter, 1000ms);
     EXPECT_FALSE(s.modem.inCall());
     EXPECT_TRUE(s.stateSays("Звонок завершён")) << s.state();
+    EXPECT_EQ(s.statusLine(), "Нет связи: звонок завершён");
     s.expectNoLink();
     EXPECT_TRUE(s.host.messages.empty());
 }
@@ -267,6 +270,8 @@ TEST(CsdCall, ALostCallIsToldTheWindowUnlocksAndDiallingAgainWorks)
     EXPECT_EQ(s.host.messages[0].icon, platform::MessageIcon::Exclamation);
     EXPECT_TRUE(s.stateSays("Связь с прибором потеряна")) << s.state();
     EXPECT_TRUE(s.stateSays("NO CARRIER")) << s.state();
+    EXPECT_FALSE(s.stateSays("Запись")) << s.state();  // nothing was being written
+    EXPECT_EQ(s.statusLine(), "Нет связи: звонок прервался (модем: NO CARRIER)");
     s.expectNoLink();
     // Nothing goes to the modem, which would take it for commands.
     const std::size_t written = s.port.writes().size();
@@ -279,8 +284,10 @@ TEST(CsdCall, ALostCallIsToldTheWindowUnlocksAndDiallingAgainWorks)
     s.modem.dropCallAfterMs = 0;
     s.w.text("phone(2)").setText("+380501112233");
     s.dial();
+    EXPECT_EQ(s.statusLine(), "Звоню на номер " + PanelNumber + "…");
     ASSERT_TRUE(s.runUntil([&] { return s.w.button("Command_send").enabled(); }, 20000));
     EXPECT_TRUE(s.stateSays("Соединение с прибором установлено")) << s.state();
+    EXPECT_TRUE(s.statusLine().starts_with("Прибор на связи: ")) << s.statusLine();
     EXPECT_EQ(s.w.text("phone(2)").text(), "+380501112233");
     s.w.button("Command_send").userClick();
     ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    OK"; }));
@@ -313,8 +320,28 @@ TEST(CsdCall, ACallLostDuringAWriteEndsTheWriteAtOnce)
     EXPECT_EQ(s.panel.writesStored(), 0);
     ASSERT_EQ(s.host.messages.size(), 1u);
     EXPECT_EQ(s.host.messages[0].text, s.state());
+    // The user learns that the write was cut, that the panel may hold part
+    // of it, and that the window keeps the settings to write again.
+    EXPECT_TRUE(s.stateSays("Запись прервана на середине: прибор мог сохранить только часть настроек")) << s.state();
+    EXPECT_TRUE(s.stateSays("Настройки в окне сохранены")) << s.state();
+    EXPECT_EQ(s.statusLine(), "Нет связи: звонок прервался (модем: NO CARRIER)");
     EXPECT_EQ(s.w.label("Label_ok").caption(), "");
+    EXPECT_FALSE(s.session.write_under_way);
     s.expectNoLink();
+}
+
+// A call lost while a write waits for the next status frame: nothing of
+// it has gone out, and the message says so.
+TEST(CsdCall, ACallLostBeforeAWaitingWriteWentOutSaysNothingWasWritten)
+{
+    CsdSession s;
+    s.callAndRead();
+    s.modem.dropCall();
+    s.w.button("Command_send").userClick();
+    ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 5000));
+    EXPECT_TRUE(s.stateSays("Настройки в прибор не записаны")) << s.state();
+    EXPECT_FALSE(s.stateSays("Запись прервана")) << s.state();
+    EXPECT_EQ(s.panel.writesStored(), 0);
 }
 
 // Each way a dial can fail is told in a sentence with the modem's word;
@@ -348,6 +375,7 @@ TEST(CsdCall, EachFailedDialIsToldAndDiallingAgainWorks)
         s.loop.runFor(s.modem.ringMs + 500);
         EXPECT_TRUE(s.stateSays(c.says)) << s.state();
         EXPECT_TRUE(s.stateSays(c.modemWord)) << s.state();
+        EXPECT_EQ(s.statusLine(), "Нет связи: звонок не состоялся (модем: " + c.modemWord + ")");
         EXPECT_TRUE(s.host.messages.empty());
         s.expectNoLink();
         EXPECT_EQ(s.writtenFrom(before), "ATD" + c.number + "\r");
@@ -524,7 +552,8 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
         devlink::Line failing{
             [](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
             [](const std::string&) {}, [](int) {}, {}};
-        modem::CsdTab tab(s.w, s.session, s.app.events(), failing);
+        devlink::PortStatusLine status{s.w};
+        modem::CsdTab tab(s.w, s.session, s.app.events(), failing, status);
         s.w.button(c.button).userClick();
         ASSERT_EQ(s.host.messages.size(), 1u);
         EXPECT_EQ(s.host.messages[0].title, "Error#57");
