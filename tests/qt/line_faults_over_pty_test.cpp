@@ -26,7 +26,7 @@
 #include "support/editor_window.h"
 #include "support/work_folder.h"
 
-namespace {
+namespace line_faults_over_pty_test {
 
 using support::FarEnd;
 using support::ProgramSide;
@@ -188,4 +188,4 @@ TEST(LineFaultsOverPty, ACallDroppedInTheMiddleOfAWriteIsToldAndLogged)
     EXPECT_EQ(far.device.panel.writesStored(), 0);
 }
 
-}  // namespace
+}  // namespace line_faults_over_pty_test
