@@ -119,10 +119,12 @@ TEST(ProgramHelp, EachManualPageSpeaksItsLanguage)
             if (m.language == "en" && std::string(p.name) != "panelsetup" && std::string(p.name) != "fwflasher")
                 continue;  // the tools speak English alone and have their own help
             const std::string page = programs::manualPage(m.path);
-            for (const Case& c : cases)
-                if (m.language == c.language)
+            for (const Case& c : cases) {
+                if (m.language == c.language) {
                     for (const std::string& text : c.expected)
                         EXPECT_NE(page.find(text), std::string::npos) << m.path << " lacks " << text;
+                }
+            }
         }
     }
 #endif
