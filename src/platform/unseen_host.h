@@ -9,7 +9,8 @@ namespace platform {
 
 // The host of a window that runs unseen (scripted runs): file dialogs
 // answer with the paths given, message boxes are collected and answered
-// with OK, No to a Yes/No question and Cancel where the question offers it.
+// with OK, No to a Yes/No question and Cancel where the question offers it;
+// its window loads no pictures.
 class UnseenHost : public Host {
 public:
     MessageAnswer messageBox(const std::string& text, const std::string& title, MessageIcon,
@@ -30,6 +31,7 @@ public:
     }
     void openUrl(const std::string&) override {}
     void quit() override {}
+    bool onScreen() const override { return false; }
 
     std::deque<std::string> paths;
     std::vector<std::string> messages;
