@@ -7,6 +7,9 @@
 // With --bootloader RZ|RJ the panel is in its boot loader instead, waiting
 // for a firmware upload (behind the modem too); --flash-out FILE saves the
 // boot loader's flash memory to FILE when panelsim ends.
+//
+// Exit statuses: 0 ended by a signal, 1 the terminal could not be made or
+// the flash not saved, 64 the command line is refused.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/exit_status.h"
 #include "sim/boot_loader.h"
 #include "sim/modem.h"
 #include "sim/panel.h"
@@ -80,7 +84,7 @@ int main(int argc, char** argv)
     const platform::CommandLine line = platform::parseCommandLine(sim::simulatorOptions(), args);
     if (!line.error.empty()) {
         platform::tellUsageError(std::cerr, "panelsim", line.error);
-        return 2;
+        return platform::exit_status::Usage;
     }
     for (const platform::CommandLine::Given& given : line.given) {
         const std::string& name = given.name;
@@ -115,8 +119,8 @@ int main(int argc, char** argv)
     }
 
     if ((!flashOut.empty() || thinkMs >= 0) && !bootLoader) {
-        std::cerr << "panelsim: --flash-out and --think need --bootloader\n";
-        return 2;
+        platform::tellUsageError(std::cerr, "panelsim", "--flash-out and --think need --bootloader");
+        return platform::exit_status::Usage;
     }
     // The device on the terminal: the panel or its boot loader, directly or
     // behind the modem.

@@ -4,9 +4,9 @@
 //   vyqtool info FILE.vyq
 //
 // Exit codes: 0 the file is sound (info: its whole blocks agree with its
-// header for both families, so fwflasher sends it without asking), 1 usage,
-// 2 a file cannot be read or written or the body is refused, 3 (info) they
-// agree for one family only, 4 (info) for neither.
+// header for both families, so fwflasher sends it without asking), 2 a file
+// cannot be read or written or the body is refused, 3 (info) they agree for
+// one family only, 4 (info) for neither, 64 the command line is refused.
 
 #include <cstdio>
 #include <filesystem>
@@ -20,11 +20,12 @@
 #include "loader/firmware_pack.h"
 #include "loader/firmware_tool_options.h"
 #include "platform/command_line.h"
+#include "platform/exit_status.h"
 #include "platform/regular_file.h"
 
 namespace {
 
-constexpr int Sound = 0, Usage = 1, FileProblem = 2, OneFamilyOnly = 3, NoFamily = 4;
+constexpr int Sound = 0, FileProblem = 2, OneFamilyOnly = 3, NoFamily = 4, Usage = platform::exit_status::Usage;
 
 void usage(std::ostream& out) { loader::printFirmwareToolUsage(out); }
 

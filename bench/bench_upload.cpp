@@ -172,7 +172,7 @@ int main(int argc, char** argv)
         TimedPort port(qtPort);
         std::ostringstream out, err;
         const double cpuBefore = processorSeconds();
-        int code = loader::runScriptedUpload({sim.path, path, 20, false, ""}, loop, port, out, err);
+        int code = loader::runScriptedUpload({.port = sim.path, .file = path, .waitSeconds = 20}, loop, port, out, err);
         const auto end = Clock::now();
         loaderCpu = processorSeconds() - cpuBefore;
         if (code != 0 || !port.first) {
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
         std::ostringstream out, err;
         const auto start = Clock::now();
         const double cpuBefore = processorSeconds();
-        loader::runScriptedUpload({silent.devicePath(), path, 10, false, ""}, loop, port, out, err);
+        loader::runScriptedUpload({.port = silent.devicePath(), .file = path, .waitSeconds = 10}, loop, port, out, err);
         const double cpu = processorSeconds() - cpuBefore;
         const double wall = seconds(Clock::now() - start);
         std::printf("waiting %.1f s for an announcement that never comes: processor time %.4f s, %.2f %% of a core "

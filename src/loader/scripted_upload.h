@@ -23,13 +23,15 @@
 // once with the modem's answer, and nothing is hung up.
 namespace loader {
 
+// Every member has its initializer: a request names only what it needs,
+// as {.port = ..., .file = ...}.
 struct ScriptedUpload {
-    std::string port;
-    std::string file;
+    std::string port{};
+    std::string file{};
     int waitSeconds = 60;
     bool csd = false;
-    std::string dial;
-    std::string logFile;  // --log: kept by the program around its port
+    std::string dial{};
+    std::string logFile{};  // --log: kept by the program around its port
     bool force = false;  // send a file whose blocks disagree with its header
 };
 

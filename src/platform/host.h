@@ -33,6 +33,9 @@ public:
     virtual void quit() = 0;
     // Whether the picture file can be decoded and shown.
     virtual bool canShowPicture(const std::string& /*path*/) { return true; }
+    // Whether the window is on a screen; one that runs unseen has no use
+    // for its pictures and does not load them.
+    virtual bool onScreen() const { return true; }
 };
 
 }  // namespace platform

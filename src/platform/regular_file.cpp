@@ -13,10 +13,14 @@ namespace {
 // 262144 as "262 144".
 std::string grouped(std::uintmax_t n)
 {
-    std::string digits = std::to_string(n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), " ");
-    return digits;
+    const std::string digits = std::to_string(n);
+    std::string spaced;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            spaced += ' ';
+        spaced += digits[i];
+    }
+    return spaced;
 }
 
 Error notAFile(const struct stat& st, const std::string& path)

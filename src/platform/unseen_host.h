@@ -9,10 +9,11 @@ namespace platform {
 
 // The host of a window that runs unseen (scripted runs): file dialogs
 // answer with the paths given, message boxes are collected and answered
-// with OK, No to a Yes/No question and Cancel where the question offers it.
-// A message keeps its title only when the title is an error's number
-// ("Error#8010: ..."); the window's own title, which a box shows over most
-// messages, tells a line of a run without a window nothing.
+// with OK, No to a Yes/No question and Cancel where the question offers it;
+// its window loads no pictures. A message keeps its title only when the
+// title is an error's number ("Error#8010: ..."); the window's own title,
+// which a box shows over most messages, tells a line of a run without a
+// window nothing.
 class UnseenHost : public Host {
 public:
     MessageAnswer messageBox(const std::string& text, const std::string& title, MessageIcon,
@@ -33,6 +34,7 @@ public:
     }
     void openUrl(const std::string&) override {}
     void quit() override {}
+    bool onScreen() const override { return false; }
 
     std::deque<std::string> paths;
     std::vector<std::string> messages;

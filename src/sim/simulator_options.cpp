@@ -54,7 +54,9 @@ void printSimulatorUsage(std::ostream& out)
         head.resize(std::max<std::size_t>(head.size() + 2, 24), ' ');
         out << head << o.description << "\n";
     }
-    out << "  --help                shows this text\n";
+    out << "  --help                shows this text\n"
+           "\nExit status: 0 when ended by SIGINT or SIGTERM, 1 when the pseudo-terminal cannot be made or the\n"
+           "flash memory not saved, 64 when the command line is refused.\n";
 }
 
 }  // namespace sim

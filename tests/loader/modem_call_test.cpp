@@ -163,8 +163,9 @@ TEST(WindowCall, AFailedDialIsToldAndEndsAnUploadThatWaitsForIt)
         EXPECT_NE(result.find("«Соединится»"), std::string::npos) << result;
         // Only an upload that ended says so in a box too, as every upload does.
         ASSERT_EQ(host.messages.size(), uploadWaiting ? 1u : 0u);
-        if (uploadWaiting)
+        if (uploadWaiting) {
             EXPECT_EQ(host.messages[0].text, result);
+        }
         EXPECT_LT(m.loop.now() - dialled, std::chrono::milliseconds(m.modem.ringMs) + 2s);
         for (const char* name : {"Cmd_atd", "Command_send_sms", "Command_open_file_"})
             EXPECT_TRUE(w.button(name).enabled()) << name;

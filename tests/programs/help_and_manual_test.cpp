@@ -119,13 +119,60 @@ TEST(ProgramHelp, EachManualPageSpeaksItsLanguage)
             if (m.language == "en" && std::string(p.name) != "panelsetup" && std::string(p.name) != "fwflasher")
                 continue;  // the tools speak English alone and have their own help
             const std::string page = programs::manualPage(m.path);
-            for (const Case& c : cases)
-                if (m.language == c.language)
+            for (const Case& c : cases) {
+                if (m.language == c.language) {
                     for (const std::string& text : c.expected)
                         EXPECT_NE(page.find(text), std::string::npos) << m.path << " lacks " << text;
+                }
+            }
         }
     }
 #endif
+}
+
+// The text with every run of blanks and line ends made one blank, as a
+// reader of a wrapped paragraph sees it.
+std::string collapsed(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c));
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
+    }
+    return out;
+}
+
+// Every program lists its exit statuses in --help and so in its manual
+// pages, the status of a refused command line among them.
+TEST(ProgramHelp, TheUsageStatusIsListedInHelpAndTheManualPages)
+{
+    const struct {
+        const char* path;
+        const char* manual;  // the manual page's path under the manual folder
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {PANELSETUP, "ru/panelsetup.1.gz", {"--lang", "ru", "--help"}, "64 при неверных аргументах"},
+        {PANELSETUP, "uk/panelsetup.1.gz", {"--lang", "uk", "--help"}, "64 за неправильних аргументів"},
+        {PANELSETUP, "panelsetup.1.gz", {"--lang", "en", "--help"}, "64 for wrong arguments"},
+        {FWFLASHER, "ru/fwflasher.1.gz", {"--lang", "ru", "--help"}, "64 при неверных аргументах"},
+        {FWFLASHER, "uk/fwflasher.1.gz", {"--lang", "uk", "--help"}, "64 за неправильних аргументів"},
+        {FWFLASHER, "fwflasher.1.gz", {"--lang", "en", "--help"}, "64 for wrong arguments"},
+        {PANELSIM, "panelsim.1.gz", {"--help"}, "64 when the command line is refused"},
+        {VYQTOOL, "vyqtool.1.gz", {"--help"}, "64 the command line is refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.manual);
+        const programs::ProgramRun help = programs::runProgram(c.path, c.args);
+        EXPECT_NE(collapsed(help.output).find(c.said), std::string::npos) << help.output;
+#ifdef MANUAL_DIR
+        const std::string page = programs::manualPage(std::string(MANUAL_DIR) + "/" + c.manual);
+        EXPECT_NE(collapsed(page).find(c.said), std::string::npos) << page;
+#endif
+    }
 }
 
 // --help speaks the language of --lang, else that of the locale, as the

@@ -14,6 +14,10 @@ namespace refused_command_lines_test {
 // its port status (3), not the usage status.
 const std::string NoPort = "/nonexistent/ttyPANEL";
 
+// A refused command line, in every program: EX_USAGE of sysexits.h, a
+// status that no run's result uses.
+constexpr int Usage = 64;
+
 std::vector<std::string> folderContents()
 {
     std::vector<std::string> names;
@@ -27,32 +31,33 @@ TEST(RefusedCommandLines, EndWithTheUsageStatusBeforeAnythingIsTouched)
     const struct {
         const char* program;
         std::vector<std::string> args;
-        int status;
         const char* message;
     } cases[] = {
-        {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--bogus"}, 1, "неизвестный параметр --bogus"},
-        {PANELSETUP, {"--port", NoPort, "--read-to"}, 1, "--read-to: не указано значение"},
-        {PANELSETUP, {"--port", NoPort, "--write-from", "body.bin", "--verify=yes"}, 1, "--verify не принимает значения"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--bogus"}, 1, "неизвестный параметр --bogus"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, 1, "--log: не указано значение"},
-        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, 1, "неизвестный параметр --bogus"},
-        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, 1, "--wait: не указано значение"},
-        {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, 1, "неизвестный параметр --bogus"},
-        {FWFLASHER, {"--connect", "--port"}, 1, "--port: не указано значение"},
-        {PANELSETUP, {"--port", NoPort, "--connect", "--lang", "de"}, 1, "--lang: ожидается ru, uk или en"},
-        {FWFLASHER, {"--port", NoPort, "--connect", "--lang", "UK"}, 1, "--lang: ожидается ru, uk или en"},
-        {PANELSIM, {"--bogus"}, 2, "неизвестный параметр --bogus"},
-        {PANELSIM, {"--chunk", "0"}, 2, "--chunk: ожидается целое число байт от 1 до 100000"},
-        {VYQTOOL, {"pack", "body.bin", "--bogus"}, 1, "неизвестный параметр --bogus"},
-        {VYQTOOL, {"pack", "--family", "body.bin", "out.vyq"}, 1, "--family: ожидается RZ или RJ"},
-        {VYQTOOL, {"info", "--bogus"}, 1, "неизвестный параметр --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--read-to", "out.cfq", "--bogus"}, "неизвестный параметр --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--read-to"}, "--read-to: не указано значение"},
+        {PANELSETUP, {"--port", NoPort, "--write-from", "body.bin", "--verify=yes"}, "--verify не принимает значения"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--bogus"}, "неизвестный параметр --bogus"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--log"}, "--log: не указано значение"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--bogus"}, "неизвестный параметр --bogus"},
+        {FWFLASHER, {"--port", NoPort, "--upload", "body.bin", "--wait"}, "--wait: не указано значение"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--bogus"}, "неизвестный параметр --bogus"},
+        {FWFLASHER, {"--connect", "--port"}, "--port: не указано значение"},
+        {PANELSETUP, {"--port", NoPort, "--connect", "--lang", "de"}, "--lang: ожидается ru, uk или en"},
+        {FWFLASHER, {"--port", NoPort, "--connect", "--lang", "UK"}, "--lang: ожидается ru, uk или en"},
+        {PANELSIM, {"--bogus"}, "неизвестный параметр --bogus"},
+        {PANELSIM, {"--chunk", "0"}, "--chunk: ожидается целое число байт от 1 до 100000"},
+        {VYQTOOL, {"pack", "body.bin", "--bogus"}, "неизвестный параметр --bogus"},
+        {VYQTOOL, {"pack", "--family", "body.bin", "out.vyq"}, "--family: ожидается RZ или RJ"},
+        {VYQTOOL, {"info", "--bogus"}, "неизвестный параметр --bogus"},
+        {VYQTOOL, {"unpack", "body.bin"}, "Usage: vyqtool pack"},
+        {PANELSIM, {"--flash-out", "flash.bin"}, "--flash-out and --think need --bootloader"},
     };
     for (const auto& c : cases) {
         support::WorkFolder folder;
         std::ofstream("body.bin", std::ios::binary) << std::string(260, '\x5A');
         const programs::ProgramRun run = programs::runProgram(c.program, c.args);
         const std::string shown = c.args.back();
-        EXPECT_EQ(run.status, c.status) << c.program << " ... " << shown << ": " << run.output;
+        EXPECT_EQ(run.status, Usage) << c.program << " ... " << shown << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " ... " << shown << ": " << run.output;
         EXPECT_NE(run.output.find("--help"), std::string::npos) << "points to --help: " << run.output;
         EXPECT_EQ(folderContents(), std::vector<std::string>{"body.bin"}) << c.program << " ... " << shown;
@@ -87,7 +92,7 @@ TEST(RefusedCommandLines, SpeakTheLanguageOfLang)
         support::WorkFolder folder;
         std::ofstream("body.bin", std::ios::binary) << std::string(260, '\x5A');
         const programs::ProgramRun run = programs::runProgram(c.program, c.args);
-        EXPECT_EQ(run.status, 1) << c.program << " " << c.args.back() << ": " << run.output;
+        EXPECT_EQ(run.status, Usage) << c.program << " " << c.args.back() << ": " << run.output;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.program << " " << c.args.back() << ": "
                                                                   << run.output;
         EXPECT_NE(run.output.find(c.helpPointer), std::string::npos) << c.program << ": " << run.output;

@@ -1,7 +1,11 @@
 #pragma once
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@ namespace programs {
 struct ProgramRun {
     int status = -1;  // the exit status; -1 when the program did not end normally
     std::string output;
+    std::string errors;  // standard error, when it is gathered apart from `output`
 };
 
 inline std::string shellQuoted(const std::string& text)
@@ -37,12 +42,33 @@ inline ProgramRun runCommand(const std::string& command)
     return run;
 }
 
-inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args)
+inline std::string programCommand(const std::string& program, const std::vector<std::string>& args)
 {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=\"$PWD/config\" timeout 30 " + shellQuoted(program);
     for (const std::string& arg : args)
         command += " " + shellQuoted(arg);
-    return runCommand(command + " 2>&1 </dev/null");
+    return command;
+}
+
+inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args)
+{
+    return runCommand(programCommand(program, args) + " 2>&1 </dev/null");
+}
+
+// The same with standard output in `output` and standard error in `errors`,
+// as a script that saves the output (`> out.txt`) sees them.
+inline ProgramRun runProgramApart(const std::string& program, const std::vector<std::string>& args)
+{
+    char errorFile[] = "/tmp/program-errors-XXXXXX";
+    const int fd = ::mkstemp(errorFile);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    ProgramRun run = runCommand(programCommand(program, args) + " 2>" + shellQuoted(errorFile) + " </dev/null");
+    std::ifstream in(errorFile, std::ios::binary);
+    run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ::unlink(errorFile);
+    return run;
 }
 
 // The text of a gzip-compressed manual page.

@@ -2,7 +2,8 @@
 // when the program at the other end of a virtual serial port, a serial
 // server's peer or a Bluetooth link goes away. A simulated device plays the
 // far end on a thread of its own, in real time; when it vanishes it closes
-// its end of the terminal. Times here are real: the margins are generous.
+// its end of the terminal. Times here are real: the margins are generous,
+// and wider still in the sanitizers' build (see NoticedWithin).
 
 #include <gtest/gtest.h>
 
@@ -33,14 +34,35 @@ using support::ProgramSide;
 using support::processorTime;
 using Clock = std::chrono::steady_clock;
 
+// The sanitizers' build runs every step several times slower; its limits
+// are as many times wider. A program that spins on the closed terminal
+// fails them all the same: it spends processor time all the while until it
+// notices, and a spin that does not end runs into a wait's time limit of
+// 10 s or more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Slowness = 5;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int Slowness = 5;
+#else
+constexpr int Slowness = 1;
+#endif
+#else
+constexpr int Slowness = 1;
+#endif
+// The program ends, or says the link is lost, this soon after the far end
+// closes, and spends at most this much processor time meanwhile.
+constexpr auto NoticedWithin = std::chrono::seconds(2) * Slowness;
+constexpr auto ProcessorWithin = std::chrono::milliseconds(500) * Slowness;
+
 // What must hold once the far end has closed under a program that then ended.
 template <class Device>
 void expectNoticedAtOnce(FarEnd<Device>& far, ProgramSide& program, Clock::time_point ended,
                          std::chrono::microseconds processorAtEnd)
 {
     ASSERT_TRUE(far.closed) << "the device never closed its end";
-    EXPECT_LT(ended - far.closedAt, std::chrono::seconds(2));
-    EXPECT_LT(processorAtEnd - far.processorAtClose, std::chrono::milliseconds(500));
+    EXPECT_LT(ended - far.closedAt, NoticedWithin);
+    EXPECT_LT(processorAtEnd - far.processorAtClose, ProcessorWithin);
     EXPECT_LT(program.logLines(), 100u) << program.log.str().substr(0, 4000);
     EXPECT_NE(program.log.str().find("** device gone"), std::string::npos) << program.log.str().substr(0, 4000);
 }
@@ -141,8 +163,8 @@ TEST(FarEndCloses, TheWindowSaysTheLinkIsLostAndConnectsAgain)
     w.button("Cmd(0)").userClick();
     ASSERT_TRUE(waitFor([&] { return !host.messages.empty(); }, 15));
     ASSERT_TRUE(first.closed);
-    EXPECT_LT(Clock::now() - first.closedAt, std::chrono::seconds(2));
-    EXPECT_LT(processorTime() - first.processorAtClose, std::chrono::milliseconds(500));
+    EXPECT_LT(Clock::now() - first.closedAt, NoticedWithin);
+    EXPECT_LT(processorTime() - first.processorAtClose, ProcessorWithin);
     EXPECT_NE(host.messages[0].text.find("Связь с прибором потеряна: порт " + first.path() + " закрыт"),
               std::string::npos)
         << host.messages[0].text;

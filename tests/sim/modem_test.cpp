@@ -136,8 +136,9 @@ TEST(SimModem, AnEscapeWithoutItsSilenceIsData)
         }
         m.loop.runFor(2000);
         EXPECT_TRUE(m.modem.inDataMode());
-        if (c.dataAfterMs >= 0)
+        if (c.dataAfterMs >= 0) {
             EXPECT_GT(m.panelHeard(), heard);
+        }
         EXPECT_EQ(m.received.find("\r\nOK\r\n"), std::string::npos);
     }
 }

@@ -77,8 +77,10 @@ public:
         // A write is read back only with --verify, and then by the run itself.
         configurator_.writeCheck().readBackAfterWrite = false;
         configurator_.start();
+        // What the start-up had to say is no result: standard output
+        // carries only what the request produces.
         for (const std::string& m : takeMessages())
-            out_ << "start-up: " << say("configurator", "%1 (пропущено)").arg(m).str() << "\n";
+            err_ << "start-up: " << say("configurator", "%1 (пропущено)").arg(m).str() << "\n";
 
         switch (request_.action) {
         case BatchRequest::Action::SaveDefaults:

@@ -70,19 +70,21 @@
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
 namespace app {
 
+// Every member has its initializer: a request names only what it needs,
+// as {.action = ..., .file = ...}.
 struct BatchRequest {
     enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary };
     Action action = Action::SaveDefaults;
-    std::string file;  // none for WriteCaptions and Info
-    std::string port;
-    std::string logFile;    // --log: kept by the program around its port
+    std::string file{};  // none for WriteCaptions and Info
+    std::string port{};
+    std::string logFile{};  // --log: kept by the program around its port
     bool noBackup = false;  // write without saving the panel's configuration first
     bool verify = false;    // read back after a write and compare
     bool strict = false;    // refuse a file whose values the fields would replace
     bool dryRun = false;    // list what a write would change, write nothing
-    std::string otherFile;  // --diff: the second file, none to compare with the panel
-    std::string htmlFile;   // --summary: write it as a page here
-    std::string pdfFile;    // --summary: write it as a PDF document here
+    std::string otherFile{};  // --diff: the second file, none to compare with the panel
+    std::string htmlFile{};   // --summary: write it as a page here
+    std::string pdfFile{};    // --summary: write it as a PDF document here
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch

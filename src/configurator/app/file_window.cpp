@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-// Start-up messages (a missing logo) and dialogs of the unseen window.
+// Messages and dialogs of the unseen window, which loads no logo.
 class QuietHost : public platform::Host {
 public:
     platform::MessageAnswer messageBox(const std::string&, const std::string&, platform::MessageIcon,
@@ -20,6 +20,7 @@ public:
     std::optional<std::string> fileDialog(const platform::FileDialogRequest&) override { return std::nullopt; }
     void openUrl(const std::string&) override {}
     void quit() override {}
+    bool onScreen() const override { return false; }
 };
 
 }  // namespace

@@ -109,15 +109,17 @@ void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
     tips_on(w);
     w.services.loop.processEvents();
 
-    ui::Picture& logo = w[form1::Image1];  // 12
-    logo.loadFile("logo.jpg");
-    if (!w.services.host.canShowPicture(logo.file()))
-        throw platform::Error(platform::errc::InvalidPicture,
-                              platform::say("configurator", "Недопустимое изображение: %1").arg("logo.jpg"));
-    ui::Rect place = logo.place();
-    place.width = 2290;
-    place.height = 1390;
-    logo.setPlace(place);
+    if (w.services.host.onScreen()) {  // 12: a window that runs unseen has no logo to show
+        ui::Picture& logo = w[form1::Image1];
+        logo.loadFile("logo.jpg");
+        if (!w.services.host.canShowPicture(logo.file()))
+            throw platform::Error(platform::errc::InvalidPicture,
+                                  platform::say("configurator", "Недопустимое изображение: %1").arg("logo.jpg"));
+        ui::Rect place = logo.place();
+        place.width = 2290;
+        place.height = 1390;
+        logo.setPlace(place);
+    }
 
     captions.load_c_file();  // 13
     w.services.loop.processEvents();

@@ -46,7 +46,7 @@ protected:
     {
         out.str("");
         err.str("");
-        BatchRequest request{action, file, "/dev/ttyPANEL", ""};
+        BatchRequest request{.action = action, .file = file, .port = "/dev/ttyPANEL"};
         return app::runBatch(request, bench->loop, port ? *port : bench->port, clock, regional, out, err);
     }
     // The next run finds the panel as just switched on, the port closed.

@@ -27,7 +27,7 @@ protected:
     }
     static BatchRequest writeFrom(const std::string& file, bool noBackup = false)
     {
-        BatchRequest r{BatchRequest::Action::WriteFrom, file};
+        BatchRequest r{.action = BatchRequest::Action::WriteFrom, .file = file};
         r.noBackup = noBackup;
         return r;
     }
@@ -57,7 +57,7 @@ protected:
 TEST_F(BatchSafetyTest, WriteLeavesACopyOfTheConfigurationReadBeforeIt)
 {
     panelHoldsChangedConfiguration();
-    ASSERT_EQ(run({BatchRequest::Action::ReadTo, "before.cfq"}), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run({.action = BatchRequest::Action::ReadTo, .file = "before.cfq"}), batch_exit::Ok) << err.str();
     bench = files_test::replugged(*bench);
 
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
@@ -169,7 +169,7 @@ TEST_F(BatchSafetyTest, DiffComparesFilesAsTheWindowLoadsThem)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.second);
-        BatchRequest request{BatchRequest::Action::Diff, "a.cfq"};
+        BatchRequest request{.action = BatchRequest::Action::Diff, .file = "a.cfq"};
         request.otherFile = c.second;
         out.str("");
         EXPECT_EQ(app::runBatch(request, bench->loop, bench->port, clock, regional, out, err), c.code) << err.str();
@@ -199,7 +199,7 @@ TEST_F(BatchSafetyTest, DiffRefusesFilesItCannotRead)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + (c.second ? c.second : "panel"));
-        BatchRequest request{BatchRequest::Action::Diff, c.first};
+        BatchRequest request{.action = BatchRequest::Action::Diff, .file = c.first};
         request.otherFile = c.second ? c.second : "";
         int code = c.second ? (out.str(""), err.str(""),
                                app::runBatch(request, bench->loop, bench->port, clock, regional, out, err))
@@ -214,7 +214,7 @@ TEST_F(BatchSafetyTest, DiffWithThePanelComparesWhatThePanelStores)
 {
     panelHoldsChangedConfiguration();  // the siren time is 75
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
-    EXPECT_EQ(run({BatchRequest::Action::Diff, "factory.cfq"}), batch_exit::Differs) << err.str();
+    EXPECT_EQ(run({.action = BatchRequest::Action::Diff, .file = "factory.cfq"}), batch_exit::Differs) << err.str();
     const std::string text = out.str();
     EXPECT_EQ(text.substr(text.find("diff: ")),
               "diff: Form1.Text_len_beep.Text [ВХОДЫ И ВЫХОДЫ / с, время звучания Сирены]: factory.cfq \"60\", "
@@ -222,7 +222,7 @@ TEST_F(BatchSafetyTest, DiffWithThePanelComparesWhatThePanelStores)
 
     // The file's "+80" and the panel's 80 are the same stored value.
     bench = files_test::replugged(*bench);
-    EXPECT_EQ(run({BatchRequest::Action::Diff, "changed.cfq"}), batch_exit::Ok) << out.str();
+    EXPECT_EQ(run({.action = BatchRequest::Action::Diff, .file = "changed.cfq"}), batch_exit::Ok) << out.str();
     EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos);
 }
 
@@ -239,7 +239,7 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
     std::snprintf(checksum, sizeof checksum, "configuration checksum: sum 0x%02X, CRC-32 0x%08X",
                   std::accumulate(image.begin(), image.end(), 0u) & 0xFF, app::crc32(image.data(), image.size()));
 
-    ASSERT_EQ(run({BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run({.action = BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
     const std::string text = out.str();
     EXPECT_EQ(text.substr(text.find("firmware: ")),
               "firmware: RZ4.5\n"
@@ -263,7 +263,7 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
 
 TEST_F(BatchSafetyTest, InfoSaysWhenThePanelDoesNotReportItsClock)
 {
-    ASSERT_EQ(run({BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run({.action = BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
     EXPECT_NE(out.str().find("clock: не сообщены (прибор сообщает свои часы только после того, как их установят)\n"),
               std::string::npos)
         << out.str();

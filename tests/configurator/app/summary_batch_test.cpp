@@ -30,7 +30,7 @@ protected:
     }
     static BatchRequest summaryOf(const std::string& file)
     {
-        return BatchRequest{BatchRequest::Action::Summary, file};
+        return BatchRequest{.action = BatchRequest::Action::Summary, .file = file};
     }
 
     support::WorkFolder folder;
@@ -106,7 +106,7 @@ TEST_F(SummaryBatchTest, WritesThePageAndThePdfInsteadOfPrinting)
 
 TEST_F(SummaryBatchTest, ThePanelIsReadFirstAndItsFactsOpenTheSummary)
 {
-    BatchRequest request{BatchRequest::Action::Summary, ""};
+    BatchRequest request{.action = BatchRequest::Action::Summary};
     request.port = "/dev/ttyPANEL";
     EXPECT_EQ(run(request), batch_exit::Warns) << err.str();
     const std::string text = out.str();
@@ -121,7 +121,7 @@ TEST(SummaryArguments, TellOneFileOrThePanel)
     struct Case {
         std::vector<std::string> args;
         const char* error;  // empty: a request
-        std::string file, html, pdf;
+        std::string file = {}, html = {}, pdf = {};
     } cases[] = {
         {{"--summary", "a.cfq"}, "", "a.cfq", "", ""},
         {{"--port", "p", "--summary"}, "", "", "", ""},
