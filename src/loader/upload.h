@@ -59,10 +59,10 @@ struct UploadReport {
     UploadEnd end = UploadEnd::Completed;
     int units = 0, total = 0;
     int connectionErrors = 0, writeErrors = 0;
-    std::string message;  // what the user was told in a message box, if anything
-    std::optional<WrongFile> wrongFile;
-    std::string result;   // the result line
-    std::string port;     // the port closed when the user stopped the upload
+    std::string message{};  // what the user was told in a message box, if anything
+    std::optional<WrongFile> wrongFile{};
+    std::string result{};   // the result line
+    std::string port{};     // the port closed when the user stopped the upload
 };
 
 class Upload {

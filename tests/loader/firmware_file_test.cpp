@@ -98,8 +98,9 @@ TEST(FirmwareFile, ACaptionFileOrLogoThatIsNoFileIsToldAndKept)
                 EXPECT_EQ(std::filesystem::symlink_status(file.name).type(), kept);
             }
             EXPECT_EQ(flasher.window().uploadButton().caption(), "Открыть и отправить файл");
-            if (file.captionFileWritten || kind == support::Hostile::Missing)
+            if (file.captionFileWritten || kind == support::Hostile::Missing) {
                 EXPECT_TRUE(std::filesystem::is_regular_file(CaptionFileName));
+            }
         }
     }
 }

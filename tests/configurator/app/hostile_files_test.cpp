@@ -389,9 +389,10 @@ TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
             withoutHangingOn("ff", [&] { code = run(r.make(h.target)); });
             EXPECT_EQ(code, batch_exit::FileProblem) << out.str();
             EXPECT_NE(err.str().find(r.step + h.target + ": " + h.says), std::string::npos) << err.str();
-            if (std::string(r.what) == "--save-defaults")
+            if (std::string(r.what) == "--save-defaults") {
                 EXPECT_EQ(err.str(), "panelsetup: save " + h.target + ": " + h.says + "\n")
                     << "the line carries no window title";
+            }
             EXPECT_EQ(opened, 0);
             EXPECT_FALSE(files::fileExists(h.target + ".cfq"));
             EXPECT_EQ(out.str().find("saved"), std::string::npos) << out.str();
