@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -101,6 +103,15 @@ struct ProgramSide {
         for (char c : log.str())
             n += c == '\n';
         return n;
+    }
+    // Runs the loop until the condition holds or the seconds have passed;
+    // tells whether it holds.
+    bool waitFor(const std::function<bool()>& condition, int seconds)
+    {
+        auto late = std::make_shared<bool>(false);
+        loop.callLater(seconds * 1000, [late] { *late = true; });
+        loop.waitUntil([&] { return condition() || *late; });
+        return condition();
     }
     qt::QtEventLoop loop;
     qt::QtSerialPort qtPort;

@@ -149,10 +149,7 @@ TEST(FarEndCloses, TheWindowSaysTheLinkIsLostAndConnectsAgain)
     host.messages.clear();
 
     auto waitFor = [&](const std::function<bool()>& condition, int seconds) {
-        bool late = false;
-        program.loop.callLater(seconds * 1000, [&late] { late = true; });
-        program.loop.waitUntil([&] { return condition() || late; });
-        return condition();
+        return program.waitFor(condition, seconds);
     };
 
     FarEnd<sim::Panel> first;

@@ -130,10 +130,7 @@ TEST(LineFaultsOverPty, ACallDroppedInTheMiddleOfAWriteIsToldAndLogged)
     editor::MainWindow& w = configurator.window();
     host.messages.clear();
     auto waitFor = [&](const std::function<bool()>& condition, int seconds) {
-        bool late = false;
-        program.loop.callLater(seconds * 1000, [&late] { late = true; });
-        program.loop.waitUntil([&] { return condition() || late; });
-        return condition();
+        return program.waitFor(condition, seconds);
     };
     auto statusLine = [&] { return w.label("Label_port_state").caption(); };
 
