@@ -10,7 +10,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "configurator/editor/validation.h"
 #include "configurator/image/decoder.h"
 #include "configurator/image/encoder.h"

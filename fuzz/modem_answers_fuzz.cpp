@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "configurator/app/configurator.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "fed_port.h"
 #include "modem/modem_answers.h"
 #include "platform/clock.h"

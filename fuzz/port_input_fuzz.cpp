@@ -11,7 +11,7 @@
 #include <deque>
 
 #include "configurator/app/configurator.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"

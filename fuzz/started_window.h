@@ -5,7 +5,7 @@
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
 #include "configurator/editor/validation.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "configurator/link/session.h"
 #include "platform/clock.h"
 #include "platform/regional.h"

@@ -26,7 +26,7 @@
 #include "configurator/files/caption_file.h"
 #include "configurator/files/config_reader.h"
 #include "files/file_io.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "configurator/image/encoder.h"
 #include "link/frames.h"
 #include "configurator/link/poll_cycle.h"

@@ -2,7 +2,7 @@
 
 #include "configurator/app/configurator.h"
 #include "configurator/files/config_reader.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "platform/error.h"
 #include "platform/unconnected_port.h"
 

@@ -2,7 +2,7 @@
 
 #include "configurator/app/file_window.h"
 #include "configurator/files/caption_file.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include <functional>
 #include <vector>
 
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "editor_fixture.h"
 #include "platform/error.h"
 #include "support/stand_ins.h"

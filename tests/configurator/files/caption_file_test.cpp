@@ -3,7 +3,7 @@
 #include "configurator/app/first_start.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 #include "configurator/files/caption_file.h"
 #include "platform/cp1251.h"
 #include "files_fixture.h"

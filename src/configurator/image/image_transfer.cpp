@@ -1,4 +1,4 @@
-#include "configurator/image/wiring.h"
+#include "configurator/image/image_transfer.h"
 
 #include "configurator/image/decoder.h"
 #include "configurator/image/write_transfer.h"

@@ -1,4 +1,4 @@
-#include "configurator/files/wire.h"
+#include "configurator/files/file_commands.h"
 
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
