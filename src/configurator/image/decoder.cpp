@@ -5,7 +5,7 @@
 #include "configurator/editor/form1_controls.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/setting_controls.h"
-#include "configurator/image/encoder.h"
+#include "configurator/image/field_setting.h"
 #include "image/dump_text.h"
 #include "image/setting_decoder.h"
 #include "link/frames.h"

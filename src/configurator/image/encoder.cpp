@@ -1,19 +1,9 @@
 #include "configurator/image/encoder.h"
 
 #include "configurator/editor/setting_controls.h"
+#include "configurator/image/field_setting.h"
 
 namespace image {
-
-const editor::Setting& settingOf(const Field& f)
-{
-    static const std::vector<const editor::Setting*> settings = [] {
-        std::vector<const editor::Setting*> byField;
-        for (const Field& field : imageMap())
-            byField.push_back(&editor::setting(settingKey(field)));
-        return byField;
-    }();
-    return *settings.at(static_cast<std::size_t>(&f - imageMap().data()));
-}
 
 SettingValues imageSettings(const editor::MainWindow& w)
 {

@@ -8,9 +8,6 @@
 // through the window's controls, encoded by setting_encoder.h.
 namespace image {
 
-// The setting of the catalogue that a field of the image map stores.
-const editor::Setting& settingOf(const Field& f);
-
 // The values of the image's settings as the window holds them now.
 SettingValues imageSettings(const editor::MainWindow& w);
 
