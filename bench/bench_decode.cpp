@@ -37,9 +37,8 @@ struct Window {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "logo.jpg", std::ios::binary) << "\xFF\xD8\xFF\xD9";
         std::filesystem::current_path(folder);
-        devlink::Session session;
         files::NoCaptionFile ownTexts;
-        editor::start_up(w, session, ownTexts);
+        editor::start_up(w, ownTexts);
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
     }

@@ -6,7 +6,6 @@
 #include "configurator/editor/start_up.h"
 #include "configurator/editor/validation.h"
 #include "configurator/files/file_commands.h"
-#include "configurator/link/session.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
@@ -24,7 +23,7 @@ struct StartedWindow {
         editor::wireOutputModes(w);
         remembered = editor::wireValidationRules(w);
         editor::wireCheckBoxes(w);
-        editor::start_up_with_failure_path(w, session, captions, true);
+        editor::start_up_with_failure_path(w, captions, true);
     }
 
     platform::VirtualEventLoop loop;
@@ -33,7 +32,6 @@ struct StartedWindow {
     platform::FixedClock clock;
     platform::FixedRegional regional;
     editor::MainWindow w{editor::Services{loop, port, host, clock, regional}};
-    devlink::Session session;
     files::NoCaptionFile captions;
     std::shared_ptr<editor::RememberedTexts> remembered;
 };

@@ -86,7 +86,8 @@ editor::ImageTransfer& Configurator::imageTransfer() { return parts_->image; }
 void Configurator::start()
 {
     editor::CaptionFile& captions = standIns_.captions ? *standIns_.captions : parts_->captions;
-    editor::start_up_with_failure_path(*window_, session_, captions, files::captionFileExists());
+    session_.forgetPendingCommands();
+    editor::start_up_with_failure_path(*window_, captions, files::captionFileExists());
     parts_->net.settle();
     parts_->marks.takeReference(false);
 }

@@ -74,18 +74,11 @@ void fillSmsKindLists(MainWindow& w)
 
 }  // namespace
 
-void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
+void start_up(MainWindow& w, CaptionFile& captions)
 {
-    // 1. Nothing pending, so that a poll running inside the sequence finds
-    // no command to send.
-    session.set_output_command = false;
-    session.autoload_done = false;
+    // 1. Nothing pending: the link's commands the caller has forgotten, the
+    // window's own flag goes here.
     w.work_with_file = false;
-    session.send_command = false;
-    session.set_time = false;
-    session.receive_command = false;
-    session.est_shnur = false;
-    session.Buffer.clear();
 
     tips_on(w);                               // 2
     fillConnectionAndSettingLists(w);         // 3
@@ -125,11 +118,10 @@ void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
     w.services.loop.processEvents();
 }
 
-void start_up_with_failure_path(MainWindow& w, devlink::Session& session, CaptionFile& captions,
-                                bool captionFileExists)
+void start_up_with_failure_path(MainWindow& w, CaptionFile& captions, bool captionFileExists)
 {
     try {
-        start_up(w, session, captions);
+        start_up(w, captions);
     } catch (const platform::Error& e) {
         devlink::errorBox(w.services.host, e);
         if (!captionFileExists)

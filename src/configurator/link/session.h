@@ -43,6 +43,20 @@ struct Session {
     enum class Request { None, Read, Write, Clock };
     Request awaiting = Request::None;
 
+    // Forgets the commands waiting for the next status frame and what was
+    // received and not yet worked through; the link's state stays. The
+    // program's start-up does this before any of its events runs.
+    void forgetPendingCommands()
+    {
+        set_output_command = false;
+        autoload_done = false;
+        send_command = false;
+        set_time = false;
+        receive_command = false;
+        est_shnur = false;
+        Buffer.clear();
+    }
+
     // A read from the panel runs: requested and not yet answered.
     bool reading() const { return receive_command || awaiting == Request::Read; }
 

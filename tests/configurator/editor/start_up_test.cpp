@@ -116,8 +116,7 @@ TEST(StartUp, PendingCommandsAreGoneBeforeAnyEventRuns)
                      e.session.est_shnur;
         bufferSeen = e.session.Buffer;
     });
-    files::CaptionFiles captions(e.w);
-    editor::start_up(e.w, e.session, captions);
+    e.start();
     EXPECT_FALSE(anyPending);
     EXPECT_EQ(bufferSeen, "");
     EXPECT_TRUE(e.session.link_ok) << "the link state is not a pending command";
@@ -134,7 +133,7 @@ TEST(StartUp, CaptionsAreReadLastAndTheirEventsRunBeforeTheWindowShows)
         logoLoaded = !e.w.picture("Image1").file().empty();
         e.loop.callLater(0, [&] { eventRan = true; });
     };
-    editor::start_up(e.w, e.session, captions);
+    editor::start_up(e.w, captions);
     EXPECT_EQ(captions.reads, 1);
     EXPECT_TRUE(defaultsApplied);
     EXPECT_TRUE(logoLoaded);
@@ -161,7 +160,7 @@ TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefault
         e.host.picturesDecode = c.logoDecodes;
         support::CaptionFileCount captions;
 
-        editor::start_up_with_failure_path(e.w, e.session, captions, c.captionFileExists);
+        editor::start_up_with_failure_path(e.w, captions, c.captionFileExists);
 
         ASSERT_EQ(e.host.messages.size(), 1u);
         const auto& m = e.host.messages[0];
@@ -183,7 +182,7 @@ TEST(StartUp, WithoutTheFailurePathTheErrorReachesTheCaller)
     Program e;
     files::CaptionFiles captions(e.w);
     try {
-        editor::start_up(e.w, e.session, captions);
+        editor::start_up(e.w, captions);
         FAIL() << "no error";
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.number(), platform::errc::FileNotFound);
@@ -196,7 +195,7 @@ TEST(StartUp, AnErrorReadingTheCaptionsIsShownTooAndLeavesTheDefaults)
     Program e;
     support::CaptionFileCount captions;
     captions.onRead = [] { throw platform::Error(62, "Input past end of file"); };
-    editor::start_up_with_failure_path(e.w, e.session, captions, true);
+    editor::start_up_with_failure_path(e.w, captions, true);
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].title, "Error#62");
     EXPECT_EQ(e.host.messages[0].text, "Input past end of file");

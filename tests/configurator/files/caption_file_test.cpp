@@ -87,7 +87,7 @@ TEST_F(CaptionFileTest, ChangedOutputModeEntryChangesOnlyThatEntry)
                defaultsWith("Form1.Combo_out2.Text3", "Form1.Combo_out2.Text3\tмой режим"));
     auto reference = std::make_unique<support::Program>();
     files::NoCaptionFile ownTexts;  // the window's own texts, no caption file
-    editor::start_up(reference->w, reference->session, ownTexts);
+    editor::start_up(reference->w, ownTexts);
     auto e = startProgram();
     EXPECT_TRUE(e->host.messages.empty());
     for (const char* list : {"Combo_out1", "Combo_out2", "Combo_out3"}) {
