@@ -66,17 +66,17 @@
 int main(int argc, char** argv)
 {
     program::Start start(argc, argv,
-                         {"panelsetup", PANEL_VERSION, app::configuratorOptions(), app::configuratorDescription(),
+                         {"panelsetup", PANEL_VERSION, configurator::app::configuratorOptions(), configurator::app::configuratorDescription(),
                           "logo.jpg"});
     const platform::CommandLine& options = start.line();
-    const app::BatchArguments batch = app::parseBatchArguments(start.arguments());
+    const configurator::app::BatchArguments batch = configurator::app::parseBatchArguments(start.arguments());
     if (!batch.error.empty())
         return start.refuse(batch.error);
     platform::SystemClock clock;
     if (options.has("write-ts")) {
         start.withoutWindow();
         qt::QtRegional regional;
-        return start.writeTranslationFile(app::textsToTranslate(start.loop(), clock, regional));
+        return start.writeTranslationFile(configurator::app::textsToTranslate(start.loop(), clock, regional));
     }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         else
             start.withoutWindowDrawing();
         qt::QtRegional regional;
-        return start.withLogStatus(app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
+        return start.withLogStatus(configurator::app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
                                                  std::cout, std::cerr, {}, qt::pdfDocument));
     }
 
@@ -96,14 +96,14 @@ int main(int argc, char** argv)
         // The program's own folder is ready before the start-up: the logo
         // and the caption file are there.
         try {
-            app::writeMissingCaptionFile(start.loop(), clock, regional);
+            configurator::app::writeMissingCaptionFile(start.loop(), clock, regional);
         } catch (const platform::Error& e) {
             // The start-up says so in the window.
-            std::fprintf(stderr, "panelsetup: %s: %s\n", files::kCaptionFileName, e.description().c_str());
+            std::fprintf(stderr, "panelsetup: %s: %s\n", configurator::files::kCaptionFileName, e.description().c_str());
         }
     }
-    app::Configurator configurator(editor::Services{start.loop(), start.port(), host, clock, regional});
-    editor::MainWindow& window = configurator.window();
+    configurator::app::Configurator configurator(configurator::editor::Services{start.loop(), start.port(), host, clock, regional});
+    configurator::editor::MainWindow& window = configurator.window();
 
     // The views exist before start-up runs, so that a message box of the
     // start-up already has the window behind it and the help window
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     qt::WindowView helpView(window.help, qt::WindowView::Made::WhenNeeded);
     // Under the designed window: how many settings differ from the
     // configuration last read, loaded or reset, and the list of them.
-    app::ChangeMarks& marks = configurator.changeMarks();
+    configurator::app::ChangeMarks& marks = configurator.changeMarks();
     auto* statusLine = new qt::StatusLine;
     statusLine->addButton(platform::phrase("program", "&Список изменений"), [&marks] { marks.showList(); });
     // The configurations kept in the backup folder, in a window of their own.
@@ -146,7 +146,7 @@ int main(int argc, char** argv)
     QObject::connect(&mainView, &qt::WindowView::closedByUser, end);
 
     // "Сводка…" shows the summary of what the window holds, read-only.
-    app::SummaryWindow& summaries = configurator.summaryWindow();
+    configurator::app::SummaryWindow& summaries = configurator.summaryWindow();
     summaries.show = [&](const summary::Document& told) {
         qt::SummaryDialog dialog(&mainView, summary::toHtml(told),
                                  [&summaries, &told] { summaries.savePdf(told, qt::pdfDocument); });

@@ -28,17 +28,17 @@ namespace {
 struct Window {
     Window()
     {
-        editor::wireGrids(w);
-        editor::wireOutputModes(w);
-        remembered = editor::wireValidationRules(w);
-        editor::wireCheckBoxes(w);
+        configurator::editor::wireGrids(w);
+        configurator::editor::wireOutputModes(w);
+        remembered = configurator::editor::wireValidationRules(w);
+        configurator::editor::wireCheckBoxes(w);
         auto previous = std::filesystem::current_path();
         auto folder = std::filesystem::temp_directory_path() / ("bench_decode_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "logo.jpg", std::ios::binary) << "\xFF\xD8\xFF\xD9";
         std::filesystem::current_path(folder);
-        files::NoCaptionFile ownTexts;
-        editor::start_up(w, ownTexts);
+        configurator::files::NoCaptionFile ownTexts;
+        configurator::editor::start_up(w, ownTexts);
         std::filesystem::current_path(previous);
         std::filesystem::remove_all(folder);
     }
@@ -48,8 +48,8 @@ struct Window {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};
-    editor::MainWindow w{editor::Services{loop, port, host, clock, regional}};
-    std::shared_ptr<editor::RememberedTexts> remembered;
+    configurator::editor::MainWindow w{configurator::editor::Services{loop, port, host, clock, regional}};
+    std::shared_ptr<configurator::editor::RememberedTexts> remembered;
 };
 
 // The dump text the poll cycle hands to the decoder for a panel holding this image.
@@ -64,10 +64,10 @@ std::string dumpText(platform::EventLoop& loop, const image::Image& img)
 
 // Two images that differ in every setting that can differ, so that every
 // text changes and every check box reacts on each read.
-std::pair<std::string, std::string> twoDumps(editor::MainWindow& w)
+std::pair<std::string, std::string> twoDumps(configurator::editor::MainWindow& w)
 {
-    image::prepareForWrite(w);
-    image::Image factory = image::encode(w);
+    configurator::image::prepareForWrite(w);
+    image::Image factory = configurator::image::encode(w);
 
     for (int k = 0; k <= 9; ++k)
         w.text("phone(" + std::to_string(k) + ")").setText("+38050111220" + std::to_string(k));
@@ -82,8 +82,8 @@ std::pair<std::string, std::string> twoDumps(editor::MainWindow& w)
     w.text("Text_pin").setText("zz");
     for (int out = 1; out <= 3; ++out)
         w.list("Combo_out" + std::to_string(out)).setListIndex(14);
-    image::prepareForWrite(w);
-    image::Image other = image::encode(w);
+    configurator::image::prepareForWrite(w);
+    image::Image other = configurator::image::encode(w);
     for (const image::Field& f : image::imageMap()) {
         using K = image::FieldKind;
         switch (f.kind) {
@@ -109,7 +109,7 @@ void BM_DecodeWholeWindow(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        image::decode_image(win.w, flip ? second : first);
+        configurator::image::decode_image(win.w, flip ? second : first);
         benchmark::DoNotOptimize(win.w.label("Label_ok").caption());
     }
     if (win.w.label("Label_ok").caption() != "L    OK")

@@ -391,7 +391,7 @@ void splitStartup(int rounds)
             fit.push_back(qt::fitTally().spent);
         };
         mark();
-        app::Configurator configurator(editor::Services{loop, port, host, clock, regional});
+        configurator::app::Configurator configurator(configurator::editor::Services{loop, port, host, clock, regional});
         mark();
         auto mainView = std::make_unique<qt::WindowView>(configurator.window().form1);
         auto helpView = std::make_unique<qt::WindowView>(configurator.window().help, qt::WindowView::Made::WhenNeeded);
@@ -406,11 +406,11 @@ void splitStartup(int rounds)
         // sequence finds it.
         double tips = 0;
         {
-            app::Configurator fresh(editor::Services{loop, port, host, clock, regional});
+            configurator::app::Configurator fresh(configurator::editor::Services{loop, port, host, clock, regional});
             qt::WindowView freshMain(fresh.window().form1);
             qt::WindowView freshHelp(fresh.window().help, qt::WindowView::Made::WhenNeeded);
             const Clock::time_point before = Clock::now();
-            editor::tips_on(fresh.window());
+            configurator::editor::tips_on(fresh.window());
             tips = ms(Clock::now() - before);
         }
         if (round == 0 || loop.marks.size() < 3)

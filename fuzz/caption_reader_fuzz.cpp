@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static fuzz::StartedWindow* window = new fuzz::StartedWindow;
     try {
-        files::applyCaptionFile(window->w, std::string_view(reinterpret_cast<const char*>(data), size));
+        configurator::files::applyCaptionFile(window->w, std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "caption file refused: %s\n", e.what());
         std::abort();

@@ -11,12 +11,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static fuzz::StartedWindow* window = new fuzz::StartedWindow;
-    editor::MainWindow& w = window->w;
-    auto lines = files::splitConfiguration(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (files::checkConfiguration(w, lines))
+    configurator::editor::MainWindow& w = window->w;
+    auto lines = configurator::files::splitConfiguration(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (configurator::files::checkConfiguration(w, lines))
         return 0;
     try {
-        files::applyConfiguration(w, lines);
+        configurator::files::applyConfiguration(w, lines);
     } catch (const platform::Error& e) {
         std::fprintf(stderr, "a checked file was refused: %d %s\n", e.number(), e.what());
         std::abort();

@@ -76,10 +76,10 @@ struct CsdWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    files::NoCaptionFile noCaptionFile;
-    app::Configurator app{
+    configurator::files::NoCaptionFile noCaptionFile;
+    configurator::app::Configurator app{
         {loop, port, host, clock, regional}, "/nonexistent/fuzz-backups", {.captions = &noCaptionFile}};
-    editor::MainWindow& w = app.window();
+    configurator::editor::MainWindow& w = app.window();
 };
 
 void windowFollowsTheModem(int action, const std::vector<Piece>& pieces)

@@ -31,11 +31,11 @@ struct ConnectedWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    files::NoCaptionFile noCaptionFile;
-    app::Configurator app{
-        {loop, port, host, clock, regional}, app::defaultBackupFolder(), {.captions = &noCaptionFile}};
-    editor::MainWindow& w = app.window();
-    devlink::Session& session = app.session();
+    configurator::files::NoCaptionFile noCaptionFile;
+    configurator::app::Configurator app{
+        {loop, port, host, clock, regional}, configurator::app::defaultBackupFolder(), {.captions = &noCaptionFile}};
+    configurator::editor::MainWindow& w = app.window();
+    configurator::link::Session& session = app.session();
 };
 
 }  // namespace
@@ -43,8 +43,8 @@ struct ConnectedWindow {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static ConnectedWindow* c = new ConnectedWindow;
-    editor::MainWindow& w = c->w;
-    devlink::Session& session = c->session;
+    configurator::editor::MainWindow& w = c->w;
+    configurator::link::Session& session = c->session;
     // Each input starts from a freshly connected window's link state.
     session.Buffer.clear();
     session.receive_command = session.send_command = session.set_time = session.set_output_command = false;

@@ -19,11 +19,11 @@ namespace fuzz {
 struct StartedWindow {
     StartedWindow()
     {
-        editor::wireGrids(w);
-        editor::wireOutputModes(w);
-        remembered = editor::wireValidationRules(w);
-        editor::wireCheckBoxes(w);
-        editor::start_up_with_failure_path(w, captions, true);
+        configurator::editor::wireGrids(w);
+        configurator::editor::wireOutputModes(w);
+        remembered = configurator::editor::wireValidationRules(w);
+        configurator::editor::wireCheckBoxes(w);
+        configurator::editor::start_up_with_failure_path(w, captions, true);
     }
 
     platform::VirtualEventLoop loop;
@@ -31,9 +31,9 @@ struct StartedWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    editor::MainWindow w{editor::Services{loop, port, host, clock, regional}};
-    files::NoCaptionFile captions;
-    std::shared_ptr<editor::RememberedTexts> remembered;
+    configurator::editor::MainWindow w{configurator::editor::Services{loop, port, host, clock, regional}};
+    configurator::files::NoCaptionFile captions;
+    std::shared_ptr<configurator::editor::RememberedTexts> remembered;
 };
 
 }  // namespace fuzz

@@ -71,9 +71,9 @@ TEST(ImageMap, GridFieldsNameSettingsOfTheCatalogue)
     for (const Field& f : image::imageMap()) {
         if (f.kind != FieldKind::Mask && f.kind != FieldKind::CellBit)
             continue;
-        const editor::Setting* s = editor::findSetting(f.target);
+        const configurator::editor::Setting* s = configurator::editor::findSetting(f.target);
         ASSERT_NE(s, nullptr) << f.target;
-        EXPECT_EQ(s->kind, f.kind == FieldKind::Mask ? editor::ValueKind::MarkMask : editor::ValueKind::CellText)
+        EXPECT_EQ(s->kind, f.kind == FieldKind::Mask ? configurator::editor::ValueKind::MarkMask : configurator::editor::ValueKind::CellText)
             << f.target;
     }
 }

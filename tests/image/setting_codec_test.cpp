@@ -19,7 +19,7 @@ image::SettingValues factoryValues()
 {
     image::SettingValues values;
     for (const image::Field& f : image::imageMap())
-        values[image::settingKey(f)] = editor::setting(image::settingKey(f)).defaultValue;
+        values[image::settingKey(f)] = configurator::editor::setting(image::settingKey(f)).defaultValue;
     return values;
 }
 

@@ -24,7 +24,7 @@ std::vector<std::string> numberedPorts()
 
 ui::ControlRow editablePortList()
 {
-    ui::ControlRow row = editor::layout::make(ui::Kind::List, "cmbPort", -1, {0, 0, 1500, 315});
+    ui::ControlRow row = configurator::editor::layout::make(ui::Kind::List, "cmbPort", -1, {0, 0, 1500, 315});
     row.editable = true;
     return row;
 }

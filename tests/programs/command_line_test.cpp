@@ -147,7 +147,7 @@ TEST(CommandLine, BothProgramsRefuseUnknownOptionsAndMissingValues)
         {{"--port", "p", "--connect", "--strict"}, "--no-backup, --verify и --strict используются только с --write-from"},
     };
     for (const auto& c : configurator) {
-        const app::BatchArguments parsed = app::parseBatchArguments(c.args);
+        const configurator::app::BatchArguments parsed = configurator::app::parseBatchArguments(c.args);
         EXPECT_TRUE(parsed.wanted());
         EXPECT_FALSE(parsed.request);
         EXPECT_NE(parsed.error.find(c.error), std::string::npos) << "got \"" << parsed.error << "\"";
@@ -181,7 +181,7 @@ TEST(CommandLine, WindowCommandLinesStartTheWindow)
 {
     for (const Args& args : {Args{}, Args{"--port", "/dev/pts/3", "--connect", "--log", "s.log", "--tab", "6"},
                              Args{"--user-folder"}, Args{"--screenshot", "w.png", "--after", "1.5", "--show-help"}})
-        EXPECT_FALSE(app::parseBatchArguments(args).wanted()) << app::parseBatchArguments(args).error;
+        EXPECT_FALSE(configurator::app::parseBatchArguments(args).wanted()) << configurator::app::parseBatchArguments(args).error;
     for (const Args& args : {Args{}, Args{"--port", "/dev/pts/3", "--connect", "--send", "fw.vyq"},
                              Args{"--csd", "--dial", "+380671234567", "--user-folder"}})
         EXPECT_FALSE(loader::parseScriptedArguments(args).wanted()) << loader::parseScriptedArguments(args).error;

@@ -23,7 +23,7 @@ struct Program {
 std::vector<Program> programs()
 {
     return {
-        {"panelsetup", PANELSETUP, app::configuratorOptions()},
+        {"panelsetup", PANELSETUP, configurator::app::configuratorOptions()},
         {"fwflasher", FWFLASHER, loader::loaderOptions()},
         {"panelsim", PANELSIM, sim::simulatorOptions()},
         {"vyqtool", VYQTOOL, loader::firmwareToolOptions()},

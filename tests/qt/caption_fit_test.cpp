@@ -242,10 +242,10 @@ TEST_P(CaptionFitIn, TheConfiguratorsOwnSentencesFitTheirLabels)
         ASSERT_TRUE(s.runUntil([&] { return !s.w.label("Label_clock").caption().empty(); }));
         expectFits(view, "Label_clock");
         expectFits(view, "Label_port_state");
-        s.w.label("Label_port_state").setCaption(devlink::PortStatusLine::waitingText("/dev/ttyUSB0", 59));
+        s.w.label("Label_port_state").setCaption(configurator::link::PortStatusLine::waitingText("/dev/ttyUSB0", 59));
         expectFits(view, "Label_port_state");
         for (int failure = 1; failure <= 3; ++failure) {
-            s.w.label("Label_modem_problem").setCaption(modem::CsdTab::smsFailureText(failure));
+            s.w.label("Label_modem_problem").setCaption(configurator::modem::CsdTab::smsFailureText(failure));
             expectFits(view, "Label_modem_problem");
         }
     }

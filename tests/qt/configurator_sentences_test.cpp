@@ -156,7 +156,7 @@ TEST(ConfiguratorSaysAgain, TheThresholdTextsFollowALanguageChosenInTheOpenWindo
     s.w.text("Text_lev_low_batt").setText("105");
     s.w.list("Check_zero8").setListIndex(0);
     s.w.grid("MSFlexGrid_inputs_properties").setCell(1, 0, "");  // input 1 not used
-    editor::sxema(s.w);
+    configurator::editor::sxema(s.w);
     const ui::List& supply = s.w.list("Check_zero8");
     auto texts = [&] {
         return std::vector<std::string>{supply.item(0), supply.item(1), s.w.label("Label_low_batt").caption(),

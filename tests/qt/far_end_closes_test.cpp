@@ -71,11 +71,11 @@ TEST(FarEndCloses, TheConfiguratorsReadAndWriteEndWithThePortCodeAtOnce)
 {
     struct Case {
         const char* name;
-        app::BatchRequest::Action action;
+        configurator::app::BatchRequest::Action action;
         int vanishInDumpAfter, vanishInWriteAfter;
     } cases[] = {
-        {"read", app::BatchRequest::Action::ReadTo, 400, -1},
-        {"write", app::BatchRequest::Action::WriteFrom, -1, 200},
+        {"read", configurator::app::BatchRequest::Action::ReadTo, 400, -1},
+        {"write", configurator::app::BatchRequest::Action::WriteFrom, -1, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,16 +92,16 @@ TEST(FarEndCloses, TheConfiguratorsReadAndWriteEndWithThePortCodeAtOnce)
         platform::SystemClock clock;
         platform::FixedRegional regional{"."};
         std::ostringstream out, err;
-        app::BatchRequest request;
+        configurator::app::BatchRequest request;
         request.action = c.action;
-        request.file = c.action == app::BatchRequest::Action::ReadTo ? "out.cfq" : "in.cfq";
+        request.file = c.action == configurator::app::BatchRequest::Action::ReadTo ? "out.cfq" : "in.cfq";
         request.port = far.path();
-        request.noBackup = c.action == app::BatchRequest::Action::WriteFrom;
-        const int code = app::runBatch(request, program.loop, program.logged, clock, regional, out, err);
+        request.noBackup = c.action == configurator::app::BatchRequest::Action::WriteFrom;
+        const int code = configurator::app::runBatch(request, program.loop, program.logged, clock, regional, out, err);
         const auto ended = Clock::now();
         const auto processorAtEnd = processorTime();
 
-        EXPECT_EQ(code, app::batch_exit::PortProblem) << out.str() << err.str();
+        EXPECT_EQ(code, configurator::app::batch_exit::PortProblem) << out.str() << err.str();
         EXPECT_NE(err.str().find("Связь с прибором потеряна"), std::string::npos) << err.str();
         expectNoticedAtOnce(far, program, ended, processorAtEnd);
     }
@@ -143,9 +143,9 @@ TEST(FarEndCloses, TheWindowSaysTheLinkIsLostAndConnectsAgain)
     platform::ScriptedHost host;
     platform::SystemClock clock;
     platform::FixedRegional regional{"."};
-    app::Configurator configurator{{program.loop, program.logged, host, clock, regional}};
+    configurator::app::Configurator configurator{{program.loop, program.logged, host, clock, regional}};
     configurator.start();
-    editor::MainWindow& w = configurator.window();
+    configurator::editor::MainWindow& w = configurator.window();
     host.messages.clear();
 
     auto waitFor = [&](const std::function<bool()>& condition, int seconds) {

@@ -65,12 +65,12 @@ TEST(LineFaultsOverPty, ABatchReadGoesOnPastDamagedFramesAndThroughSingleBytes)
         platform::SystemClock clock;
         platform::FixedRegional regional{"."};
         std::ostringstream out, err;
-        app::BatchRequest request;
-        request.action = app::BatchRequest::Action::ReadTo;
+        configurator::app::BatchRequest request;
+        request.action = configurator::app::BatchRequest::Action::ReadTo;
         request.file = "out.cfq";
         request.port = far.path();
-        EXPECT_EQ(app::runBatch(request, program.loop, program.logged, clock, regional, out, err),
-                  app::batch_exit::Ok)
+        EXPECT_EQ(configurator::app::runBatch(request, program.loop, program.logged, clock, regional, out, err),
+                  configurator::app::batch_exit::Ok)
             << out.str() << err.str();
         EXPECT_TRUE(contains(out.str(), c.said)) << out.str();
         EXPECT_TRUE(contains(out.str(), "read: L    OK")) << out.str();
@@ -124,10 +124,10 @@ TEST(LineFaultsOverPty, ACallDroppedInTheMiddleOfAWriteIsToldAndLogged)
     platform::ScriptedHost host;
     platform::SystemClock clock;
     platform::FixedRegional regional{"."};
-    app::Configurator configurator{{program.loop, program.logged, host, clock, regional}};
+    configurator::app::Configurator configurator{{program.loop, program.logged, host, clock, regional}};
     configurator.writePreview().askBeforeWrite = false;
     configurator.start();
-    editor::MainWindow& w = configurator.window();
+    configurator::editor::MainWindow& w = configurator.window();
     host.messages.clear();
     auto waitFor = [&](const std::function<bool()>& condition, int seconds) {
         return program.waitFor(condition, seconds);

@@ -39,19 +39,19 @@ TEST_P(SettingLabelsIn, EverySettingIsNamedInTheLanguage)
         return false;
     };
     std::vector<std::string> left;
-    for (const editor::Setting& s : editor::catalogue()) {
-        const std::string label = editor::settingLabel(p.w, s);
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue()) {
+        const std::string label = configurator::editor::settingLabel(p.w, s);
         if (keepsRussian(label))
             left.push_back(s.key + " [" + label + "]");
     }
-    EXPECT_TRUE(left.empty()) << left.size() << " of " << editor::catalogue().size()
+    EXPECT_TRUE(left.empty()) << left.size() << " of " << configurator::editor::catalogue().size()
                               << " labels keep Russian, the first: " << left.front();
-    const editor::Setting* tmax = nullptr;
-    for (const editor::Setting& s : editor::catalogue())
+    const configurator::editor::Setting* tmax = nullptr;
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue())
         if (s.control == "Text_Tmax")
             tmax = &s;
     ASSERT_NE(tmax, nullptr);
-    EXPECT_NE(editor::settingLabel(p.w, *tmax).find("Tmax"), std::string::npos);
+    EXPECT_NE(configurator::editor::settingLabel(p.w, *tmax).find("Tmax"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingLabelsIn, ::testing::Values(Language::Ukrainian, Language::English),

@@ -46,7 +46,7 @@ TEST_P(EveryText, OfTheConfiguratorsWindowsIsTranslated)
     platform::VirtualEventLoop loop;
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};
-    const std::vector<platform::TextsToTranslate> texts = app::textsToTranslate(loop, clock, regional);
+    const std::vector<platform::TextsToTranslate> texts = configurator::app::textsToTranslate(loop, clock, regional);
     ASSERT_EQ(texts.size(), 3u);  // the main window, the help, the backups
     EXPECT_GT(texts[0].texts.size(), 100u);  // the main window's texts were found
     const std::vector<std::string> missing = untranslated("panelsetup", GetParam(), texts);
@@ -110,7 +110,7 @@ TEST_F(CaptionFileInUkrainian, ACaptionTheUserChangedShowsAsHeWroteItAndTheOther
     EXPECT_EQ(buttonText(view, "Cmd_atd"), "Дзвонить!");
     EXPECT_EQ(buttonText(view, "Cmd_ath"), "Відбій");
     // The file the program writes keeps the captions as the window holds them.
-    EXPECT_EQ(files::captionFileText(p.w), captionFileWith("Form1.Cmd_atd.Caption", "Дзвонить!"));
+    EXPECT_EQ(configurator::files::captionFileText(p.w), captionFileWith("Form1.Cmd_atd.Caption", "Дзвонить!"));
 }
 
 }  // namespace translations_test

@@ -33,27 +33,27 @@ ui::WindowTable smallWindow()
     w.width = 6000;
     w.height = 4500;
     w.tabControl = "Tabs";
-    ui::ControlRow tabs = editor::layout::make(ui::Kind::TabControl, "Tabs", -1, {0, 1200, 6000, 3000});
+    ui::ControlRow tabs = configurator::editor::layout::make(ui::Kind::TabControl, "Tabs", -1, {0, 1200, 6000, 3000});
     tabs.tabs = {"ПЕРВАЯ", "ВТОРАЯ"};
-    w.controls.push_back(editor::layout::make(ui::Kind::Label, "Label_a", -1, {150, 150, 1500, 300}, "надпись"));
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::Label, "Label_a", -1, {150, 150, 1500, 300}, "надпись"));
     w.controls.push_back(tabs);
-    w.controls.push_back(editor::layout::make(ui::Kind::TextField, "Text_a", 0, {150, 300, 1500, 300}, "старт"));
-    w.controls.push_back(editor::layout::make(ui::Kind::CheckBox, "Check_a", 0, {150, 750, 1500, 300}, "флажок"));
-    w.controls.push_back(editor::layout::make(ui::Kind::List, "Combo_a", 1, {150, 300, 1500, 315}, "выбор"));
-    w.controls.push_back(editor::layout::make(ui::Kind::Button, "Command_a", -1, {1800, 150, 1500, 450}, "Кнопка"));
-    w.controls.push_back(editor::layout::make(ui::Kind::ProgressBar, "Progress_a", -1, {3450, 150, 1500, 300}));
-    ui::ControlRow grid = editor::layout::make(ui::Kind::Grid, "Grid_a", 1, {150, 900, 3000, 1200});
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::TextField, "Text_a", 0, {150, 300, 1500, 300}, "старт"));
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::CheckBox, "Check_a", 0, {150, 750, 1500, 300}, "флажок"));
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::List, "Combo_a", 1, {150, 300, 1500, 315}, "выбор"));
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::Button, "Command_a", -1, {1800, 150, 1500, 450}, "Кнопка"));
+    w.controls.push_back(configurator::editor::layout::make(ui::Kind::ProgressBar, "Progress_a", -1, {3450, 150, 1500, 300}));
+    ui::ControlRow grid = configurator::editor::layout::make(ui::Kind::Grid, "Grid_a", 1, {150, 900, 3000, 1200});
     grid.rows = 3;
     grid.cols = 3;
     grid.fixedRows = 1;
     grid.fixedCols = 1;
     w.controls.push_back(grid);
-    w.controls.push_back(editor::layout::shownOnly(
-        editor::layout::grid("Grid_shown", 1, {150, 2200, 1500, 600}, 2, 2, 0, 0)));
-    ui::ControlRow typed = editor::layout::make(ui::Kind::List, "Combo_typed", -1, {3450, 150, 1335, 315});
+    w.controls.push_back(configurator::editor::layout::shownOnly(
+        configurator::editor::layout::grid("Grid_shown", 1, {150, 2200, 1500, 600}, 2, 2, 0, 0)));
+    ui::ControlRow typed = configurator::editor::layout::make(ui::Kind::List, "Combo_typed", -1, {3450, 150, 1335, 315});
     typed.editable = true;
     w.controls.push_back(typed);
-    ui::ControlRow log = editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
+    ui::ControlRow log = configurator::editor::layout::make(ui::Kind::TextField, "Text_log", 1, {3300, 300, 2400, 900});
     log.multiLine = true;
     w.controls.push_back(log);
     return w;
@@ -683,7 +683,7 @@ TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
     for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         platform::VirtualEventLoop loop;
-        ui::Window help(editor::layout::helpTable(), loop);
+        ui::Window help(configurator::editor::layout::helpTable(), loop);
         help.button("Command1").onClick = [&help] { help.hide(); };
         qt::WindowView view(help);
         view.setAttribute(Qt::WA_DontShowOnScreen);

@@ -81,7 +81,7 @@ TEST_P(WriteSays, TheChangeTheQuestionTheCheckAndTheBackup)
     EXPECT_EQ(s.host.messages[1].title, e.title);
 
     // The copy of the panel's settings kept before the write.
-    app::BackupsWindow& backups = s.app.backupsWindow();
+    configurator::app::BackupsWindow& backups = s.app.backupsWindow();
     backups.open();
     ASSERT_EQ(backups.shown().size(), 1u);
     qt::WindowView view(backups.window());

@@ -331,9 +331,9 @@ SettingValues factorySettings()
     platform::VirtualEventLoop loop;
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};
-    app::FileWindow file(loop, clock, regional);
+    configurator::app::FileWindow file(loop, clock, regional);
     file.load((std::filesystem::path(TEST_FIXTURES_DIR) / "factory.cfq").string());
-    return app::settingValues(file.window());
+    return configurator::app::settingValues(file.window());
 }
 
 TEST(Summary, TheFactorySettingsWarnOfMissingNumbersAndTheFactoryCode)

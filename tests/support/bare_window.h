@@ -20,7 +20,7 @@ struct BareWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    editor::MainWindow w{editor::Services{loop, port, host, clock, regional}};
+    configurator::editor::MainWindow w{configurator::editor::Services{loop, port, host, clock, regional}};
 };
 
 }  // namespace support

@@ -22,7 +22,7 @@ namespace support {
 struct Program {
     explicit Program(std::string decimalSeparator = ".") : regional(std::move(decimalSeparator)) {}
     // The caption file as the stand-in has it.
-    explicit Program(editor::CaptionFile& captions) : standIns{.captions = &captions} {}
+    explicit Program(configurator::editor::CaptionFile& captions) : standIns{.captions = &captions} {}
 
     void start() { app.start(); }
 
@@ -34,10 +34,10 @@ struct Program {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};
-    app::StandIns standIns;
-    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), standIns};
-    editor::MainWindow& w = app.window();
-    devlink::Session& session = app.session();
+    configurator::app::StandIns standIns;
+    configurator::app::Configurator app{{loop, port, host, clock, regional}, configurator::app::defaultBackupFolder(), standIns};
+    configurator::editor::MainWindow& w = app.window();
+    configurator::link::Session& session = app.session();
 };
 
 // The caption file the program writes on its first start in a folder with
@@ -48,7 +48,7 @@ inline const std::string& firstStartCaptionFile()
         WorkFolder folder({.logo = true});
         Program first;
         first.start();
-        std::ifstream in(files::kCaptionFileName, std::ios::binary);
+        std::ifstream in(configurator::files::kCaptionFileName, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
     return bytes;

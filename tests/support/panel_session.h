@@ -35,9 +35,9 @@ struct PanelSession {
         image.attach(&app.imageTransfer(), w);
     }
     // The modem start-up after a connect in CSD mode as the stand-in has it.
-    explicit PanelSession(editor::ModemStart& modem) : PanelSession(9600, false, {.modem = &modem}) {}
+    explicit PanelSession(configurator::editor::ModemStart& modem) : PanelSession(9600, false, {.modem = &modem}) {}
 
-    PanelSession(int baud, bool throughModem, app::StandIns standIns = {})
+    PanelSession(int baud, bool throughModem, configurator::app::StandIns standIns = {})
         : throughModem(throughModem), standIns(standIns)
     {
         loop.setWaitLimit(std::chrono::minutes(10));
@@ -88,7 +88,7 @@ struct PanelSession {
     std::map<std::string, std::string> settings() const { return allSettings(w); }
 
     bool throughModem;
-    app::StandIns standIns;
+    configurator::app::StandIns standIns;
     WorkFolder folder{readyFolder()};
     platform::VirtualEventLoop loop;
     sim::Panel panel{loop};
@@ -97,9 +97,9 @@ struct PanelSession {
     platform::ScriptedHost host;
     platform::FixedClock clock{{2010, 12, 9, 14, 5, 33}};
     platform::FixedRegional regional{"."};
-    app::Configurator app{{loop, port, host, clock, regional}, app::defaultBackupFolder(), standIns};
-    editor::MainWindow& w = app.window();
-    devlink::Session& session = app.session();
+    configurator::app::Configurator app{{loop, port, host, clock, regional}, configurator::app::defaultBackupFolder(), standIns};
+    configurator::editor::MainWindow& w = app.window();
+    configurator::link::Session& session = app.session();
 };
 
 }  // namespace support

@@ -10,20 +10,20 @@
 namespace support {
 
 // The value of one setting of the catalogue in the window now.
-inline std::string settingValue(const editor::MainWindow& w, const std::string& key)
+inline std::string settingValue(const configurator::editor::MainWindow& w, const std::string& key)
 {
-    const editor::Setting* s = editor::findSetting(key);
+    const configurator::editor::Setting* s = configurator::editor::findSetting(key);
     if (!s)
         throw std::out_of_range("no setting " + key);
-    return editor::readValue(w, *s);
+    return configurator::editor::readValue(w, *s);
 }
 
 // Every setting of the catalogue with its value in the window now.
-inline std::map<std::string, std::string> allSettings(const editor::MainWindow& w)
+inline std::map<std::string, std::string> allSettings(const configurator::editor::MainWindow& w)
 {
     std::map<std::string, std::string> values;
-    for (const editor::Setting& s : editor::catalogue())
-        values[s.key] = editor::readValue(w, s);
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue())
+        values[s.key] = configurator::editor::readValue(w, s);
     return values;
 }
 

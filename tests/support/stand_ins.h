@@ -9,7 +9,7 @@ namespace support {
 
 // The image's transfers with the parts a test replaces: each runs the
 // image's own unless replaced.
-struct ImageStandIn : editor::ImageTransfer {
+struct ImageStandIn : configurator::editor::ImageTransfer {
     // Replaces the write transfer.
     std::function<void()> send;
     // The poll cycle alone: the dump is kept, not applied, and the controls
@@ -17,33 +17,33 @@ struct ImageStandIn : editor::ImageTransfer {
     bool keepDump = false;
 
     // `own` runs what is not replaced; none where everything is.
-    void attach(editor::ImageTransfer* own, editor::MainWindow& window)
+    void attach(configurator::editor::ImageTransfer* own, configurator::editor::MainWindow& window)
     {
         own_ = own;
         window_ = &window;
     }
     void send_all_parameters() override { send ? send() : own_->send_all_parameters(); }
-    editor::ReadResult decode_image(const std::string& Receive_EEPROM) override
+    configurator::editor::ReadResult decode_image(const std::string& Receive_EEPROM) override
     {
         if (!keepDump)
             return own_->decode_image(Receive_EEPROM);
         window_->enableWorkingControls();
-        return editor::ReadResult::Failed;  // nothing applied
+        return configurator::editor::ReadResult::Failed;  // nothing applied
     }
 
 private:
-    editor::ImageTransfer* own_ = nullptr;
-    editor::MainWindow* window_ = nullptr;
+    configurator::editor::ImageTransfer* own_ = nullptr;
+    configurator::editor::MainWindow* window_ = nullptr;
 };
 
 // A modem start-up that only counts.
-struct ModemStartCount : editor::ModemStart {
+struct ModemStartCount : configurator::editor::ModemStart {
     int starts = 0;
     void modem_start() override { ++starts; }
 };
 
 // The exit question's save, answered without a dialog.
-struct SaveAnswer : editor::ConfigurationSave {
+struct SaveAnswer : configurator::editor::ConfigurationSave {
     bool saved = false;
     int asked = 0;
     bool save_configuration() override
@@ -54,7 +54,7 @@ struct SaveAnswer : editor::ConfigurationSave {
 };
 
 // A caption file that only counts, and may fail.
-struct CaptionFileCount : editor::CaptionFile {
+struct CaptionFileCount : configurator::editor::CaptionFile {
     int reads = 0;
     int writes = 0;
     std::function<void()> onRead;

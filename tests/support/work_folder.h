@@ -31,7 +31,7 @@ public:
         if (contents.logo)
             std::ofstream(folder_ / "logo.jpg", std::ios::binary) << "\xFF\xD8\xFF\xD9";
         if (contents.captionFile)
-            std::ofstream(folder_ / files::kCaptionFileName, std::ios::binary) << *contents.captionFile;
+            std::ofstream(folder_ / configurator::files::kCaptionFileName, std::ios::binary) << *contents.captionFile;
         std::filesystem::current_path(folder_);
         // What the program keeps in the user's data folder stays in here too.
         if (const char* data = std::getenv("XDG_DATA_HOME"))

@@ -9,7 +9,7 @@
 #include "files/file_io.h"
 #include "platform/private_files.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 constexpr std::string_view Extension = ".cfq";
@@ -65,7 +65,7 @@ std::string serialForFileName(std::string_view serial)
 BackupFolder::BackupFolder(std::filesystem::path folder, Writer writer)
     : folder_(std::move(folder)),
       writer_(writer ? std::move(writer) : Writer([](const std::string& path, std::string_view bytes) {
-          files::replaceFile(path, bytes, files::Readers::OwnerOnly);
+          ::files::replaceFile(path, bytes, ::files::Readers::OwnerOnly);
       }))
 {
 }
@@ -148,4 +148,4 @@ void BackupFolder::removeOldCopies(const std::string& serial) const
         std::filesystem::remove(old, ec);
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -12,7 +12,7 @@
 // window that a connect would otherwise replace. They hold owners' numbers
 // and codes: the folder, and the folders made for it, are 0700, each file
 // 0600, whatever the umask.
-namespace app {
+namespace configurator::app {
 
 // $XDG_DATA_HOME, or ~/.local/share without it, then "panelsetup/backups".
 std::filesystem::path defaultBackupFolder();
@@ -39,7 +39,7 @@ class BackupFolder {
 public:
     static constexpr int KeptPerPanel = 50;
 
-    // Writes a whole file or raises platform::Error (files::replaceFile,
+    // Writes a whole file or raises platform::Error (::files::replaceFile,
     // the owner's alone).
     using Writer = std::function<void(const std::string& path, std::string_view bytes)>;
 
@@ -69,4 +69,4 @@ private:
     Writer writer_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

@@ -11,7 +11,7 @@
 #include "ui/row_helpers.h"
 #include "ui/shown_texts.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 using namespace ui::rows;
@@ -252,4 +252,4 @@ void BackupsWindow::tell(const std::string& text, platform::MessageIcon icon)
                                 platform::MessageButtons::Ok);
 }
 
-}  // namespace app
+}  // namespace configurator::app

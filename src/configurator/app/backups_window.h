@@ -7,7 +7,7 @@
 #include "platform/translation.h"
 #include "ui/window.h"
 
-namespace app {
+namespace configurator::app {
 
 class ChangeMarks;
 
@@ -57,4 +57,4 @@ private:
     int chosen_ = -1;
 };
 
-}  // namespace app
+}  // namespace configurator::app

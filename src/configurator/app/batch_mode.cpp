@@ -36,7 +36,7 @@
 #include "platform/say.h"
 #include "platform/unseen_host.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 using platform::say;
@@ -182,7 +182,7 @@ private:
     int checkTarget(const std::string& step, const std::string& file, bool withoutPanel = false)
     {
         try {
-            files::checkCanReplace(file);
+            ::files::checkCanReplace(file);
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem,
                         step + " " + file + ": " +
@@ -316,10 +316,10 @@ private:
             loaded.lines = lines.size();
             files::applyConfiguration(w_, lines);
             files::refreshAfterLoad(w_);
-            devlink::clampLowBatteryBeforeWrite(w_);
+            link::clampLowBatteryBeforeWrite(w_);
             try {
                 image::imageForWrite(w_);
-            } catch (const image::UnwritableValue& e) {
+            } catch (const ::image::UnwritableValue& e) {
                 int line = 0;
                 for (const files::ConfigLine& l : lines)
                     if (l.hasTab && l.key == e.key())
@@ -433,7 +433,7 @@ private:
         w_[form1::Command_receiv].userClick();
         if (int code = awaitRead())
             return code;
-        auto differences = storedOtherwise(w_, sent, image::DumpText(session_.Receive_EEPROM).image());
+        auto differences = storedOtherwise(w_, sent, ::image::DumpText(session_.Receive_EEPROM).image());
         for (const SettingDifference& d : differences)
             out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
         if (differences.empty()) {
@@ -465,12 +465,12 @@ private:
     // What the panel would store for a loaded file: the window prepared and
     // encoded exactly as a write does it. Nothing after reporting a value
     // that has no stored form: such a file was not read as a configuration.
-    std::optional<image::Image> storedImage(editor::MainWindow& window, const std::string& name)
+    std::optional<::image::Image> storedImage(editor::MainWindow& window, const std::string& name)
     {
         try {
-            devlink::clampLowBatteryBeforeWrite(window);
+            link::clampLowBatteryBeforeWrite(window);
             return image::imageForWrite(window);
-        } catch (const image::UnwritableValue& e) {
+        } catch (const ::image::UnwritableValue& e) {
             fail(batch_exit::FileProblem,
                  "diff " + name + ": " + say("configurator", "файл не прочитан как конфигурация: %1").arg(e.reason()));
         } catch (const platform::Error& e) {
@@ -478,7 +478,7 @@ private:
         }
         return std::nullopt;
     }
-    std::optional<image::Image> storedImage(FileWindow& file, const std::string& name)
+    std::optional<::image::Image> storedImage(FileWindow& file, const std::string& name)
     {
         return storedImage(file.window(), name);
     }
@@ -521,7 +521,7 @@ private:
             return code;
         waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
         for (const std::string& line :
-             panelInfoLines(w_, image::DumpText(session_.Receive_EEPROM).image(), panelClock_))
+             panelInfoLines(w_, ::image::DumpText(session_.Receive_EEPROM).image(), panelClock_))
             out_ << line << "\n";
         return batch_exit::Ok;
     }
@@ -539,7 +539,7 @@ private:
             return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
-        const image::Image stored = image::DumpText(session_.Receive_EEPROM).image();
+        const ::image::Image stored = ::image::DumpText(session_.Receive_EEPROM).image();
         const SettingValues panelValues = settingValues(w_);
         if (int code = loadForWrite("diff " + request_.file).code)
             return code;
@@ -555,7 +555,7 @@ private:
     int saveSummary(const std::string& file, const std::function<std::string()>& bytes)
     {
         try {
-            files::replaceFile(file, bytes(), files::Readers::OwnerOnly);
+            ::files::replaceFile(file, bytes(), ::files::Readers::OwnerOnly);
         } catch (const platform::Error& e) {
             return fail(batch_exit::FileProblem, "summary " + file + ": " + e.description());
         }
@@ -654,7 +654,7 @@ private:
     files::NoCaptionFile noCaptionFile_;
     Configurator configurator_;
     editor::MainWindow& w_;
-    devlink::Session& session_;
+    link::Session& session_;
     std::vector<platform::Subscription> followed_;
 };
 
@@ -751,4 +751,4 @@ int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::S
     }
 }
 
-}  // namespace app
+}  // namespace configurator::app

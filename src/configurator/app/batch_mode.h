@@ -68,7 +68,7 @@
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
-namespace app {
+namespace configurator::app {
 
 // Every member has its initializer: a request names only what it needs,
 // as {.action = ..., .file = ...}.
@@ -133,4 +133,4 @@ int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::S
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
              BatchLimits limits = {}, const PdfMaker& pdf = {});
 
-}  // namespace app
+}  // namespace configurator::app

@@ -11,7 +11,7 @@
 #include "image/setting_encoder.h"
 #include "platform/error.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // The list of the message box stays readable: the settings beyond these are counted.
@@ -42,8 +42,8 @@ const std::set<std::string>& storedSettings()
 {
     static const std::set<std::string> keys = [] {
         std::set<std::string> found;
-        for (const image::Field& f : image::imageMap())
-            found.insert(image::settingKey(f));
+        for (const ::image::Field& f : ::image::imageMap())
+            found.insert(::image::settingKey(f));
         return found;
     }();
     return keys;
@@ -55,8 +55,8 @@ std::optional<std::set<std::string>> storedOtherwise(const SettingValues& a, con
 {
     try {
         std::set<std::string> keys;
-        for (const image::Field* f : image::differingFields(image::encodeSettings(a), image::encodeSettings(b)))
-            keys.insert(image::settingKey(*f));
+        for (const ::image::Field* f : ::image::differingFields(::image::encodeSettings(a), ::image::encodeSettings(b)))
+            keys.insert(::image::settingKey(*f));
         return keys;
     } catch (const platform::Error&) {
         return std::nullopt;
@@ -107,7 +107,7 @@ std::string fileNameOf(const std::string& path)
 
 }  // namespace
 
-ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events, const devlink::Session& session)
+ChangeMarks::ChangeMarks(editor::MainWindow& w, editor::Events& events, const link::Session& session)
     : w_(w), session_(session)
 {
     followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& read) {
@@ -304,4 +304,4 @@ std::string changeListText(const std::vector<SettingDifference>& changes, const 
     return text;
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -12,7 +12,7 @@
 #include "platform/say.h"
 #include "platform/signal.h"
 
-namespace app {
+namespace configurator::app {
 
 // What a write would change. Once the panel's configuration is known (read
 // in this session without error, a write's read-back included), the
@@ -29,7 +29,7 @@ class ChangeMarks {
 public:
     // Follows the window's reads and whole configurations, and every change
     // of a setting's control; marks again once pending events have run.
-    ChangeMarks(editor::MainWindow& w, editor::Events& events, const devlink::Session& session);
+    ChangeMarks(editor::MainWindow& w, editor::Events& events, const link::Session& session);
     ~ChangeMarks();
     ChangeMarks(const ChangeMarks&) = delete;
     ChangeMarks& operator=(const ChangeMarks&) = delete;
@@ -79,7 +79,7 @@ private:
     void refreshLater();
 
     editor::MainWindow& w_;
-    const devlink::Session& session_;
+    const link::Session& session_;
     SettingValues reference_;
     Reference referenceIs_;
     // What the status text last told.
@@ -101,4 +101,4 @@ std::string changeListText(const std::vector<SettingDifference>& changes, const 
 // The line of a setting changed in the window since its reference.
 constexpr platform::Phrase kChangedInWindow = platform::phrase("configurator", "%1: было \"%2\", стало \"%3\"");
 
-}  // namespace app
+}  // namespace configurator::app

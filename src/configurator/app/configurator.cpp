@@ -19,7 +19,7 @@
 #include "configurator/modem/terminal_view.h"
 #include "link/port_buttons.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // The port starts the modem through the CSD tab, which is built after the
@@ -33,7 +33,7 @@ public:
 }  // namespace
 
 struct Configurator::Parts {
-    Parts(editor::MainWindow& w, devlink::Session& session, editor::Events& events,
+    Parts(editor::MainWindow& w, link::Session& session, editor::Events& events,
           std::filesystem::path backupFolder, const StandIns& standIns)
         : files(w, events.configurationSaved), captions(w),
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
@@ -49,13 +49,13 @@ struct Configurator::Parts {
     ModemStartOnceBuilt modemStart;
     files::ConfigurationFiles files;
     files::CaptionFiles captions;
-    devlink::PortLink port;
+    link::PortLink port;
     // What goes to the panel passes the CSD tab, which stops it once a call is down.
     modem::CsdTab csd;
     image::Transfer image;
-    devlink::StatusDisplay display;
-    devlink::PollCycle cycle;
-    devlink::OutputControl outputs;
+    link::StatusDisplay display;
+    link::PollCycle cycle;
+    link::OutputControl outputs;
     ChangeMarks marks;
     // Asks before the safety net keeps its backup: a write declined needs none.
     WritePreview preview;
@@ -111,4 +111,4 @@ void Configurator::addPortChoice(const std::string& devicePath, bool select)
     devlink::addPortChoice(window_->form1, devicePath, select);
 }
 
-}  // namespace app
+}  // namespace configurator::app

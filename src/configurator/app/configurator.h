@@ -9,7 +9,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/link/session.h"
 
-namespace app {
+namespace configurator::app {
 
 class BackupsWindow;
 class ChangeMarks;
@@ -38,7 +38,7 @@ public:
     ~Configurator();
 
     editor::MainWindow& window() { return *window_; }
-    devlink::Session& session() { return session_; }
+    link::Session& session() { return session_; }
     editor::Events& events() { return events_; }
     // The image's own transfers, whatever stands in for them.
     editor::ImageTransfer& imageTransfer();
@@ -60,10 +60,10 @@ public:
 private:
     struct Parts;
     std::unique_ptr<editor::MainWindow> window_;
-    devlink::Session session_;
+    link::Session session_;
     editor::Events events_;
     StandIns standIns_;
     std::unique_ptr<Parts> parts_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

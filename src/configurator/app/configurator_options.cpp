@@ -3,7 +3,7 @@
 #include "platform/language.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 
 const std::vector<platform::OptionSpec>& configuratorOptions()
 {
@@ -152,4 +152,4 @@ std::string configuratorDescription()
         .russian;
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -6,7 +6,7 @@
 
 // Every option panelsetup takes, the window's and the batch requests': the
 // parser checks the command line against this table and --help tells it.
-namespace app {
+namespace configurator::app {
 
 const std::vector<platform::OptionSpec>& configuratorOptions();
 
@@ -14,4 +14,4 @@ const std::vector<platform::OptionSpec>& configuratorOptions();
 // works, where it keeps its backups and what the exit statuses mean.
 std::string configuratorDescription();
 
-}  // namespace app
+}  // namespace configurator::app

@@ -6,7 +6,7 @@
 #include "platform/error.h"
 #include "platform/unconnected_port.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // Messages and dialogs of the unseen window, which loads no logo.
@@ -56,4 +56,4 @@ void FileWindow::load(const std::string& path)
     files::refreshAfterLoad(w);
 }
 
-}  // namespace app
+}  // namespace configurator::app

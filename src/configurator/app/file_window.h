@@ -7,7 +7,7 @@
 #include "platform/event_loop.h"
 #include "platform/regional.h"
 
-namespace app {
+namespace configurator::app {
 
 // A configurator window of its own, never shown and never linked, that a
 // configuration file is loaded into exactly as "открыть файл" loads it:
@@ -28,4 +28,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

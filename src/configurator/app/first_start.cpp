@@ -4,7 +4,7 @@
 #include "configurator/files/caption_file.h"
 #include "configurator/files/file_commands.h"
 
-namespace app {
+namespace configurator::app {
 
 void writeMissingCaptionFile(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional)
 {
@@ -15,4 +15,4 @@ void writeMissingCaptionFile(platform::EventLoop& loop, platform::Clock& clock, 
     files::save_c_file(unseen.window());
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -3,7 +3,7 @@
 #include "platform/event_loop.h"
 #include "platform/regional.h"
 
-namespace app {
+namespace configurator::app {
 
 // Readies the current folder for the program's start-up when it has no
 // caption file yet: writes the caption file with the window's own captions,
@@ -13,4 +13,4 @@ namespace app {
 // platform::Error when the file cannot be written.
 void writeMissingCaptionFile(platform::EventLoop& loop, platform::Clock& clock, platform::Regional& regional);
 
-}  // namespace app
+}  // namespace configurator::app

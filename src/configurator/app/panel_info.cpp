@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <numeric>
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // Days from 1970-01-01 to the given date of the proleptic Gregorian calendar.
@@ -89,7 +89,7 @@ std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count)
     return ~crc;
 }
 
-std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image::Image& configuration,
+std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const ::image::Image& configuration,
                                         const std::optional<ClockReading>& clock)
 {
     std::vector<std::string> lines;
@@ -134,4 +134,4 @@ std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image
     return lines;
 }
 
-}  // namespace app
+}  // namespace configurator::app

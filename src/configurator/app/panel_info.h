@@ -8,7 +8,7 @@
 #include "platform/clock.h"
 
 // The facts about a panel that an installer files after a visit.
-namespace app {
+namespace configurator::app {
 
 // The panel's clock as it reported it ("yy/MM/dd,hh:mm:ss") and the
 // computer's clock when the report came.
@@ -31,7 +31,7 @@ std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count);
 // One line per fact, from the window after a read and its status display:
 // firmware version, serial number, clock offset, the states of inputs,
 // outputs and guard, the temperatures, the configuration's checksums.
-std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const image::Image& configuration,
+std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const ::image::Image& configuration,
                                         const std::optional<ClockReading>& clock);
 
-}  // namespace app
+}  // namespace configurator::app

@@ -4,7 +4,7 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 std::string reasonOf(const platform::Error& e, const BackupFolder& folder)
@@ -127,4 +127,4 @@ void SafetyNet::tellLater(std::string text)
     });
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -10,7 +10,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/files/config_writer.h"
 
-namespace app {
+namespace configurator::app {
 
 // What the configurator keeps so that no configuration is lost by a write
 // or a read: the settings as last read from the panel, saved to the backup
@@ -77,4 +77,4 @@ private:
     std::vector<platform::Subscription> followed_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

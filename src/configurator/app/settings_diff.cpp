@@ -9,7 +9,7 @@
 #include "configurator/image/encoder.h"
 #include "image/image_compare.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 std::string valueIn(const SettingValues& values, const std::string& key)
@@ -43,13 +43,13 @@ SettingValues settingValues(const editor::MainWindow& w)
     return values;
 }
 
-std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const image::Image& first,
-                                                       const SettingValues& firstValues, const image::Image& second,
+std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const ::image::Image& first,
+                                                       const SettingValues& firstValues, const ::image::Image& second,
                                                        const SettingValues& secondValues, bool fileSettingsOnly)
 {
     std::set<std::string> differing;
-    for (const image::Field* f : image::differingFields(first, second))
-        differing.insert(image::settingKey(*f));
+    for (const ::image::Field* f : ::image::differingFields(first, second))
+        differing.insert(::image::settingKey(*f));
     std::vector<SettingDifference> found;
     for (const editor::Setting& s : editor::catalogue())
         if (differing.count(s.key) && (!fileSettingsOnly || s.fileLine > 0))
@@ -63,7 +63,7 @@ WrittenConfiguration writtenConfiguration(const editor::MainWindow& w)
 }
 
 std::vector<SettingDifference> storedOtherwise(const editor::MainWindow& w, const WrittenConfiguration& written,
-                                               const image::Image& stored)
+                                               const ::image::Image& stored)
 {
     return differingStoredSettings(w, written.image, written.values, stored, settingValues(w), false);
 }
@@ -73,4 +73,4 @@ std::string describeDifference(const SettingDifference& d, const std::string& fi
     return d.key + " [" + d.label + "]: " + firstName + " \"" + d.first + "\", " + secondName + " \"" + d.second + "\"";
 }
 
-}  // namespace app
+}  // namespace configurator::app

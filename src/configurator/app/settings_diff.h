@@ -9,11 +9,11 @@
 
 // Comparing two configurations setting by setting, for the installer: what
 // the panel holds against what was sent, two files, a file and the panel.
-namespace app {
+namespace configurator::app {
 
 // Every setting of the catalogue with its value, in the form the
 // configuration file writes it.
-using SettingValues = image::SettingValues;
+using SettingValues = ::image::SettingValues;
 SettingValues settingValues(const editor::MainWindow& w);
 
 struct SettingDifference {
@@ -31,13 +31,13 @@ SettingDifference settingDifference(const editor::MainWindow& w, const editor::S
 // the order of the configuration file (then those it does not carry), with
 // their values from the two windows' sides. Only settings the configuration
 // file carries when `fileSettingsOnly`.
-std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const image::Image& first,
-                                                       const SettingValues& firstValues, const image::Image& second,
+std::vector<SettingDifference> differingStoredSettings(const editor::MainWindow& w, const ::image::Image& first,
+                                                       const SettingValues& firstValues, const ::image::Image& second,
                                                        const SettingValues& secondValues, bool fileSettingsOnly);
 
 // What a write sends: the image and the values of the window's settings.
 struct WrittenConfiguration {
-    image::Image image;
+    ::image::Image image;
     SettingValues values;
 };
 // The window as a write sends it; the window must already be prepared for
@@ -49,10 +49,10 @@ WrittenConfiguration writtenConfiguration(const editor::MainWindow& w);
 // stored bytes; the second values are the window's after `stored` was read
 // back into it.
 std::vector<SettingDifference> storedOtherwise(const editor::MainWindow& w, const WrittenConfiguration& written,
-                                               const image::Image& stored);
+                                               const ::image::Image& stored);
 
 // One line: key [label]: firstName "value", secondName "value".
 std::string describeDifference(const SettingDifference& d, const std::string& firstName,
                                const std::string& secondName);
 
-}  // namespace app
+}  // namespace configurator::app

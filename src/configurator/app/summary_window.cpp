@@ -6,7 +6,7 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 bool endsInPdf(const std::string& path)
@@ -22,7 +22,7 @@ bool endsInPdf(const std::string& path)
 }  // namespace
 
 SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks,
-                             const devlink::Session& session)
+                             const link::Session& session)
     : w_(w), marks_(marks), session_(session)
 {
     followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
@@ -88,10 +88,10 @@ bool SummaryWindow::savePdf(const summary::Document& d, const PdfMaker& pdf)
         return false;
     // A name that stands for something already is the one the dialog asked
     // about: it is replaced, or refused when it is no file.
-    if (!endsInPdf(*path) && !files::fileExists(*path))
+    if (!endsInPdf(*path) && !::files::fileExists(*path))
         *path += ".pdf";
     try {
-        files::replaceFile(*path, pdf(summary::toHtml(d)), files::Readers::OwnerOnly);
+        ::files::replaceFile(*path, pdf(summary::toHtml(d)), ::files::Readers::OwnerOnly);
     } catch (const platform::Error& e) {
         w_.services.host.messageBox(e.description(), platform::shownInWindow("Form1", w_.form1.design().caption),
                                     platform::MessageIcon::Critical, platform::MessageButtons::Ok);
@@ -100,4 +100,4 @@ bool SummaryWindow::savePdf(const summary::Document& d, const PdfMaker& pdf)
     return true;
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -12,7 +12,7 @@
 #include "platform/signal.h"
 #include "summary/summary.h"
 
-namespace app {
+namespace configurator::app {
 
 // The button "Сводка…" of the main window: the summary of what the window
 // holds at the moment of the click, shown read-only by the program, which
@@ -25,7 +25,7 @@ namespace app {
 class SummaryWindow {
 public:
     SummaryWindow(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks,
-                  const devlink::Session& session);
+                  const link::Session& session);
     ~SummaryWindow();
     SummaryWindow(const SummaryWindow&) = delete;
     SummaryWindow& operator=(const SummaryWindow&) = delete;
@@ -48,11 +48,11 @@ private:
 
     editor::MainWindow& w_;
     const ChangeMarks& marks_;
-    const devlink::Session& session_;
+    const link::Session& session_;
     std::optional<platform::LocalDateTime> readAt_;
     bool waitingForRead_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<platform::Subscription> followed_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

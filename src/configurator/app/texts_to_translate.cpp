@@ -6,7 +6,7 @@
 #include "configurator/link/status_display.h"
 #include "ui/shown_texts.h"
 
-namespace app {
+namespace configurator::app {
 
 std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& loop, platform::Clock& clock,
                                                          platform::Regional& regional)
@@ -22,9 +22,9 @@ std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& lo
                 main.add(tip);
         }
     // The outputs' states that the status grid shows once the panel answers.
-    main.add(devlink::StatusDisplay::On);
-    main.add(devlink::StatusDisplay::Off);
+    main.add(link::StatusDisplay::On);
+    main.add(link::StatusDisplay::Off);
     return {main, ui::shownTexts(w.help), BackupsWindow::textsToTranslate(loop)};
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -6,7 +6,7 @@
 #include "platform/regional.h"
 #include "platform/translation.h"
 
-namespace app {
+namespace configurator::app {
 
 // The configurator's texts that its translations cover, read from its
 // windows as they stand after the start-up without a caption file: the
@@ -16,4 +16,4 @@ namespace app {
 std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& loop, platform::Clock& clock,
                                                          platform::Regional& regional);
 
-}  // namespace app
+}  // namespace configurator::app

@@ -4,7 +4,7 @@
 #include "configurator/app/safety_net.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 
 UnwrittenEdits::UnwrittenEdits(editor::MainWindow& w, editor::Events& events, ChangeMarks& marks, SafetyNet& net)
     : w_(w), marks_(marks), net_(net)
@@ -55,4 +55,4 @@ void UnwrittenEdits::beforeUserRead(editor::Go& go)
     net_.keepUnsentBeforeRead(go, editor::ReadCause::User);
 }
 
-}  // namespace app
+}  // namespace configurator::app

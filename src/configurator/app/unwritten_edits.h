@@ -7,7 +7,7 @@
 #include "configurator/editor/main_window.h"
 #include "platform/signal.h"
 
-namespace app {
+namespace configurator::app {
 
 class ChangeMarks;
 class SafetyNet;
@@ -38,4 +38,4 @@ private:
     std::vector<platform::Subscription> followed_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

@@ -6,7 +6,7 @@
 #include "configurator/editor/form1_controls.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 
 std::string dateTimeText(const platform::LocalDateTime& t)
 {
@@ -50,4 +50,4 @@ void warnOfUnwrittenSettings(summary::Document& d, std::size_t count)
     d.warnings.insert(d.warnings.begin(), std::move(warning));
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "summary/summary.h"
 
-namespace app {
+namespace configurator::app {
 
 // The summary of the settings a configurator window holds. When they were
 // read from the panel (`readAt`, by the computer's clock), it opens with the
@@ -19,4 +19,4 @@ void warnOfUnwrittenSettings(summary::Document& d, std::size_t count);
 // "13.12.2026 08:05:09".
 std::string dateTimeText(const platform::LocalDateTime& t);
 
-}  // namespace app
+}  // namespace configurator::app

@@ -7,7 +7,7 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // A message box stays readable: the settings beyond these are counted.
@@ -15,7 +15,7 @@ constexpr std::size_t kListedDifferences = 20;
 
 }  // namespace
 
-WriteCheck::WriteCheck(editor::MainWindow& w, const devlink::Session& session, editor::Events& events)
+WriteCheck::WriteCheck(editor::MainWindow& w, const link::Session& session, editor::Events& events)
     : w_(w), session_(session)
 {
     followed_.push_back(events.writeSent.subscribe([this](bool complete) { writeSent(complete); }));
@@ -68,7 +68,7 @@ void WriteCheck::afterReadBack(editor::ReadResult result)
         return;
     }
     Outcome outcome{Outcome::Result::Verified, serial,
-                    storedOtherwise(w_, *written_, image::DumpText(session_.Receive_EEPROM).image())};
+                    storedOtherwise(w_, *written_, ::image::DumpText(session_.Receive_EEPROM).image())};
     if (!outcome.differences.empty()) {
         outcome.result = Outcome::Result::StoredOtherwise;
         w_[form1::Label_ok].setCaption("S    :- (");
@@ -163,4 +163,4 @@ void WriteCheck::tell(const Outcome& outcome)
     });
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -9,7 +9,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/link/session.h"
 
-namespace app {
+namespace configurator::app {
 
 // A write the panel acknowledged is read back at once and compared setting
 // by setting with what went out, so that "S    OK" means that the panel
@@ -19,7 +19,7 @@ namespace app {
 class WriteCheck {
 public:
     // Follows the writes sent, the panel's answers and the reads.
-    WriteCheck(editor::MainWindow& w, const devlink::Session& session, editor::Events& events);
+    WriteCheck(editor::MainWindow& w, const link::Session& session, editor::Events& events);
     ~WriteCheck();
     WriteCheck(const WriteCheck&) = delete;
     WriteCheck& operator=(const WriteCheck&) = delete;
@@ -45,7 +45,7 @@ private:
     void tell(const Outcome& outcome);
 
     editor::MainWindow& w_;
-    const devlink::Session& session_;
+    const link::Session& session_;
     std::optional<WrittenConfiguration> written_;
     std::string writtenFileName_;
     bool readBackAsked_ = false;  // the next read-back's dump is this check's
@@ -53,4 +53,4 @@ private:
     std::vector<platform::Subscription> followed_;
 };
 
-}  // namespace app
+}  // namespace configurator::app

@@ -1,6 +1,6 @@
 #include "configurator/app/write_preview.h"
 
-namespace app {
+namespace configurator::app {
 namespace {
 
 // A message box stays on the screen: the settings beyond these are counted.
@@ -51,4 +51,4 @@ std::string writeChangeLines(const std::vector<SettingDifference>& changes, std:
     return changeListText(changes, platform::phrase("configurator", "%1: в приборе \"%2\", будет \"%3\""), most);
 }
 
-}  // namespace app
+}  // namespace configurator::app

@@ -8,7 +8,7 @@
 #include "configurator/editor/main_window.h"
 #include "platform/signal.h"
 
-namespace app {
+namespace configurator::app {
 
 // Before every write the user asks for, the window shows the settings that
 // the write will change in the panel (by their window labels, the value the
@@ -37,4 +37,4 @@ private:
 // One line a setting that a write changes: label: в приборе "old", будет "new".
 std::string writeChangeLines(const std::vector<SettingDifference>& changes, std::size_t most);
 
-}  // namespace app
+}  // namespace configurator::app

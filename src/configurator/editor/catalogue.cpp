@@ -6,7 +6,7 @@
 
 #include "ui/control_row.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 const char* const kPropertyColumns[14] = {
@@ -271,4 +271,4 @@ std::pair<int, int> maskCell(const Setting& s, int bit)
     return {s.firstCell + bit, s.line};
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace editor {
+namespace configurator::editor {
 
 // Factory values of the web server settings: an operator's access point
 // name and the fixed address of the server that receives the reports.
@@ -53,4 +53,4 @@ inline bool derivedByWindow(const Setting& s) { return s.kind == ValueKind::Enab
 // The grid cell that holds bit k of a mark-mask setting.
 std::pair<int, int> maskCell(const Setting& s, int bit);
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -8,7 +8,7 @@
 
 #include "configurator/editor/form1_controls.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 // Runs `reaction` after whatever the box already does on a click.
@@ -80,4 +80,4 @@ void wireCheckBoxes(MainWindow& w)
     w[form1::Command_flat].onClick = [&w] { factory_reset(w); };
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

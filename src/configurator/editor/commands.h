@@ -5,7 +5,7 @@
 
 // What one part of the configurator asks another to do. Each part is handed
 // the commands it needs when it is built.
-namespace editor {
+namespace configurator::editor {
 
 // The image's half of reading and writing the panel.
 class ImageTransfer {
@@ -41,4 +41,4 @@ public:
     virtual void save_c_file() = 0;
 };
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -9,7 +9,7 @@
 #include "configurator/editor/procedures.h"
 #include "platform/say.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 // Sets or clears every cell of rows r0..r1, columns c0..c1.
@@ -271,4 +271,4 @@ void factory_reset(MainWindow& w)
     }
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -4,7 +4,7 @@
 #include "platform/bytes.h"
 #include "platform/signal.h"
 
-namespace editor {
+namespace configurator::editor {
 
 // Who asked for a read from the panel.
 enum class ReadCause {
@@ -66,4 +66,4 @@ struct Events {
     platform::Signal<> modemStarted;
 };
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -7,7 +7,7 @@
 #include "configurator/editor/input_properties.h"
 #include "configurator/editor/procedures.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 bool isUnusedInputColumn(int col) { return isUnusedInput(col + 1); }
@@ -149,4 +149,4 @@ void wireGrids(MainWindow& w)
     props.onCellClick = [&w, &props](int row, int col) { InputProperties{w, props}.click(row, col); };
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

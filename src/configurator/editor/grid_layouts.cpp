@@ -7,7 +7,7 @@
 
 #include "configurator/editor/procedures.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 void allColWidths(ui::Grid& g, int width)
@@ -197,4 +197,4 @@ void layout_grid(MainWindow& w, const std::string& gridName)
     it->second(w, w.grid(gridName));
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

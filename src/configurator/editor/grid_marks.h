@@ -2,7 +2,7 @@
 #include "ui/grid.h"
 
 // Small operations on the marks of settings grids.
-namespace editor {
+namespace configurator::editor {
 
 // A cell whose text is not exactly "v" becomes "v"; "v" becomes empty.
 // Returns whether the cell is marked afterwards.
@@ -22,4 +22,4 @@ inline void clearCells(ui::Grid& g, int firstRow, int lastRow, int firstCol, int
             g.setCell(r, c, "");
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -2,7 +2,7 @@
 
 // The columns of the input properties grid `MSFlexGrid_inputs_properties`;
 // rows 1 to 8 are inputs 1 to 8, row 0 is the header.
-namespace editor::input_col {
+namespace configurator::editor::input_col {
 
 constexpr int InUse = 0;            // "   Вкл"
 constexpr int ShortCall = 1;        // " Зв кор"
@@ -20,11 +20,11 @@ constexpr int OneAlarm = 12;        // "   1 трев"
 constexpr int Silent = 13;          // "Тихо"
 constexpr int Count = 14;
 
-}  // namespace editor::input_col
+}  // namespace configurator::editor::input_col
 
-namespace editor {
+namespace configurator::editor {
 
 // Inputs 5 to 7 exist in the device but the editor keeps them unused.
 constexpr bool isUnusedInput(int input) { return input >= 5 && input <= 7; }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -4,7 +4,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/help_layout.h"
 
-namespace editor {
+namespace configurator::editor {
 
 MainWindow::MainWindow(Services s) : MainWindow(s, layout::form1Table(), layout::helpTable()) {}
 
@@ -31,4 +31,4 @@ void MainWindow::unlockWithoutLink()
     tabs().setEnabled(true);
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

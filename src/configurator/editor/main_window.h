@@ -11,7 +11,7 @@
 #include "ui/main_form.h"
 #include "ui/window.h"
 
-namespace editor {
+namespace configurator::editor {
 
 // What the configurator needs of the outside world.
 struct Services {
@@ -63,4 +63,4 @@ public:
     platform::Subscription saidAgain;
 };
 
-}  // namespace editor
+}  // namespace configurator::editor

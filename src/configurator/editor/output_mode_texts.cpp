@@ -2,7 +2,7 @@
 
 #include "platform/say.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 struct ModeText {
@@ -89,4 +89,4 @@ std::string output_mode_tooltip(int mode, int output, const std::string& setPoin
     return std::string(Modes[mode].tooltip);
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -4,7 +4,7 @@
 
 // The sixteen modes of an output: the entry texts of the mode lists and
 // the tooltip each mode gives its list.
-namespace editor {
+namespace configurator::editor {
 
 constexpr int OutputModeCount = 16;
 
@@ -16,4 +16,4 @@ std::string_view output_mode_entry(int mode);
 // Empty outside 0 to 15.
 std::string output_mode_tooltip(int mode, int output, const std::string& setPoint);
 
-}  // namespace editor
+}  // namespace configurator::editor

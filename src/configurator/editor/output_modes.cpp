@@ -7,7 +7,7 @@
 #include "configurator/editor/output_mode_texts.h"
 #include "configurator/editor/procedures.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 constexpr int ExternalThermostat = 14;
@@ -96,4 +96,4 @@ void wireOutputModes(MainWindow& w)
     alsoOnSelect(board, [&w, &board] { board_layout(w, board.listIndex()); });
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

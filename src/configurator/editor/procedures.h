@@ -3,7 +3,7 @@
 
 // The settings editor's procedures that the other subsystems call, and the
 // functions that hook the editor's reactions to the window's controls.
-namespace editor {
+namespace configurator::editor {
 
 // --- Grids ---------------------------------------------------------------
 // Geometry, headers and start texts of one grid, as laid out at start-up.
@@ -47,4 +47,4 @@ void fl_m(MainWindow& w);
 void factory_reset(MainWindow& w);
 extern const char* const FactoryResetQuestion;
 
-}  // namespace editor
+}  // namespace configurator::editor

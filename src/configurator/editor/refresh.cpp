@@ -5,7 +5,7 @@
 #include "configurator/editor/input_properties.h"
 #include "configurator/editor/procedures.h"
 
-namespace editor {
+namespace configurator::editor {
 
 void all_check(MainWindow& w)
 {
@@ -72,4 +72,4 @@ void clear_unused_inputs(MainWindow& w)
     clearCells(w[form1::MSFlexGrid_csd_input], 5, 7, 0, 3);
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -7,7 +7,7 @@
 #include "platform/say.h"
 #include "ui/number_text.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 namespace number = ui::number_text;
@@ -176,4 +176,4 @@ std::array<bool, 8> decomposeMask(std::string_view value)
     return cells;
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

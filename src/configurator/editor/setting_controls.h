@@ -15,7 +15,7 @@
 // A value is text in the form the configuration file writes it: the text
 // of a field or a cell, "0"/"1" for a check state or an enabled flag, the
 // list index (-1 for none), a mark mask in decimal, the colour code.
-namespace editor {
+namespace configurator::editor {
 
 // The kind of control that holds a value of this kind; an enabled flag may
 // belong to any control.
@@ -61,4 +61,4 @@ void writeMask(MainWindow& w, const Setting& s, int mask);
 // bit's weight is positive. Raises platform::Error when the text is no number.
 std::array<bool, 8> decomposeMask(std::string_view value);
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -8,7 +8,7 @@
 #include <map>
 #include <regex>
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 using platform::say;
@@ -220,4 +220,4 @@ std::string settingLabel(const MainWindow& w, const Setting& s)
     return join({tab, l.item(s)});
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

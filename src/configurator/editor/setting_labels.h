@@ -4,7 +4,7 @@
 #include "configurator/editor/catalogue.h"
 #include "configurator/editor/main_window.h"
 
-namespace editor {
+namespace configurator::editor {
 
 // How the window names a setting to the user, built from the texts it shows
 // now (captions renamed by the caption file included): the tab, then the
@@ -13,4 +13,4 @@ namespace editor {
 // breaks read as one blank.
 std::string settingLabel(const MainWindow& w, const Setting& s);
 
-}  // namespace editor
+}  // namespace configurator::editor

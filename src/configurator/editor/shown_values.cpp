@@ -10,7 +10,7 @@
 #include "platform/say.h"
 #include "ui/number_text.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 using platform::say;
@@ -104,4 +104,4 @@ std::string shownValue(const MainWindow& w, const Setting& s, std::string_view v
     return std::string(value);
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

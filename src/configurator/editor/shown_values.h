@@ -5,7 +5,7 @@
 #include "configurator/editor/catalogue.h"
 #include "configurator/editor/main_window.h"
 
-namespace editor {
+namespace configurator::editor {
 
 // A setting's value (in the form the configuration file writes it) as the
 // window shows it to a person, in the program's language: a list's entry,
@@ -15,4 +15,4 @@ namespace editor {
 // past the list's end, no number) stands as written.
 std::string shownValue(const MainWindow& w, const Setting& s, std::string_view value);
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -11,7 +11,7 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 void fill(ui::List& list, const std::vector<std::string>& entries, int selected)
@@ -129,4 +129,4 @@ void start_up_with_failure_path(MainWindow& w, CaptionFile& captions, bool capti
     }
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -2,7 +2,7 @@
 #include "configurator/editor/commands.h"
 #include "configurator/editor/main_window.h"
 
-namespace editor {
+namespace configurator::editor {
 
 // The whole start-up sequence of the main window; errors propagate to the
 // caller. The link's pending commands are the caller's to forget before it
@@ -18,4 +18,4 @@ void start_up(MainWindow& w, CaptionFile& captions);
 // failure path.
 void start_up_with_failure_path(MainWindow& w, CaptionFile& captions, bool captionFileExists);
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -7,7 +7,7 @@
 
 #include "configurator/editor/form1_controls.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 // One control, or with `last` set the numbered controls control+first to
@@ -204,4 +204,4 @@ void set_access_code_tooltips(MainWindow& w)
     setTip(w, "Label49", "Оповещения Хозяина при ВКЛ/ВЫКЛ охраны SMS-командой (OXR-on" + code + "/OXR-of" + code + ")");
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

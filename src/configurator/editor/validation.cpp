@@ -9,7 +9,7 @@
 #include "platform/say.h"
 #include "ui/control_row.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 using Normalise = std::function<std::string(const std::string&)>;
@@ -207,4 +207,4 @@ void wireValidation(MainWindow& w)
     });
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

@@ -9,7 +9,7 @@
 // The input rules of the editor's text fields. Each rule turns any text
 // into a valid one (cut, fallback or the previous text); the pure forms
 // are here, the wiring to the window in validation.cpp.
-namespace editor {
+namespace configurator::editor {
 
 // The last text of each free-text field that was accepted with fewer
 // than 32 characters; empty when the program starts.
@@ -47,4 +47,4 @@ std::string restricted(std::string_view text, std::string_view allowed, std::siz
 std::string tenths(int value, std::string_view decimalSeparator);
 
 }  // namespace rules
-}  // namespace editor
+}  // namespace configurator::editor

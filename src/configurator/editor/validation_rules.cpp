@@ -2,7 +2,7 @@
 
 #include "platform/utf8.h"
 
-namespace editor::rules {
+namespace configurator::editor::rules {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -108,4 +108,4 @@ std::string tenths(int value, std::string_view decimalSeparator)
     return std::to_string(value / 10) + std::string(decimalSeparator) + std::to_string(value % 10);
 }
 
-}  // namespace editor::rules
+}  // namespace configurator::editor::rules

@@ -8,7 +8,7 @@
 #include "configurator/editor/procedures.h"
 #include "platform/say.h"
 
-namespace editor {
+namespace configurator::editor {
 namespace {
 
 // Hidden picture boxes whose drawings the slots copy.
@@ -157,4 +157,4 @@ void board_layout(MainWindow& w, int boardType)
     w.services.loop.processEvents();
 }
 
-}  // namespace editor
+}  // namespace configurator::editor

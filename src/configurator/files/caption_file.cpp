@@ -2,7 +2,9 @@
 
 #include "files/file_io.h"
 
-namespace files {
+namespace configurator::files {
+
+using namespace ::files;
 namespace {
 
 using Target = CaptionEntry::Target;
@@ -84,7 +86,7 @@ std::string captionFileText(editor::MainWindow& w)
         if (e && e->target == Target::ListEntry)
             w.list(e->control).setListIndex(e->defaultSelection);
     };
-    std::string bytes = files::captionFileText(captionTable(), [&](const CaptionEntry& e) {
+    std::string bytes = ::files::captionFileText(captionTable(), [&](const CaptionEntry& e) {
         if (previous && previous->control != e.control)
             settleList(previous);
         previous = &e;
@@ -118,4 +120,4 @@ void save_temp_out(editor::MainWindow& w, int output, const std::string& text, i
     list.setListIndex(kDefaultMode[output - 1]);
 }
 
-}  // namespace files
+}  // namespace configurator::files

@@ -8,14 +8,14 @@
 
 // The caption file "q_c_RZ4_5.txt" in the working directory: key TAB caption
 // lines that rename a fixed set of the window's texts at start-up.
-namespace files {
+namespace configurator::files {
 
 inline constexpr const char* kCaptionFileName = "q_c_RZ4_5.txt";
 
 // The 85 entries in file order.
-const std::vector<CaptionEntry>& captionEntries();
+const std::vector<::files::CaptionEntry>& captionEntries();
 // The file's name, header and entries.
-const CaptionTable& captionTable();
+const ::files::CaptionTable& captionTable();
 
 // The whole file for the window's current texts: 8 header lines, then the
 // entries; Windows-1251, CR LF. Each list ends on its default entry.
@@ -33,4 +33,4 @@ void save_c_file(editor::MainWindow& w);
 // default mode again, so that the mode's reaction runs.
 void save_temp_out(editor::MainWindow& w, int output, const std::string& text, int index);
 
-}  // namespace files
+}  // namespace configurator::files

@@ -7,7 +7,9 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace files {
+namespace configurator::files {
+
+using namespace ::files;
 namespace {
 
 // The program's title: the window's design caption, as the window shows it.
@@ -158,4 +160,4 @@ std::string replacedValuesText(const std::vector<ReplacedValue>& replaced)
     return text;
 }
 
-}  // namespace files
+}  // namespace configurator::files

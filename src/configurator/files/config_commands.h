@@ -8,7 +8,7 @@
 #include "platform/signal.h"
 
 // The window's commands "сохранить файл" and "открыть файл".
-namespace files {
+namespace configurator::files {
 
 inline constexpr const char* kConfigFilter = " Files (*.cfq)|*.cfq|";
 inline constexpr platform::Phrase kSaveTitle = platform::phrase("configurator", "Сохранить в файл конфигурацию");
@@ -37,4 +37,4 @@ void openConfigurationFile(editor::MainWindow& w);
 // with its window label; a long list is cut.
 std::string replacedValuesText(const std::vector<ReplacedValue>& replaced);
 
-}  // namespace files
+}  // namespace configurator::files

@@ -13,7 +13,9 @@
 #include "platform/say.h"
 #include "ui/number_text.h"
 
-namespace files {
+namespace configurator::files {
+
+using namespace ::files;
 namespace {
 
 using editor::Setting;
@@ -229,4 +231,4 @@ std::vector<ReplacedValue> replacedValues(const editor::MainWindow& w, const std
     return replaced;
 }
 
-}  // namespace files
+}  // namespace configurator::files

@@ -13,7 +13,7 @@
 // checked as a whole and applied only when it holds at least one setting and
 // every line it would apply holds a value its field accepts, so a damaged
 // file never leaves the editor half old, half new.
-namespace files {
+namespace configurator::files {
 
 // The most a configuration file may hold: a written one has some 7 KB.
 inline constexpr std::uintmax_t kMaxConfigurationBytes = 256 * 1024;
@@ -105,4 +105,4 @@ struct ReplacedValue {
 // are not compared.
 std::vector<ReplacedValue> replacedValues(const editor::MainWindow& w, const std::vector<ConfigLine>& lines);
 
-}  // namespace files
+}  // namespace configurator::files

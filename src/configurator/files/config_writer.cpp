@@ -7,7 +7,7 @@
 #include "platform/error.h"
 #include "ui/number_text.h"
 
-namespace files {
+namespace configurator::files {
 namespace {
 
 bool fileNameCanHold(char c)
@@ -70,4 +70,4 @@ std::string proposedFileName(const editor::MainWindow& w)
     return name;
 }
 
-}  // namespace files
+}  // namespace configurator::files

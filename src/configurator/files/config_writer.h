@@ -7,7 +7,7 @@
 
 // The configuration file (*.cfq): one line per setting, key TAB value CR LF,
 // in the catalogue's file order, Windows-1251.
-namespace files {
+namespace configurator::files {
 
 using ConfigEntry = std::pair<std::string, std::string>;  // key, value (UTF-8)
 
@@ -26,4 +26,4 @@ void clampLowBattery(editor::MainWindow& w);
 // other character a file name cannot hold also becomes "_".
 std::string proposedFileName(const editor::MainWindow& w);
 
-}  // namespace files
+}  // namespace configurator::files

@@ -5,7 +5,9 @@
 #include "configurator/files/config_commands.h"
 #include "files/file_io.h"
 
-namespace files {
+namespace configurator::files {
+
+using namespace ::files;
 
 ConfigurationFiles::ConfigurationFiles(editor::MainWindow& w, const platform::Signal<>& saved) : w_(w), saved_(saved)
 {
@@ -21,4 +23,4 @@ void CaptionFiles::save_c_file() { files::save_c_file(w_); }
 
 bool captionFileExists() { return fileExists(kCaptionFileName); }
 
-}  // namespace files
+}  // namespace configurator::files

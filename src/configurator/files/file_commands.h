@@ -3,7 +3,7 @@
 #include "configurator/editor/main_window.h"
 #include "platform/signal.h"
 
-namespace files {
+namespace configurator::files {
 
 // The configuration file commands: the clicks of Command_save_file and
 // Command_open_file, and the save the exit question offers. A save tells
@@ -41,4 +41,4 @@ public:
 // failure path writes one only when it does not.
 bool captionFileExists();
 
-}  // namespace files
+}  // namespace configurator::files

@@ -12,7 +12,9 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace image {
+namespace configurator::image {
+
+using namespace ::image;
 namespace {
 
 // The dump as received; a dump that does not read (cut short, so that the
@@ -65,4 +67,4 @@ editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receiv
     return editor::ReadResult::Applied;
 }
 
-}  // namespace image
+}  // namespace configurator::image

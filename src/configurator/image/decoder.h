@@ -4,7 +4,7 @@
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
 
-namespace image {
+namespace configurator::image {
 
 // Applies the dump text `Receive_EEPROM` to the window and tells how. When the panel's
 // checksum does not hold, only `Label_ok` changes ("L    :- ("). Otherwise
@@ -16,4 +16,4 @@ namespace image {
 // raises platform::Error and ends the read at that value.
 editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receive_EEPROM);
 
-}  // namespace image
+}  // namespace configurator::image

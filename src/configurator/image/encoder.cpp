@@ -3,7 +3,9 @@
 #include "configurator/editor/setting_controls.h"
 #include "configurator/image/field_setting.h"
 
-namespace image {
+namespace configurator::image {
+
+using namespace ::image;
 
 SettingValues imageSettings(const editor::MainWindow& w)
 {
@@ -27,4 +29,4 @@ Image imageForWrite(editor::MainWindow& w)
 
 Image encode(const editor::MainWindow& w) { return encodeSettings(imageSettings(w)); }
 
-}  // namespace image
+}  // namespace configurator::image

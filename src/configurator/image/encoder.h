@@ -6,10 +6,10 @@
 
 // The window's settings into an image for a write: read and filled in
 // through the window's controls, encoded by setting_encoder.h.
-namespace image {
+namespace configurator::image {
 
 // The values of the image's settings as the window holds them now.
-SettingValues imageSettings(const editor::MainWindow& w);
+::image::SettingValues imageSettings(const editor::MainWindow& w);
 
 // What a write changes in the window before the image is built, visible to
 // the user: an access code of fewer than two characters becomes the default
@@ -18,9 +18,9 @@ void prepareForWrite(editor::MainWindow& w);
 
 // The image of the window's settings (encodeSettings); raises
 // UnwritableValue for a value that has no byte form, naming the setting.
-Image encode(const editor::MainWindow& w);
+::image::Image encode(const editor::MainWindow& w);
 
 // The image a write sends: the window prepared for the write, then encoded.
-Image imageForWrite(editor::MainWindow& w);
+::image::Image imageForWrite(editor::MainWindow& w);
 
-}  // namespace image
+}  // namespace configurator::image

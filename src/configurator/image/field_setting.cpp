@@ -2,7 +2,9 @@
 
 #include <vector>
 
-namespace image {
+namespace configurator::image {
+
+using namespace ::image;
 
 const editor::Setting& settingOf(const Field& f)
 {
@@ -15,4 +17,4 @@ const editor::Setting& settingOf(const Field& f)
     return *settings.at(static_cast<std::size_t>(&f - imageMap().data()));
 }
 
-}  // namespace image
+}  // namespace configurator::image

@@ -5,9 +5,9 @@
 // Which setting of the catalogue each field of the image map stores: the
 // bridge the decoder and the encoder both cross between the image's bytes
 // and the window's controls.
-namespace image {
+namespace configurator::image {
 
 // The setting of the catalogue that a field of the image map stores.
-const editor::Setting& settingOf(const Field& f);
+const editor::Setting& settingOf(const ::image::Field& f);
 
-}  // namespace image
+}  // namespace configurator::image

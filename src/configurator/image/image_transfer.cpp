@@ -3,7 +3,7 @@
 #include "configurator/image/decoder.h"
 #include "configurator/image/write_transfer.h"
 
-namespace image {
+namespace configurator::image {
 
 void Transfer::send_all_parameters() { image::send_all_parameters(w_, line_); }
 
@@ -12,4 +12,4 @@ editor::ReadResult Transfer::decode_image(const std::string& Receive_EEPROM)
     return image::decode_image(w_, Receive_EEPROM);
 }
 
-}  // namespace image
+}  // namespace configurator::image

@@ -3,7 +3,7 @@
 #include "configurator/editor/main_window.h"
 #include "link/line.h"
 
-namespace image {
+namespace configurator::image {
 
 // The image's read and write on the window: `decode_image` applies a
 // received dump, `send_all_parameters` writes the window through the line.
@@ -19,4 +19,4 @@ private:
     devlink::Line line_;
 };
 
-}  // namespace image
+}  // namespace configurator::image

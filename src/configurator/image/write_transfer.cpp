@@ -5,7 +5,9 @@
 #include "image/codes.h"
 #include "platform/error.h"
 
-namespace image {
+namespace configurator::image {
+
+using namespace ::image;
 
 std::string progressCaption(int done, int total)
 {
@@ -47,4 +49,4 @@ void send_all_parameters(editor::MainWindow& w, const Line& line)
     progress.setCaption("100%");
 }
 
-}  // namespace image
+}  // namespace configurator::image

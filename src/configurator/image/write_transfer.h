@@ -8,12 +8,12 @@
 #include "image/image_map.h"
 #include "link/line.h"
 
-namespace image {
+namespace configurator::image {
 
 // Opens a write of the configuration image.
 inline constexpr std::array<std::uint8_t, 6> WriteCommand = {0x01, 0x01, 0x02, 0x0A, 0x0C, 0x0E};
 inline constexpr int WriteBlockSize = 64;
-inline constexpr int WriteBlocks = ImageSize / WriteBlockSize;
+inline constexpr int WriteBlocks = ::image::ImageSize / WriteBlockSize;
 inline constexpr int WriteBlockPauseMs = 500;
 
 // How the write reaches the port.
@@ -29,4 +29,4 @@ void send_all_parameters(editor::MainWindow& w, const Line& line);
 // Progress caption after `done` of `total` steps: "%" for none, "100%" for all.
 std::string progressCaption(int done, int total);
 
-}  // namespace image
+}  // namespace configurator::image

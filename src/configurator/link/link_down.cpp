@@ -4,7 +4,9 @@
 #include "link/commands.h"
 #include "platform/say.h"
 
-namespace devlink {
+namespace configurator::link {
+
+using namespace ::devlink;
 
 namespace {
 
@@ -61,4 +63,4 @@ std::string unansweredRequestText(const Session& session)
     return "";
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

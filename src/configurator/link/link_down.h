@@ -4,7 +4,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/link/session.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // The window once the link to the panel is down: the port's device went
 // away, or the modem's call ended. Nothing that was pending goes out later,
@@ -20,4 +20,4 @@ void showLinkDown(editor::MainWindow& w, Session& session);
 // Read before showLinkDown, which drops the requests.
 std::string unansweredRequestText(const Session& session);
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -3,7 +3,9 @@
 #include "configurator/editor/form1_controls.h"
 #include "link/commands.h"
 
-namespace devlink {
+namespace configurator::link {
+
+using namespace ::devlink;
 
 OutputControl::OutputControl(editor::MainWindow& window, Session& session) : w_(window), session_(session)
 {
@@ -24,4 +26,4 @@ void OutputControl::cellClick(int row, int col)
     }
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -2,7 +2,7 @@
 #include "configurator/editor/main_window.h"
 #include "configurator/link/session.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // The control column of the status grid: a click on the row of an output or
 // of the guard ticks or unticks it and asks the poll cycle to send the
@@ -19,4 +19,4 @@ private:
     Session& session_;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -12,7 +12,9 @@
 #include "platform/error.h"
 #include "platform/say.h"
 
-namespace devlink {
+namespace configurator::link {
+
+using namespace ::devlink;
 
 namespace {
 
@@ -465,4 +467,4 @@ void PollCycle::helpExpired()
     }
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -9,7 +9,7 @@
 #include "link/hex_text.h"
 #include "link/line.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // What a write request does to the window before the write is queued: the
 // low-battery threshold never goes out above the supply threshold.
@@ -31,7 +31,7 @@ public:
     // dump applied, write sent and answered, clock seen, and asks them
     // before the automatic first read and before a write the user asks for.
     PollCycle(editor::MainWindow& window, Session& session, editor::Events& events, editor::ImageTransfer& image,
-              const Line& line, StatusDisplay& display, PortStatusLine& status);
+              const devlink::Line& line, StatusDisplay& display, PortStatusLine& status);
 
     // The panel announces itself every few seconds and answers every
     // command: a line silent this long means the panel is gone.
@@ -41,8 +41,8 @@ public:
     // that are told in a message.
     static constexpr int DamagedInARowTold = 3;
 
-    static constexpr std::size_t BufferLimit = ReceiveLimit;
-    static constexpr std::size_t BufferKeep = ReceiveKeep;
+    static constexpr std::size_t BufferLimit = devlink::ReceiveLimit;
+    static constexpr std::size_t BufferKeep = devlink::ReceiveKeep;
 
     // One cycle. A tick that comes while a cycle still runs (waiting inside a
     // send or a pause) is skipped.
@@ -75,17 +75,17 @@ private:
     // A damaged frame, already cut: counted, told on the status line (by
     // the kind of `frame`), in the session log and to `events`; the link
     // goes on. The third in a row is also told in a message.
-    void skipDamaged(const DamagedFrame& damaged, const std::string& frame);
+    void skipDamaged(const devlink::DamagedFrame& damaged, const std::string& frame);
 
     editor::MainWindow& w_;
     Session& session_;
     editor::Events& events_;
     editor::ImageTransfer& image_;
-    Line line_;
+    devlink::Line line_;
     StatusDisplay& display_;
     PortStatusLine& status_;
     bool running_ = false;
     editor::ReadCause readCause_ = editor::ReadCause::User;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -8,7 +8,9 @@
 #include "link/terminal_text.h"
 #include "platform/say.h"
 
-namespace devlink {
+namespace configurator::link {
+
+using namespace ::devlink;
 
 PortLink::PortLink(editor::MainWindow& window, Session& session, editor::Events& events,
                    editor::ConfigurationSave& save, editor::ModemStart& modem)
@@ -93,4 +95,4 @@ void PortLink::received(const platform::Bytes& arrived)
     w_.services.loop.processEvents();
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

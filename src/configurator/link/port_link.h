@@ -6,7 +6,7 @@
 #include "configurator/link/session.h"
 #include "link/line.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // The configurator's serial port: its line on `Timer_pause`, its steps of
 // the connect and exit buttons, the receive sink that appends to `Buffer`
@@ -21,8 +21,8 @@ public:
     PortLink(editor::MainWindow& window, Session& session, editor::Events& events, editor::ConfigurationSave& save,
              editor::ModemStart& modem);
 
-    PortLine& portLine() { return line_; }
-    Line line() { return line_.line(); }
+    devlink::PortLine& portLine() { return line_; }
+    devlink::Line line() { return line_.line(); }
     PortStatusLine& status() { return status_; }
 
     // The configurator's first steps of every click of Cmd(0) or Cmd(1).
@@ -48,8 +48,8 @@ private:
     editor::Events& events_;
     editor::ConfigurationSave& save_;
     editor::ModemStart& modem_;
-    PortLine line_;
+    devlink::PortLine line_;
     PortStatusLine status_;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -2,7 +2,7 @@
 
 #include "platform/say.h"
 
-namespace devlink {
+namespace configurator::link {
 namespace {
 
 constexpr const char* Line = "Label_port_state";
@@ -77,4 +77,4 @@ void PortStatusLine::sayAgain()
     w_.label(Line).setCaption(skipped.empty() || state.empty() ? state + skipped : state + "; " + skipped);
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -5,7 +5,7 @@
 #include "configurator/editor/main_window.h"
 #include "platform/signal.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // The status line under the tabs, `Label_port_state`: what the link is
 // doing, in a line of its own beside the designed controls. While the
@@ -47,4 +47,4 @@ private:
     platform::Subscription languageFollowed_;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

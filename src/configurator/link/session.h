@@ -3,7 +3,7 @@
 
 #include "platform/event_loop.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // The configurator's session with the panel: what has been received and
 // not yet worked through, the requests waiting for the next status frame,
@@ -65,4 +65,4 @@ struct Session {
     bool write_under_way = false;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -7,7 +7,9 @@
 #include "platform/say.h"
 #include "platform/utf8.h"
 
-namespace devlink {
+namespace configurator::link {
+
+using namespace ::devlink;
 
 namespace {
 
@@ -108,4 +110,4 @@ void StatusDisplay::openWebLink()
     w_.services.host.openUrl("http://" + textOf(w_, "Text_ip") + ":" + textOf(w_, "Text_port"));
 }
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -5,7 +5,7 @@
 #include "configurator/editor/main_window.h"
 #include "link/frames.h"
 
-namespace devlink {
+namespace configurator::link {
 
 // What the panel reports, shown on the main window: its clock, firmware
 // version, the live states in the status grid, and the web link.
@@ -24,7 +24,7 @@ public:
     // Version of the status frame at p, with a warning in Label_clock when
     // it is missing or not the expected one.
     void checkVersion(const std::string& buffer, std::size_t p);
-    void showStatus(const StatusFields& fields);
+    void showStatus(const devlink::StatusFields& fields);
     // Opens the panel's web server from the GPRS settings.
     void openWebLink();
 
@@ -41,4 +41,4 @@ private:
     editor::MainWindow& w_;
 };
 
-}  // namespace devlink
+}  // namespace configurator::link

@@ -14,7 +14,9 @@
 #include "platform/say.h"
 #include "platform/utf8.h"
 
-namespace modem {
+namespace configurator::modem {
+
+using namespace ::modem;
 
 namespace {
 
@@ -26,8 +28,8 @@ std::string shown(const std::string& caption) { return platform::shownInWindow("
 
 }  // namespace
 
-CsdTab::CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events,
-               const devlink::Line& line, devlink::PortStatusLine& status)
+CsdTab::CsdTab(editor::MainWindow& window, link::Session& session, editor::Events& events,
+               const devlink::Line& line, link::PortStatusLine& status)
     : w_(window), session_(session), events_(events), line_(line), status_(status)
 {
     w_[form1::Check_csd_mode].onClick = [this] { csdSwitch(); };
@@ -144,7 +146,7 @@ void CsdTab::dial()
             dialOverdue(thisDial);
     });
     try {
-        modem::dial(line_, number);
+        ::modem::dial(line_, number);
     } catch (const platform::Error& e) {
         call_.hungUp();
         tell("");
@@ -181,12 +183,12 @@ void CsdTab::hangUp()
     w_[form1::Command_receiv].setEnabled(false);
     tell(platform::say("configurator", "Кладу трубку…"));
     try {
-        modem::hangUp(line_, ConfiguratorHangUp);
+        ::modem::hangUp(line_, ConfiguratorHangUp);
     } catch (const platform::Error& e) {
         devlink::errorBox(w_.services.host, e);
     }
     // Whatever became of the call, the user can dial again.
-    devlink::showLinkDown(w_, session_);
+    link::showLinkDown(w_, session_);
     w_[form1::Cmd_atd].setEnabled(true);
     w_[form1::Command_send_sms].setEnabled(true);
     tell(platform::say("configurator", "Звонок завершён. Чтобы соединиться снова, нажмите «%1».")
@@ -227,7 +229,7 @@ void CsdTab::callChanged(const CallNews& news)
     case CallState::Lost: {
         line_.remark("modem: \"" + news.answer.line + "\", the call is lost");
         // Read before the link is shown down, which drops the requests.
-        const std::string unanswered = devlink::unansweredRequestText(session_);
+        const std::string unanswered = link::unansweredRequestText(session_);
         callDown();
         const std::string told =
             sentence + unanswered + " " + platform::say("configurator", "Настройки в окне сохранены.");
@@ -248,7 +250,7 @@ void CsdTab::callChanged(const CallNews& news)
 
 void CsdTab::callDown()
 {
-    devlink::showLinkDown(w_, session_);
+    link::showLinkDown(w_, session_);
     w_[form1::Cmd_atd].setEnabled(true);
     w_[form1::Command_send_sms].setEnabled(true);
 }
@@ -280,7 +282,7 @@ void CsdTab::sendSms()
         send.setEnabled(false);
         problem.setCaption("");
         tell(smsSendingSentence(number, text));
-        modem::sendSms(line_, hexAnswers(session_.Buffer, w_.services.loop), ConfiguratorSms, number,
+        ::modem::sendSms(line_, hexAnswers(session_.Buffer, w_.services.loop), ConfiguratorSms, number,
                        platform::cp1251::fromUtf8(text), [&](int failure) {
                            problem.setCaption(smsFailureText(failure));
                            confirmed = confirmed && failure != NotSent;
@@ -293,4 +295,4 @@ void CsdTab::sendSms()
     }
 }
 
-}  // namespace modem
+}  // namespace configurator::modem

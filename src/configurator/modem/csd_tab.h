@@ -12,7 +12,7 @@
 #include "modem/call_watch.h"
 #include "modem/modem_answers.h"
 
-namespace modem {
+namespace configurator::modem {
 
 // The configurator's CSD tab: the CSD switch, the modem start-up after a
 // connect in CSD mode, dialling and hanging up the panel's number, the
@@ -31,8 +31,8 @@ public:
     // and follows what the port receives. The status line under the tabs
     // follows the call: dialling, connected, and why there is no link once
     // it is down; the session log gets the modem's answers about the call.
-    CsdTab(editor::MainWindow& window, devlink::Session& session, editor::Events& events, const devlink::Line& line,
-           devlink::PortStatusLine& status);
+    CsdTab(editor::MainWindow& window, link::Session& session, editor::Events& events, const devlink::Line& line,
+           link::PortStatusLine& status);
     ~CsdTab();
     CsdTab(const CsdTab&) = delete;
     CsdTab& operator=(const CsdTab&) = delete;
@@ -60,7 +60,7 @@ public:
     // What the port received.
     void heard(const platform::Bytes& bytes);
 
-    CallState callState() const { return call_.state(); }
+    ::modem::CallState callState() const { return call_.state(); }
 
     // Failure texts of the SMS sequence, by failure number 1 to 3.
     static std::string smsFailureText(int failure);
@@ -71,19 +71,19 @@ private:
     // Shows the problem, if any, and tells whether there was one.
     bool refused(const std::optional<std::string>& problem);
     void tell(const std::string& sentence);
-    void callChanged(const CallNews& news);
+    void callChanged(const ::modem::CallNews& news);
     void dialOverdue(long dial);
     // After a failed or lost call: the window without a link, dialling and
     // SMS possible again.
     void callDown();
 
     editor::MainWindow& w_;
-    devlink::Session& session_;
+    link::Session& session_;
     editor::Events& events_;
     devlink::Line line_;
-    devlink::PortStatusLine& status_;
-    AnswerReader reader_;
-    CallWatch call_;
+    link::PortStatusLine& status_;
+    ::modem::AnswerReader reader_;
+    ::modem::CallWatch call_;
     std::string number_;       // the number last dialled
     long dials_ = 0;           // counts the dials, so an old dial's time-out changes nothing
     bool modemAnswered_ = false;  // an "OK" since the modem start-up began
@@ -93,4 +93,4 @@ private:
     platform::Subscription heard_;
 };
 
-}  // namespace modem
+}  // namespace configurator::modem

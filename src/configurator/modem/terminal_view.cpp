@@ -4,7 +4,7 @@
 #include "link/terminal_text.h"
 #include "platform/utf8.h"
 
-namespace modem {
+namespace configurator::modem {
 
 namespace {
 constexpr std::size_t Longest = 120;
@@ -25,4 +25,4 @@ void wireTerminalView(editor::MainWindow& w)
     });
 }
 
-}  // namespace modem
+}  // namespace configurator::modem

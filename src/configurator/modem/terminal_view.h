@@ -1,7 +1,7 @@
 #pragma once
 #include "configurator/editor/main_window.h"
 
-namespace modem {
+namespace configurator::modem {
 
 // The terminal view `Text_at` shows what the port receives. It keeps only
 // the newest characters: past 120 characters it is cut to its last 60, and
@@ -11,4 +11,4 @@ namespace modem {
 // at once.
 void wireTerminalView(editor::MainWindow& w);
 
-}  // namespace modem
+}  // namespace configurator::modem

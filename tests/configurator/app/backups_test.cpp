@@ -11,7 +11,7 @@
 namespace backups_test {
 
 namespace fs = std::filesystem;
-using app::BackupFolder;
+using configurator::app::BackupFolder;
 
 platform::LocalDateTime at(int minute, int second) { return {2026, 12, 12, 14, minute, second}; }
 
@@ -65,7 +65,7 @@ TEST(BackupFolder, SerialNumbersBecomeSafeFileNames)
         {"Ж1", "__1"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::serialForFileName(c.serial), c.name) << c.serial;
+        EXPECT_EQ(configurator::app::serialForFileName(c.serial), c.name) << c.serial;
 }
 
 TEST(BackupFolder, FaultsAreRaisedWithTheirReasonAndLeaveNothingBehind)
@@ -119,7 +119,7 @@ TEST(BackupFolder, LivesInTheUsersDataFolder)
             ::setenv("XDG_DATA_HOME", c.xdg, 1);
         else
             ::unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(app::defaultBackupFolder(), fs::path(c.folder)) << (c.xdg ? c.xdg : "unset");
+        EXPECT_EQ(configurator::app::defaultBackupFolder(), fs::path(c.folder)) << (c.xdg ? c.xdg : "unset");
     }
     if (home)
         ::setenv("HOME", savedHome.c_str(), 1);

@@ -14,14 +14,14 @@ namespace backups_window_test {
 using support::PanelSession;
 
 // The window's configuration as a file, with some settings given other values.
-std::string configurationWith(const editor::MainWindow& w, const std::vector<files::ConfigEntry>& changed)
+std::string configurationWith(const configurator::editor::MainWindow& w, const std::vector<configurator::files::ConfigEntry>& changed)
 {
-    std::vector<files::ConfigEntry> entries = files::configurationEntries(w);
-    for (const files::ConfigEntry& c : changed)
-        for (files::ConfigEntry& e : entries)
+    std::vector<configurator::files::ConfigEntry> entries = configurator::files::configurationEntries(w);
+    for (const configurator::files::ConfigEntry& c : changed)
+        for (configurator::files::ConfigEntry& e : entries)
             if (e.first == c.first)
                 e.second = c.second;
-    return files::encodeConfiguration(entries);
+    return configurator::files::encodeConfiguration(entries);
 }
 
 platform::LocalDateTime at(int day, int hour) { return {2026, 12, day, hour, 15, 2}; }
@@ -30,14 +30,14 @@ struct KeptSession : PanelSession {
     KeptSession()
     {
         linkUpAndUnlocked();
-        const app::BackupFolder kept(folder.backupFolder());
+        const configurator::app::BackupFolder kept(folder.backupFolder());
         kept.savePanelCopy("Q0012345", at(10, 9), configurationWith(w, {{"Form1.Text_len_beep.Text", "75"}}));
         kept.savePanelCopy("Q0099999", at(11, 9), configurationWith(w, {}));
         kept.saveUnsent(at(12, 9), configurationWith(w, {{"Form1.Text_len_beep.Text", "75"},
                                                            {"Form1.Check_only_al_beep.Value", "1"}}));
         kept.savePanelCopy("Q0012345", at(12, 10), configurationWith(w, {}));
     }
-    app::BackupsWindow& backups() { return app.backupsWindow(); }
+    configurator::app::BackupsWindow& backups() { return app.backupsWindow(); }
 };
 
 TEST(BackupsWindow, ListsTheLinkedPanelsCopiesAndTheUnsentSettingsNewestFirst)
@@ -84,7 +84,7 @@ TEST(BackupsWindow, ACopyLoadedIntoTheWindowIsMarkedWhereItDiffersFromThePanelAn
     EXPECT_FALSE(s.backups().window().shown());
     EXPECT_EQ(s.w.text("Text_len_beep").text(), "75");
     std::set<std::string> marked;
-    for (const app::SettingDifference& d : s.app.changeMarks().marked())
+    for (const configurator::app::SettingDifference& d : s.app.changeMarks().marked())
         marked.insert(d.key);
     EXPECT_EQ(marked, (std::set<std::string>{"Form1.Text_len_beep.Text", "Form1.Check_only_al_beep.Value"}));
     EXPECT_TRUE(s.w.text("Text_len_beep").changeMarked());

@@ -9,10 +9,10 @@
 
 namespace batch_mode_test {
 
-using app::BatchRequest;
+using configurator::app::BatchRequest;
 using files_test::readBytes;
 using files_test::writeBytes;
-namespace batch_exit = app::batch_exit;
+namespace batch_exit = configurator::app::batch_exit;
 
 // The port of the computer with one byte of the configuration write
 // damaged on its way, so that the panel's checksum fails.
@@ -47,7 +47,7 @@ protected:
         out.str("");
         err.str("");
         BatchRequest request{.action = action, .file = file, .port = "/dev/ttyPANEL"};
-        return app::runBatch(request, bench->loop, port ? *port : bench->port, clock, regional, out, err);
+        return configurator::app::runBatch(request, bench->loop, port ? *port : bench->port, clock, regional, out, err);
     }
     // The next run finds the panel as just switched on, the port closed.
     void replug() { bench = files_test::replugged(*bench); }
@@ -104,26 +104,26 @@ TEST_F(BatchTest, SaveDefaultsNeedsNoPanelAndGivesTheFactoryFile)
     ASSERT_EQ(run(BatchRequest::Action::SaveDefaults, "factory.cfq"), batch_exit::Ok) << err.str();
     EXPECT_EQ(readBytes("factory.cfq"), files_test::fixture("factory.cfq"));
     EXPECT_TRUE(bench->panel.heard().empty());
-    EXPECT_FALSE(std::filesystem::exists(files::kCaptionFileName));
+    EXPECT_FALSE(std::filesystem::exists(configurator::files::kCaptionFileName));
 }
 
 TEST_F(BatchTest, WriteCaptionsGivesTheFirstStartCaptionFileAndNeedsNoPanel)
 {
     ASSERT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::Ok) << err.str();
-    EXPECT_EQ(readBytes(files::kCaptionFileName), files_test::fixture("default_captions.txt"));
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), files_test::fixture("default_captions.txt"));
     EXPECT_NE(out.str().find("captions: записан q_c_RZ4_5.txt\n"), std::string::npos) << out.str();
     EXPECT_TRUE(bench->panel.heard().empty());
 
     // An edited file is replaced by the window's own captions: the request
     // is how a user gets the default file back.
-    writeBytes(files::kCaptionFileName, "Form1.Cmd_ath.Caption\tHang up\r\n");
+    writeBytes(configurator::files::kCaptionFileName, "Form1.Cmd_ath.Caption\tHang up\r\n");
     ASSERT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::Ok) << err.str();
-    EXPECT_EQ(readBytes(files::kCaptionFileName), files_test::fixture("default_captions.txt"));
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), files_test::fixture("default_captions.txt"));
 }
 
 TEST_F(BatchTest, WriteCaptionsIntoAFolderThatRefusesIsAFileProblem)
 {
-    std::filesystem::create_directory(files::kCaptionFileName);  // a folder stands where the file should go
+    std::filesystem::create_directory(configurator::files::kCaptionFileName);  // a folder stands where the file should go
     EXPECT_EQ(run(BatchRequest::Action::WriteCaptions, ""), batch_exit::FileProblem) << out.str();
     EXPECT_NE(err.str().find("captions q_c_RZ4_5.txt: "), std::string::npos) << err.str();
 }
@@ -277,7 +277,7 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
         {{"--port", "p", "--csd", "--dial", "0671234567", "--connect"}, false, ""},
     };
     for (const Case& c : cases) {
-        auto parsed = app::parseBatchArguments(c.args);
+        auto parsed = configurator::app::parseBatchArguments(c.args);
         EXPECT_EQ(parsed.wanted(), c.wanted);
         if (std::string(c.error).empty())
             EXPECT_TRUE(parsed.error.empty()) << parsed.error;
@@ -286,7 +286,7 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
     }
 
     // The session log's file is never taken for a request's.
-    auto parsed = app::parseBatchArguments({"--log", "s.log", "--port", "p", "--read-to", "a.cfq"});
+    auto parsed = configurator::app::parseBatchArguments({"--log", "s.log", "--port", "p", "--read-to", "a.cfq"});
     ASSERT_TRUE(parsed.request);
     EXPECT_EQ(parsed.request->logFile, "s.log");
     EXPECT_EQ(parsed.request->file, "a.cfq");

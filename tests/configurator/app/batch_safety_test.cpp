@@ -11,10 +11,10 @@
 namespace batch_safety_test {
 
 namespace fs = std::filesystem;
-using app::BatchRequest;
+using configurator::app::BatchRequest;
 using files_test::readBytes;
 using files_test::writeBytes;
-namespace batch_exit = app::batch_exit;
+namespace batch_exit = configurator::app::batch_exit;
 
 class BatchSafetyTest : public ::testing::Test {
 protected:
@@ -23,7 +23,7 @@ protected:
         out.str("");
         err.str("");
         request.port = "/dev/ttyPANEL";
-        return app::runBatch(request, bench->loop, bench->port, clock, regional, out, err);
+        return configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err);
     }
     static BatchRequest writeFrom(const std::string& file, bool noBackup = false)
     {
@@ -172,7 +172,7 @@ TEST_F(BatchSafetyTest, DiffComparesFilesAsTheWindowLoadsThem)
         BatchRequest request{.action = BatchRequest::Action::Diff, .file = "a.cfq"};
         request.otherFile = c.second;
         out.str("");
-        EXPECT_EQ(app::runBatch(request, bench->loop, bench->port, clock, regional, out, err), c.code) << err.str();
+        EXPECT_EQ(configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err), c.code) << err.str();
         std::string expected;
         for (const std::string& line : c.lines)
             expected += line + "\n";
@@ -202,7 +202,7 @@ TEST_F(BatchSafetyTest, DiffRefusesFilesItCannotRead)
         BatchRequest request{.action = BatchRequest::Action::Diff, .file = c.first};
         request.otherFile = c.second ? c.second : "";
         int code = c.second ? (out.str(""), err.str(""),
-                               app::runBatch(request, bench->loop, bench->port, clock, regional, out, err))
+                               configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err))
                             : run(request);
         EXPECT_EQ(code, batch_exit::FileProblem);
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
@@ -237,7 +237,7 @@ TEST_F(BatchSafetyTest, InfoPrintsThePanelsFacts)
     const auto& image = bench->panel.image;
     char checksum[64];
     std::snprintf(checksum, sizeof checksum, "configuration checksum: sum 0x%02X, CRC-32 0x%08X",
-                  std::accumulate(image.begin(), image.end(), 0u) & 0xFF, app::crc32(image.data(), image.size()));
+                  std::accumulate(image.begin(), image.end(), 0u) & 0xFF, configurator::app::crc32(image.data(), image.size()));
 
     ASSERT_EQ(run({.action = BatchRequest::Action::Info}), batch_exit::Ok) << err.str();
     const std::string text = out.str();
@@ -294,15 +294,15 @@ TEST(BatchSafetyArguments, OptionsGoWithTheActionsTheyServe)
         {{"--port", "p", "--info", "--read-to", "a.cfq"}, "укажите только одно"},
     };
     for (const auto& c : cases) {
-        auto parsed = app::parseBatchArguments(c.args);
+        auto parsed = configurator::app::parseBatchArguments(c.args);
         if (std::string(c.error).empty()) {
             ASSERT_TRUE(parsed.request) << parsed.error;
         } else {
             EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
         }
     }
-    EXPECT_TRUE(app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--no-backup"}).request->noBackup);
-    EXPECT_TRUE(app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--dry-run"}).request->dryRun);
+    EXPECT_TRUE(configurator::app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--no-backup"}).request->noBackup);
+    EXPECT_TRUE(configurator::app::parseBatchArguments({"--port", "p", "--write-from", "a.cfq", "--dry-run"}).request->dryRun);
 }
 
 }  // namespace batch_safety_test

@@ -15,16 +15,16 @@ namespace change_marks_test {
 
 using support::PanelSession;
 
-std::set<std::string> keysOf(const std::vector<app::SettingDifference>& changes)
+std::set<std::string> keysOf(const std::vector<configurator::app::SettingDifference>& changes)
 {
     std::set<std::string> keys;
-    for (const app::SettingDifference& d : changes)
+    for (const configurator::app::SettingDifference& d : changes)
         keys.insert(d.key);
     return keys;
 }
 
 // The names of the controls marked, a grid's marked cells as "grid(row,col)".
-std::set<std::string> markedPlaces(const editor::MainWindow& w)
+std::set<std::string> markedPlaces(const configurator::editor::MainWindow& w)
 {
     std::set<std::string> places;
     for (const auto& control : w.form1.controls()) {
@@ -37,7 +37,7 @@ std::set<std::string> markedPlaces(const editor::MainWindow& w)
     return places;
 }
 
-int tabOf(const editor::MainWindow& w, const std::string& control) { return w.form1.find(control)->design().tab; }
+int tabOf(const configurator::editor::MainWindow& w, const std::string& control) { return w.form1.find(control)->design().tab; }
 
 // Lets the marks follow what happened.
 void settle(PanelSession& s) { s.loop.runFor(10); }
@@ -46,31 +46,31 @@ TEST(ChangeMarks, AnEditMarksWhereTheSettingStandsAndCountsOnItsTab)
 {
     const struct {
         const char* name;
-        std::function<void(editor::MainWindow&)> edit;
+        std::function<void(configurator::editor::MainWindow&)> edit;
         std::set<std::string> changed;  // the settings that differ after the edit
         std::set<std::string> marked;   // where the window marks them
         const char* tabOf;              // a control on the tab that counts them
     } cases[] = {
-        {"a text field", [](editor::MainWindow& w) { w.text("Text_len_beep").userEdit("90"); },
+        {"a text field", [](configurator::editor::MainWindow& w) { w.text("Text_len_beep").userEdit("90"); },
          {"Form1.Text_len_beep.Text"}, {"Text_len_beep"}, "Text_len_beep"},
-        {"a check box", [](editor::MainWindow& w) { w.check("Check_only_al_beep").userClick(); },
+        {"a check box", [](configurator::editor::MainWindow& w) { w.check("Check_only_al_beep").userClick(); },
          {"Form1.Check_only_al_beep.Value"}, {"Check_only_al_beep"}, "Check_only_al_beep"},
-        {"a list", [](editor::MainWindow& w) { w.list("Combo_oxr_on_long").userSelect(1); },
+        {"a list", [](configurator::editor::MainWindow& w) { w.list("Combo_oxr_on_long").userSelect(1); },
          {"Form1.Combo_oxr_on_long.ListIndex"}, {"Combo_oxr_on_long"}, "Combo_oxr_on_long"},
-        {"a cell of its own", [](editor::MainWindow& w) { w.grid("MSFlexGrid_temperature").userClick(1, 9); },
+        {"a cell of its own", [](configurator::editor::MainWindow& w) { w.grid("MSFlexGrid_temperature").userClick(1, 9); },
          {"SMS_q_Tgsm"}, {"MSFlexGrid_temperature(1,9)"}, "MSFlexGrid_temperature"},
-        {"one cell of a mark mask", [](editor::MainWindow& w) { w.grid("MSFlexGrid_call_to_owner").userClick(3, 5); },
+        {"one cell of a mark mask", [](configurator::editor::MainWindow& w) { w.grid("MSFlexGrid_call_to_owner").userClick(3, 5); },
          {"Form1.MSFlexGrid_call_to_owner.Row = 3"}, {"MSFlexGrid_call_to_owner(3,5)"}, "MSFlexGrid_call_to_owner"},
         // The pulse field's enabled flag follows the mode: one change, one mark.
         {"an output mode that enables its pulse field",
-         [](editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
+         [](configurator::editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
          {"Form1.Combo_out2.ListIndex"}, {"Combo_out2"}, "Combo_out2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PanelSession s;
         s.linkUpAndUnlocked();
-        app::ChangeMarks& marks = s.app.changeMarks();
+        configurator::app::ChangeMarks& marks = s.app.changeMarks();
         settle(s);
         ASSERT_TRUE(marks.marked().empty());
 
@@ -84,7 +84,7 @@ TEST(ChangeMarks, AnEditMarksWhereTheSettingStandsAndCountsOnItsTab)
         EXPECT_EQ(marks.statusText(),
                   "Изменено настроек: " + std::to_string(c.changed.size()) + " (по сравнению с прибором Q0012345)");
         // Each change is listed by its window label with the value read and the value now.
-        for (const app::SettingDifference& d : marks.marked()) {
+        for (const configurator::app::SettingDifference& d : marks.marked()) {
             EXPECT_FALSE(d.label.empty());
             EXPECT_NE(d.first, d.second);
         }
@@ -181,7 +181,7 @@ TEST(ChangeMarks, AResetOrACompleteFileIsComparedWithWhatThePanelHolds)
         const auto marked = s.app.changeMarks().marked();
         EXPECT_EQ(keysOf(marked), keysOf(s.app.changeMarks().changesToPanel()));
         auto beep = std::find_if(marked.begin(), marked.end(),
-                                 [](const app::SettingDifference& d) { return d.key == "Form1.Text_len_beep.Text"; });
+                                 [](const configurator::app::SettingDifference& d) { return d.key == "Form1.Text_len_beep.Text"; });
         ASSERT_NE(beep, marked.end());
         EXPECT_EQ(beep->first, read);
         EXPECT_EQ(beep->second, "2");
@@ -239,7 +239,7 @@ TEST(ChangeMarks, TheNamesAndValuesAreSaidAnewAtOnceWhenTheLanguageChanges)
         support::BracketedLanguage other;
         EXPECT_EQ(told, 1) << "the status line hears of it at once";
         ASSERT_EQ(s.app.changeMarks().marked().size(), 1u);
-        const app::SettingDifference& d = s.app.changeMarks().marked()[0];
+        const configurator::app::SettingDifference& d = s.app.changeMarks().marked()[0];
         EXPECT_EQ(d.label.front(), '[') << d.label;
         EXPECT_EQ(d.firstShown, "[нет]");
         EXPECT_EQ(d.secondShown, "[да]");

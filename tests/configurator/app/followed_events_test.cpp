@@ -14,9 +14,9 @@
 
 namespace followed_events_test {
 
-using editor::ReadApplied;
-using editor::ReadCause;
-using editor::ReadResult;
+using configurator::editor::ReadApplied;
+using configurator::editor::ReadCause;
+using configurator::editor::ReadResult;
 
 // The safety net and the write check on a started window, following
 // events of their own that the test tells by hand.
@@ -25,9 +25,9 @@ struct Followers {
     {
         if (writeCheckFirst) {
             check.emplace(e.w, session, events);
-            net.emplace(e.w, events, app::BackupFolder(e.folder.backupFolder()));
+            net.emplace(e.w, events, configurator::app::BackupFolder(e.folder.backupFolder()));
         } else {
-            net.emplace(e.w, events, app::BackupFolder(e.folder.backupFolder()));
+            net.emplace(e.w, events, configurator::app::BackupFolder(e.folder.backupFolder()));
             check.emplace(e.w, session, events);
         }
         net->settle();
@@ -36,10 +36,10 @@ struct Followers {
     void read(ReadResult result, ReadCause cause = ReadCause::Automatic) { events.readApplied.notify({result, cause}); }
 
     support::EditorWindow e;
-    devlink::Session session;
-    editor::Events events;
-    std::optional<app::SafetyNet> net;
-    std::optional<app::WriteCheck> check;
+    configurator::link::Session session;
+    configurator::editor::Events events;
+    std::optional<configurator::app::SafetyNet> net;
+    std::optional<configurator::app::WriteCheck> check;
 };
 
 // What a user would see of one write: its read-back asked for, the
@@ -49,24 +49,24 @@ struct WriteSeen {
     bool unsentAfterAnswer;
     std::string status;
     std::vector<std::string> messages;
-    app::SafetyNet::Backup::Result backup;
+    configurator::app::SafetyNet::Backup::Result backup;
     bool operator==(const WriteSeen&) const = default;
 };
 
 WriteSeen writeAndReadBack(bool writeCheckFirst)
 {
     Followers f(writeCheckFirst);
-    editor::MainWindow& w = f.e.w;
+    configurator::editor::MainWindow& w = f.e.w;
     w.label("Label_ID").setCaption("Q0012345");
     f.read(ReadResult::Applied);
     w.text("Text_topic").setText("ОФИС");
     f.events.writeSent.notify(true);
-    editor::WriteAnswer answer{true};
+    configurator::editor::WriteAnswer answer{true};
     f.events.writeAnswered.notify(answer);
     WriteSeen seen{answer.readBack, f.net->hasUnsentSettings(), {}, {}, {}};
 
     image_test::DumpBuilder dump;
-    dump.image = image::imageForWrite(w);
+    dump.image = configurator::image::imageForWrite(w);
     f.session.Receive_EEPROM = dump.text();
     f.read(ReadResult::Applied, ReadCause::ReadBack);
     f.e.loop.runFor(0);
@@ -85,7 +85,7 @@ TEST(FollowedEvents, TheSafetyNetAndTheWriteCheckActTheSameWhicheverSubscribedFi
     EXPECT_EQ(netFirst.status, "S    OK");
     ASSERT_EQ(netFirst.messages.size(), 1u);
     EXPECT_NE(netFirst.messages[0].find("Записано и проверено"), std::string::npos) << netFirst.messages[0];
-    EXPECT_EQ(netFirst.backup, app::SafetyNet::Backup::Result::Saved);
+    EXPECT_EQ(netFirst.backup, configurator::app::SafetyNet::Backup::Result::Saved);
 
     EXPECT_EQ(writeAndReadBack(true), netFirst);
 }
@@ -97,11 +97,11 @@ TEST(FollowedEvents, TheSafetyNetKeepsOnlyAReadThatWasApplied)
         const char* name;
         ReadResult result;
         const char* caption;
-        app::SafetyNet::Backup::Result backup;
+        configurator::app::SafetyNet::Backup::Result backup;
     } cases[] = {
-        {"applied", ReadResult::Applied, "", app::SafetyNet::Backup::Result::Saved},
-        {"checksum failed", ReadResult::ChecksumFailed, "L    OK", app::SafetyNet::Backup::Result::NothingRead},
-        {"a value refused", ReadResult::Failed, "L    OK", app::SafetyNet::Backup::Result::NothingRead},
+        {"applied", ReadResult::Applied, "", configurator::app::SafetyNet::Backup::Result::Saved},
+        {"checksum failed", ReadResult::ChecksumFailed, "L    OK", configurator::app::SafetyNet::Backup::Result::NothingRead},
+        {"a value refused", ReadResult::Failed, "L    OK", configurator::app::SafetyNet::Backup::Result::NothingRead},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,11 +132,11 @@ TEST(FollowedEvents, TheWriteCheckJudgesOnlyTheReadBackItAskedFor)
         SCOPED_TRACE(c.name);
         Followers f(false);
         f.events.writeSent.notify(true);
-        editor::WriteAnswer answer{c.accepted};
+        configurator::editor::WriteAnswer answer{c.accepted};
         f.events.writeAnswered.notify(answer);
         EXPECT_EQ(answer.readBack, c.accepted);
         image_test::DumpBuilder dump;
-        dump.image = image::imageForWrite(f.e.w);
+        dump.image = configurator::image::imageForWrite(f.e.w);
         f.session.Receive_EEPROM = dump.text();
         for (int i = 0; i < c.reads; ++i)
             f.read(ReadResult::Applied, c.cause);
@@ -149,7 +149,7 @@ TEST(FollowedEvents, AWriteThatStoppedHalfWayIsNotReadBack)
 {
     Followers f(false);
     f.events.writeSent.notify(false);
-    editor::WriteAnswer answer{true};
+    configurator::editor::WriteAnswer answer{true};
     f.events.writeAnswered.notify(answer);
     EXPECT_FALSE(answer.readBack);
 }

@@ -24,7 +24,7 @@ using files_test::writeBytes;
 using support::HostileFile;
 using support::withoutHangingOn;
 using Settings = std::map<std::string, std::string>;
-namespace batch_exit = app::batch_exit;
+namespace batch_exit = configurator::app::batch_exit;
 
 std::string junk(std::size_t size)
 {
@@ -38,7 +38,7 @@ std::string junk(std::size_t size)
 // The hostile files, and those that are files but hold no setting.
 std::vector<HostileFile> noConfigurationFiles()
 {
-    std::vector<HostileFile> files = support::hostileFiles("in", files::kMaxConfigurationBytes);
+    std::vector<HostileFile> files = support::hostileFiles("in", configurator::files::kMaxConfigurationBytes);
     writeBytes("empty.cfq", "");
     writeBytes("junk.cfq", junk(3000));
     writeBytes("other.cfq", "[settings]\r\ncolour\tred\r\nform1.text_topic.text\tx\r\n");
@@ -163,10 +163,10 @@ TEST_F(FilesTest, ALongListOfReplacedValuesIsCut)
     EXPECT_TRUE(text.ends_with("\n… и ещё 4")) << text;
 }
 
-app::BatchRequest batchRequest(app::BatchRequest::Action action, const std::string& file,
+configurator::app::BatchRequest batchRequest(configurator::app::BatchRequest::Action action, const std::string& file,
                                const std::string& otherFile = "")
 {
-    app::BatchRequest r;
+    configurator::app::BatchRequest r;
     r.action = action;
     r.file = file;
     r.otherFile = otherFile;
@@ -187,13 +187,13 @@ protected:
         int opened = 0;
     };
 
-    int run(app::BatchRequest request)
+    int run(configurator::app::BatchRequest request)
     {
         out.str("");
         err.str("");
         request.port = request.otherFile.empty() ? "/dev/ttyPANEL" : "";
         CountingPort port(bench->port);
-        int code = app::runBatch(request, bench->loop, port, clock, regional, out, err, {}, pdf);
+        int code = configurator::app::runBatch(request, bench->loop, port, clock, regional, out, err, {}, pdf);
         opened = port.opened;
         return code;
     }
@@ -204,17 +204,17 @@ protected:
     platform::FixedRegional regional;
     std::ostringstream out, err;
     int opened = 0;
-    app::PdfMaker pdf = [](const std::string& page) { return "%PDF-1.4 " + page; };
+    configurator::app::PdfMaker pdf = [](const std::string& page) { return "%PDF-1.4 " + page; };
 };
 
 TEST_F(BatchFileChecks, FilesThatHoldNoConfigurationAreRefusedBeforeThePortIsOpened)
 {
-    using Action = app::BatchRequest::Action;
+    using Action = configurator::app::BatchRequest::Action;
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
     const std::vector<HostileFile> hostile = noConfigurationFiles();
     struct Request {
         const char* what;
-        std::function<app::BatchRequest(const std::string&)> make;
+        std::function<configurator::app::BatchRequest(const std::string&)> make;
         const char* step;
     };
     const Request requests[] = {
@@ -263,7 +263,7 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
         "в файле \"-5\", будет записано \"0\"\n"
         "check replaced.cfq: строк: 198\n";
 
-    app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "replaced.cfq");
+    configurator::app::BatchRequest strict = batchRequest(configurator::app::BatchRequest::Action::WriteFrom, "replaced.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
     EXPECT_NE(out.str().find(listed.substr(0, listed.find("check replaced.cfq: строк: 198"))), std::string::npos)
@@ -274,7 +274,7 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
         << err.str();
     EXPECT_EQ(opened, 0);
 
-    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "replaced.cfq")), batch_exit::Ok) << err.str();
+    EXPECT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::WriteFrom, "replaced.cfq")), batch_exit::Ok) << err.str();
     EXPECT_NE(out.str().find(listed), std::string::npos) << out.str();
     EXPECT_EQ(out.str().find("load replaced.cfq: "), std::string::npos) << out.str();
     EXPECT_EQ(bench->panel.writesStored(), 1);
@@ -285,11 +285,11 @@ TEST_F(BatchFileChecks, WriteListsTheValuesItWillReplaceBeforeConnectingAndStric
 TEST_F(BatchFileChecks, WhatThePanelHoldsCanChangeTheListAndStrictStillRefusesBeforeWriting)
 {
     writeBytes("supply.cfq", "Form1.Text_lev_12v.Text\t100\r\n");
-    ASSERT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "supply.cfq")), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::WriteFrom, "supply.cfq")), batch_exit::Ok) << err.str();
     bench = files_test::replugged(*bench);
 
     writeBytes("battery.cfq", "Form1.Text_lev_low_batt.Text\t120\r\n");  // the factory supply threshold is 130
-    app::BatchRequest strict = batchRequest(app::BatchRequest::Action::WriteFrom, "battery.cfq");
+    configurator::app::BatchRequest strict = batchRequest(configurator::app::BatchRequest::Action::WriteFrom, "battery.cfq");
     strict.strict = true;
     EXPECT_EQ(run(strict), batch_exit::FileProblem);
     EXPECT_NE(out.str().find("check battery.cfq: строк: 1\n"), std::string::npos) << out.str();
@@ -319,7 +319,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
         SCOPED_TRACE(c.target);
         bench = std::make_unique<files_test::Bench>();
         int code = -1;
-        withoutHangingOn("out-pipe", [&] { code = run(batchRequest(app::BatchRequest::Action::ReadTo, c.target)); });
+        withoutHangingOn("out-pipe", [&] { code = run(batchRequest(configurator::app::BatchRequest::Action::ReadTo, c.target)); });
         EXPECT_EQ(code, batch_exit::FileProblem);
         EXPECT_NE(err.str().find("save " + c.target + ": " + c.says + "; прибор не считан"),
                   std::string::npos)
@@ -331,7 +331,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
     EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator("out-folder"), {}).size(), 0u);
 
     // A target that can be written is written after the read.
-    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::ReadTo, "a.cfq")), batch_exit::Ok) << err.str();
+    EXPECT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::ReadTo, "a.cfq")), batch_exit::Ok) << err.str();
     const std::string saved = readBytes("a.cfq");
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 198);
 }
@@ -342,7 +342,7 @@ TEST_F(BatchFileChecks, ReadToChecksItsTargetBeforeOpeningThePort)
 // folder of the name given is refused, not passed by with a suffix.
 TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
 {
-    using Action = app::BatchRequest::Action;
+    using Action = configurator::app::BatchRequest::Action;
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
     ::mkfifo("ff", 0644);
     std::filesystem::create_symlink("/dev/null", "null-link");
@@ -358,7 +358,7 @@ TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
     };
     struct Request {
         const char* what;
-        std::function<app::BatchRequest(const std::string&)> make;
+        std::function<configurator::app::BatchRequest(const std::string&)> make;
         const char* step;
         bool panel;
     };
@@ -368,14 +368,14 @@ TEST_F(BatchFileChecks, SaveTargetsAreCheckedWhereTheyLandAndNamedAsWritten)
         {"--read-to", [](const std::string& f) { return batchRequest(Action::ReadTo, f); }, "save ", true},
         {"--summary --html",
          [](const std::string& f) {
-             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             configurator::app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
              r.htmlFile = f;
              return r;
          },
          "summary ", false},
         {"--summary --pdf",
          [](const std::string& f) {
-             app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
+             configurator::app::BatchRequest r = batchRequest(Action::Summary, "factory.cfq");
              r.pdfFile = f;
              return r;
          },
@@ -438,7 +438,7 @@ TEST_F(BatchFileChecks, DiffComparesTheValuesThePanelWouldStore)
     writeBytes("same.cfq", with({{"Form1.Text_DS_Tmin.Text", "5"}, {"Form1.Text_Tmax.Text", "80"},
                                  {"Form1.Text_f_1.Text", "020"}}));
     writeBytes("other.cfq", with({{"Form1.Text_DS_Tmin.Text", "6"}}));
-    auto diff = [&](const char* second) { return run(batchRequest(app::BatchRequest::Action::Diff, "a.cfq", second)); };
+    auto diff = [&](const char* second) { return run(batchRequest(configurator::app::BatchRequest::Action::Diff, "a.cfq", second)); };
     EXPECT_EQ(diff("same.cfq"), batch_exit::Ok) << out.str() << err.str();
     EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos) << out.str();
     EXPECT_EQ(diff("other.cfq"), batch_exit::Differs) << err.str();
@@ -458,8 +458,8 @@ TEST_F(BatchFileChecks, AFileWhoseLinesEndInNulBytesIsNotRead)
         file.replace(at, 2, std::string(1, '\0'));
     writeBytes("nul.cfq", file);
     writeBytes("factory.cfq", files_test::fixture("factory.cfq"));
-    using Action = app::BatchRequest::Action;
-    for (const app::BatchRequest& r : {batchRequest(Action::Diff, "nul.cfq", "factory.cfq"),
+    using Action = configurator::app::BatchRequest::Action;
+    for (const configurator::app::BatchRequest& r : {batchRequest(Action::Diff, "nul.cfq", "factory.cfq"),
                                        batchRequest(Action::Diff, "nul.cfq"), batchRequest(Action::WriteFrom, "nul.cfq")}) {
         bench = std::make_unique<files_test::Bench>();
         EXPECT_EQ(run(r), batch_exit::FileProblem);
@@ -478,17 +478,17 @@ TEST_F(BatchFileChecks, AFileWhoseLinesEndInNulBytesIsNotRead)
 TEST_F(BatchFileChecks, DiffWithThePanelComparesWhatAWriteWouldChange)
 {
     writeBytes("panel.cfq", "Form1.Text_DS_Tmin.Text\t7\r\nForm1.phone(1).Text\t+380671234567\r\n");
-    ASSERT_EQ(run(batchRequest(app::BatchRequest::Action::WriteFrom, "panel.cfq")), batch_exit::Ok) << err.str();
+    ASSERT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::WriteFrom, "panel.cfq")), batch_exit::Ok) << err.str();
     bench = files_test::replugged(*bench);
 
     writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t7\r\n");
-    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Ok) << out.str();
+    EXPECT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Ok) << out.str();
     EXPECT_NE(out.str().find("diff: настройки одинаковы\n"), std::string::npos) << out.str();
     EXPECT_EQ(bench->panel.writesStored(), 0);
     bench = files_test::replugged(*bench);
 
     writeBytes("partial.cfq", "Form1.Text_DS_Tmin.Text\t9\r\n");
-    EXPECT_EQ(run(batchRequest(app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Differs) << err.str();
+    EXPECT_EQ(run(batchRequest(configurator::app::BatchRequest::Action::Diff, "partial.cfq")), batch_exit::Differs) << err.str();
     EXPECT_NE(out.str().find("diff: Form1.Text_DS_Tmin.Text [РЕЖИМ, ТЕЛЕФОНЫ / внешний DS1821 / Tmin]: partial.cfq "
                              "\"9\", panel \"7\"\ndiff: различаются настройки: 1\n"),
               std::string::npos)
@@ -507,7 +507,7 @@ TEST(StartUpFiles, ACaptionFileOrLogoThatIsNoFileIsNamedAndKept)
         const char* name;
         std::uintmax_t most;
     };
-    const Case files[] = {{files::kCaptionFileName, files::kMaxCaptionFileBytes},
+    const Case files[] = {{configurator::files::kCaptionFileName, files::kMaxCaptionFileBytes},
                           {"logo.jpg", ui::Picture::MaxFileBytes}};
     for (const Case& file : files)
         for (support::Hostile kind : support::AllHostile) {

@@ -22,7 +22,7 @@ TEST(PanelInfo, ClockOffsetCountsAcrossDaysMonthsAndYears)
         {"", {2026, 12, 12, 14, 15, 2}, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::clockOffsetSeconds({c.panel, c.computer}), c.seconds) << c.panel;
+        EXPECT_EQ(configurator::app::clockOffsetSeconds({c.panel, c.computer}), c.seconds) << c.panel;
 }
 
 TEST(PanelInfo, OffsetsReadInUnits)
@@ -38,14 +38,14 @@ TEST(PanelInfo, OffsetsReadInUnits)
         {90061, "спешат на 1 д 1 ч 1 мин 1 с"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(app::offsetText(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(configurator::app::offsetText(c.seconds), c.text) << c.seconds;
 }
 
 TEST(PanelInfo, ChecksumIsTheCommonCrc32)
 {
     const char* check = "123456789";
-    EXPECT_EQ(app::crc32(reinterpret_cast<const std::uint8_t*>(check), std::strlen(check)), 0xCBF43926u);
-    EXPECT_EQ(app::crc32(nullptr, 0), 0u);
+    EXPECT_EQ(configurator::app::crc32(reinterpret_cast<const std::uint8_t*>(check), std::strlen(check)), 0xCBF43926u);
+    EXPECT_EQ(configurator::app::crc32(nullptr, 0), 0u);
 }
 
 }  // namespace panel_info_test

@@ -14,8 +14,8 @@
 namespace private_files_test {
 
 namespace fs = std::filesystem;
-using app::BatchRequest;
-namespace batch_exit = app::batch_exit;
+using configurator::app::BatchRequest;
+namespace batch_exit = configurator::app::batch_exit;
 
 // The umask most systems give their users, for the length of a test.
 class UsualUmask {
@@ -51,7 +51,7 @@ protected:
     {
         if (request.action == BatchRequest::Action::WriteFrom)
             request.port = "/dev/ttyPANEL";
-        return app::runBatch(request, bench->loop, bench->port, clock, regional, out, err);
+        return configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err);
     }
 
     support::WorkFolder folder;
@@ -75,7 +75,7 @@ TEST_F(PrivateFiles, BackupsAndTheFoldersMadeForThemAreTheOwnersAlone)
 
     // Settings kept before a connect go the same way.
     const fs::path unsent =
-        app::BackupFolder(folder.backupFolder()).saveUnsent({2026, 12, 12, 14, 16, 0}, "Form1.phone(1).Text\t+380\r\n");
+        configurator::app::BackupFolder(folder.backupFolder()).saveUnsent({2026, 12, 12, 14, 16, 0}, "Form1.phone(1).Text\t+380\r\n");
     EXPECT_EQ(modeOf(unsent), 0600u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PrivateFiles, SavedConfigurationsAndSummariesAreTheOwnersAloneAndTheCapti
     EXPECT_EQ(modeOf("summary.html"), 0600u);
 
     ASSERT_EQ(run(request(BatchRequest::Action::WriteCaptions, "")), batch_exit::Ok) << err.str();
-    EXPECT_EQ(modeOf(files::kCaptionFileName), 0644u);
+    EXPECT_EQ(modeOf(configurator::files::kCaptionFileName), 0644u);
 }
 
 TEST_F(PrivateFiles, TheSessionLogIsTheOwnersAlone)

@@ -128,8 +128,8 @@ struct LoggedSession {
     platform::ScriptedHost host;
     platform::FixedClock clock{{2010, 12, 9, 14, 5, 33}};
     platform::FixedRegional regional{"."};
-    app::Configurator app{{loop, port, host, clock, regional}};
-    editor::MainWindow& w = app.window();
+    configurator::app::Configurator app{{loop, port, host, clock, regional}};
+    configurator::editor::MainWindow& w = app.window();
 
     LoggedSession() { app.start(); }
     void readOnce()

@@ -7,10 +7,10 @@
 
 namespace summary_batch_test {
 
-using app::BatchRequest;
+using configurator::app::BatchRequest;
 using files_test::readBytes;
 using files_test::writeBytes;
-namespace batch_exit = app::batch_exit;
+namespace batch_exit = configurator::app::batch_exit;
 
 std::string replaced(std::string file, const std::string& key, const std::string& value)
 {
@@ -26,7 +26,7 @@ protected:
     {
         out.str("");
         err.str("");
-        return app::runBatch(request, bench->loop, bench->port, clock, regional, out, err, {}, pdf);
+        return configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err, {}, pdf);
     }
     static BatchRequest summaryOf(const std::string& file)
     {
@@ -39,7 +39,7 @@ protected:
     platform::FixedRegional regional;
     std::ostringstream out, err;
     std::vector<std::string> pdfsMade;  // the pages made into documents
-    app::PdfMaker pdf = [this](const std::string& page) {
+    configurator::app::PdfMaker pdf = [this](const std::string& page) {
         pdfsMade.push_back(page);
         return "%PDF " + page;
     };
@@ -135,7 +135,7 @@ TEST(SummaryArguments, TellOneFileOrThePanel)
         {{"--summary", "a.cfq", "--pdf"}, "--pdf: не указано значение"},
     };
     for (const Case& c : cases) {
-        auto parsed = app::parseBatchArguments(c.args);
+        auto parsed = configurator::app::parseBatchArguments(c.args);
         if (std::string(c.error).empty()) {
             ASSERT_TRUE(parsed.request) << parsed.error;
             EXPECT_EQ(parsed.request->action, BatchRequest::Action::Summary);

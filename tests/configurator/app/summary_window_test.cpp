@@ -31,13 +31,13 @@ protected:
         p.start();
         p.app.summaryWindow().show = [this](const summary::Document& d) { shown.push_back(d); };
     }
-    app::SummaryWindow& summaries() { return p.app.summaryWindow(); }
+    configurator::app::SummaryWindow& summaries() { return p.app.summaryWindow(); }
 
     support::WorkFolder folder{support::readyFolder()};
     support::Program p{"."};
     std::vector<summary::Document> shown;
     std::vector<std::string> made;  // the pages made into documents
-    app::PdfMaker pdf = [this](const std::string& page) {
+    configurator::app::PdfMaker pdf = [this](const std::string& page) {
         made.push_back(page);
         return "%PDF " + page;
     };
@@ -59,9 +59,9 @@ TEST_F(SummaryWindowTest, TheButtonShowsWhatTheWindowHoldsAtTheClick)
 TEST_F(SummaryWindowTest, AReadFromThePanelBringsItsFactsAndTheTimeOfTheRead)
 {
     p.clock.time = {2026, 12, 13, 9, 5, 7};
-    p.app.events().readApplied.notify({editor::ReadResult::ChecksumFailed, editor::ReadCause::User});
+    p.app.events().readApplied.notify({configurator::editor::ReadResult::ChecksumFailed, configurator::editor::ReadCause::User});
     EXPECT_NE(summaries().current().sections.front().title, "Прибор") << "a failed read brings nothing";
-    p.app.events().readApplied.notify({editor::ReadResult::Applied, editor::ReadCause::Automatic});
+    p.app.events().readApplied.notify({configurator::editor::ReadResult::Applied, configurator::editor::ReadCause::Automatic});
     const summary::Document d = summaries().current();
     ASSERT_EQ(d.sections.front().title, "Прибор");
     EXPECT_TRUE(tells(d, "", "Настройки считаны: 13.12.2026 09:05:07."));
@@ -135,7 +135,7 @@ TEST(UnwrittenSettings, TheWarningCountsInTheRightFormAndComesFirst)
     for (const auto& c : cases) {
         summary::Document d;
         d.warnings = {"Код SMS-команд не задан."};
-        app::warnOfUnwrittenSettings(d, c.count);
+        configurator::app::warnOfUnwrittenSettings(d, c.count);
         if (c.warning.empty()) {
             EXPECT_EQ(d.warnings.size(), 1u) << c.count;
             continue;

@@ -80,7 +80,7 @@ TEST(UnwrittenEdits, AReadAsksBeforeReplacingEditsAndKeepsThemFirst)
         s.linkUpAndUnlocked();
         if (c.edit)
             s.w.text("Text_len_beep").userEdit("90");
-        const std::string window = files::encodeConfiguration(files::configurationEntries(s.w));
+        const std::string window = configurator::files::encodeConfiguration(configurator::files::configurationEntries(s.w));
         s.host.messages.clear();
         s.host.answers.assign(c.answers.begin(), c.answers.end());
         const int before = readsHeard(s);
@@ -179,7 +179,7 @@ TEST(UnwrittenEdits, MarksCompareWithThePanelOnceItWasRead)
         PanelSession s;
         s.panel.image[263] = 77;  // the siren time, otherwise than the factory's
         s.linkUpAndUnlocked();
-        app::ChangeMarks& marks = s.app.changeMarks();
+        configurator::app::ChangeMarks& marks = s.app.changeMarks();
         c.replace(s);
         settle(s);
         // What a write would change is what is marked, and the status line says against what.
@@ -203,7 +203,7 @@ TEST(UnwrittenEdits, MarksCompareWithThePanelOnceItWasRead)
 TEST(UnwrittenEdits, WithoutAPanelReadTheMarksCompareWithTheLastFileOrTheFactoryValues)
 {
     PanelSession s;
-    app::ChangeMarks& marks = s.app.changeMarks();
+    configurator::app::ChangeMarks& marks = s.app.changeMarks();
     settle(s);
     EXPECT_EQ(marks.statusText(), "Изменено настроек: 0 (по сравнению с заводскими настройками)");
 
@@ -226,7 +226,7 @@ TEST(UnwrittenEdits, AReadInProgressIsNotCountedAndTheSummaryWaitsForIt)
 {
     PanelSession s;
     s.linkUpAndUnlocked();
-    app::ChangeMarks& marks = s.app.changeMarks();
+    configurator::app::ChangeMarks& marks = s.app.changeMarks();
     std::vector<std::string> summariesShown;
     s.app.summaryWindow().show = [&](const summary::Document&) {
         summariesShown.push_back(s.w.label("Label_ok").caption());

@@ -50,7 +50,7 @@ TEST(VerifiedWrite, AnAcknowledgedWriteIsReadBackAndComparedSettingBySetting)
         s.w.text("Text_len_beep").userEdit("90");
         s.host.files.push_back("mine.cfq");
         s.w.button("Command_save_file").userClick();
-        const image::Image sent = image::imageForWrite(s.w);
+        const image::Image sent = configurator::image::imageForWrite(s.w);
         const std::size_t heardBefore = s.panel.heard().size();
         writeAndAwaitOutcome(s);
 
@@ -60,7 +60,7 @@ TEST(VerifiedWrite, AnAcknowledgedWriteIsReadBackAndComparedSettingBySetting)
             if (s.panel.heard()[i].command != "poll")
                 after.push_back(s.panel.heard()[i].command);
         ASSERT_EQ(after, (std::vector<std::string>{"write", "read"}));
-        platform::Bytes written(image::WriteCommand.begin(), image::WriteCommand.end());
+        platform::Bytes written(configurator::image::WriteCommand.begin(), configurator::image::WriteCommand.end());
         written.insert(written.end(), sent.begin(), sent.end());
         written.push_back(image::checksum(sent));
         const auto& write = *std::find_if(s.panel.heard().begin() + static_cast<std::ptrdiff_t>(heardBefore),

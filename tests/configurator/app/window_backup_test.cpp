@@ -35,7 +35,7 @@ void blockBackupFolderOf(const support::WorkFolder& folder)
 class WindowSafetyTest : public ::testing::Test {
 protected:
     // The configuration file the window's settings would give now.
-    std::string windowFile() const { return files::encodeConfiguration(files::configurationEntries(s.w)); }
+    std::string windowFile() const { return configurator::files::encodeConfiguration(configurator::files::configurationEntries(s.w)); }
 
     // Writes and runs until the window has told how it went.
     void clickWrite()
@@ -104,7 +104,7 @@ TEST(WindowSafety, AFailedBackupAsksBeforeWriting)
         if (c.blockFolder)
             blockBackupFolderOf(s.folder);
         else
-            s.app.safetyNet().useFolder(app::BackupFolder(
+            s.app.safetyNet().useFolder(configurator::app::BackupFolder(
                 s.folder.backupFolder(), [](const std::string&, std::string_view) { throw platform::Error(platform::errc::DiskFull); }));
         s.linkUpAndUnlocked();
         s.host.answers.push_back(c.answer);
@@ -167,7 +167,7 @@ TEST_F(WindowSafetyTest, SettingsPreparedBeforeConnectingAreKeptBeforeTheAutomat
         fs::copy_file(s.folder.path() / "prepared.cfq", "prepared.cfq");
         c.prepare(p);
         p.host.messages.clear();
-        const std::string prepared = files::encodeConfiguration(files::configurationEntries(p.w));
+        const std::string prepared = configurator::files::encodeConfiguration(configurator::files::configurationEntries(p.w));
         p.linkUpAndUnlocked();
         p.runUntilHeard(p.panel.heard().size() + 1);
 

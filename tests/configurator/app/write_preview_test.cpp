@@ -49,21 +49,21 @@ TEST(WritePreview, ListsExactlyTheSettingsThatTheWriteChangesInThePanel)
 {
     const struct {
         const char* name;
-        std::function<void(editor::MainWindow&)> edit;
+        std::function<void(configurator::editor::MainWindow&)> edit;
         std::vector<Change> changes;
     } cases[] = {
-        {"a text field", [](editor::MainWindow& w) { w.text("Text_len_beep").userEdit("90"); },
+        {"a text field", [](configurator::editor::MainWindow& w) { w.text("Text_len_beep").userEdit("90"); },
          {{"Form1.Text_len_beep.Text", "60", "90"}}},
-        {"a check box", [](editor::MainWindow& w) { w.check("Check_only_al_beep").userClick(); },
+        {"a check box", [](configurator::editor::MainWindow& w) { w.check("Check_only_al_beep").userClick(); },
          {{"Form1.Check_only_al_beep.Value", "нет", "да"}}},
-        {"a list", [](editor::MainWindow& w) { w.list("Combo_oxr_on_long").userSelect(1); },
+        {"a list", [](configurator::editor::MainWindow& w) { w.list("Combo_oxr_on_long").userSelect(1); },
          {{"Form1.Combo_oxr_on_long.ListIndex", "короткий", "длинный"}}},
-        {"a grid cell", [](editor::MainWindow& w) { w.grid("MSFlexGrid_temperature").userClick(1, 9); },
+        {"a grid cell", [](configurator::editor::MainWindow& w) { w.grid("MSFlexGrid_temperature").userClick(1, 9); },
          {{"SMS_q_Tgsm", "да", "нет"}}},
-        {"a grid row's marks", [](editor::MainWindow& w) { w.grid("MSFlexGrid_z_o").userClick(2, 1); },
+        {"a grid row's marks", [](configurator::editor::MainWindow& w) { w.grid("MSFlexGrid_z_o").userClick(2, 1); },
          {{"Form1.MSFlexGrid_z_o.Row = 2", "входы 1, 2, 3, 4, 8", "входы 1, 3, 4, 8"}}},
         // The pulse field it enables follows the mode and is not listed.
-        {"a setting that changes a derived one", [](editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
+        {"a setting that changes a derived one", [](configurator::editor::MainWindow& w) { w.list("Combo_out2").userSelect(3); },
          {{"Form1.Combo_out2.ListIndex", "Сирена, выдает \"минус\"", "импульс-SMS,DTMF,выдает \"минус\""}}},
     };
     for (const auto& c : cases) {
@@ -76,7 +76,7 @@ TEST(WritePreview, ListsExactlyTheSettingsThatTheWriteChangesInThePanel)
         EXPECT_EQ(asked.buttons, platform::MessageButtons::YesNo);
         std::string expected = "Запись изменит в приборе настройки (" + std::to_string(c.changes.size()) + "):\n";
         for (const Change& change : c.changes)
-            expected += "\n" + editor::settingLabel(s.w, editor::setting(change.key)) + ": в приборе \"" +
+            expected += "\n" + configurator::editor::settingLabel(s.w, configurator::editor::setting(change.key)) + ": в приборе \"" +
                         change.panel + "\", будет \"" + change.window + "\"";
         EXPECT_EQ(asked.text, expected + "\n\nЗаписать настройки в прибор?");
         // Declined, nothing goes to the panel and no backup is asked about.

@@ -4,9 +4,9 @@
 
 namespace catalogue_test {
 
-using editor::catalogue;
-using editor::Setting;
-using editor::ValueKind;
+using configurator::editor::catalogue;
+using configurator::editor::Setting;
+using configurator::editor::ValueKind;
 
 TEST(Catalogue, FileLinesComeFirstInOrderThenTheSettingsTheFileLacks)
 {
@@ -16,8 +16,8 @@ TEST(Catalogue, FileLinesComeFirstInOrderThenTheSettingsTheFileLacks)
         EXPECT_EQ(all[i].fileLine, static_cast<int>(i + 1)) << all[i].key;
     for (std::size_t i = 198; i < all.size(); ++i)
         EXPECT_EQ(all[i].fileLine, 0) << all[i].key;
-    EXPECT_NE(editor::findSetting("Form1.Text_Tds.Text"), nullptr);
-    EXPECT_EQ(editor::findSetting("Form1.Text_Tds.Text")->fileLine, 0);
+    EXPECT_NE(configurator::editor::findSetting("Form1.Text_Tds.Text"), nullptr);
+    EXPECT_EQ(configurator::editor::findSetting("Form1.Text_Tds.Text")->fileLine, 0);
 }
 
 TEST(Catalogue, KeysAreUniqueAndFoundExactly)
@@ -25,11 +25,11 @@ TEST(Catalogue, KeysAreUniqueAndFoundExactly)
     std::set<std::string> keys;
     for (const Setting& s : catalogue()) {
         EXPECT_TRUE(keys.insert(s.key).second) << "twice: " << s.key;
-        EXPECT_EQ(editor::findSetting(s.key), &s);
+        EXPECT_EQ(configurator::editor::findSetting(s.key), &s);
     }
-    EXPECT_EQ(editor::findSetting("form1.Text_pin.Text"), nullptr);           // case matters
-    EXPECT_EQ(editor::findSetting("Form1.MSFlexGrid_z_o.Row=1"), nullptr);    // blanks around "=" belong to it
-    EXPECT_EQ(editor::findSetting("Form1.Check_sms_gsm.Value"), nullptr);     // names no control
+    EXPECT_EQ(configurator::editor::findSetting("form1.Text_pin.Text"), nullptr);           // case matters
+    EXPECT_EQ(configurator::editor::findSetting("Form1.MSFlexGrid_z_o.Row=1"), nullptr);    // blanks around "=" belong to it
+    EXPECT_EQ(configurator::editor::findSetting("Form1.Check_sms_gsm.Value"), nullptr);     // names no control
 }
 
 TEST(Catalogue, LinesThatAnchorTheFileOrder)
@@ -85,17 +85,17 @@ TEST(Catalogue, MaskBitsLieInTheCellsOfTheirGrid)
         {"Form1.MSFlexGrid_owner_call.Col = 3", 7, 8, 3},
     };
     for (const Case& c : cases) {
-        const Setting* s = editor::findSetting(c.key);
+        const Setting* s = configurator::editor::findSetting(c.key);
         ASSERT_NE(s, nullptr) << c.key;
         EXPECT_EQ(s->kind, ValueKind::MarkMask) << c.key;
-        EXPECT_EQ(editor::maskCell(*s, c.bit), std::make_pair(c.row, c.col)) << c.key << " bit " << c.bit;
+        EXPECT_EQ(configurator::editor::maskCell(*s, c.bit), std::make_pair(c.row, c.col)) << c.key << " bit " << c.bit;
     }
 }
 
 TEST(Catalogue, SingleCellsAndTheTemperatureRowsStayApart)
 {
-    const Setting* tgsm = editor::findSetting("SMS_q_Tgsm");
-    const Setting* tds = editor::findSetting("SMS_q_Tds");
+    const Setting* tgsm = configurator::editor::findSetting("SMS_q_Tgsm");
+    const Setting* tds = configurator::editor::findSetting("SMS_q_Tds");
     ASSERT_TRUE(tgsm && tds);
     EXPECT_EQ(tgsm->kind, ValueKind::CellText);
     EXPECT_EQ(std::make_pair(tgsm->row, tgsm->col), std::make_pair(1, 9));
@@ -105,28 +105,28 @@ TEST(Catalogue, SingleCellsAndTheTemperatureRowsStayApart)
 TEST(Masks, WriteThenReadGivesTheSameMaskAndOnlyTheRowsCells)
 {
     support::Program e;
-    editor::layout_grid(e.w, "MSFlexGrid_dtmf_oxr");
-    const Setting& row2 = *editor::findSetting("Form1.MSFlexGrid_dtmf_oxr.Row = 2");
+    configurator::editor::layout_grid(e.w, "MSFlexGrid_dtmf_oxr");
+    const Setting& row2 = *configurator::editor::findSetting("Form1.MSFlexGrid_dtmf_oxr.Row = 2");
     ui::Grid& grid = e.w.grid("MSFlexGrid_dtmf_oxr");
     for (int mask : {0, 1, 128, 0xA5, 255}) {
-        editor::writeMask(e.w, row2, mask);
-        EXPECT_EQ(editor::readMask(e.w, row2), mask);
+        configurator::editor::writeMask(e.w, row2, mask);
+        EXPECT_EQ(configurator::editor::readMask(e.w, row2), mask);
         EXPECT_EQ(e.value("Form1.MSFlexGrid_dtmf_oxr.Row = 2"), std::to_string(mask));
     }
     EXPECT_EQ(grid.cell(2, 0), "   SMS") << "the row label is not a bit";
-    EXPECT_EQ(editor::readMask(e.w, *editor::findSetting("Form1.MSFlexGrid_dtmf_oxr.Row = 1")), 0);
+    EXPECT_EQ(configurator::editor::readMask(e.w, *configurator::editor::findSetting("Form1.MSFlexGrid_dtmf_oxr.Row = 1")), 0);
 }
 
 TEST(Masks, OnlyAnExactLowerCaseVCountsAsAMark)
 {
     support::Program e;
-    const Setting& column = *editor::findSetting("Form1.MSFlexGrid_owner_call.Col = 2");
+    const Setting& column = *configurator::editor::findSetting("Form1.MSFlexGrid_owner_call.Col = 2");
     ui::Grid& grid = e.w.grid("MSFlexGrid_owner_call");
     const char* texts[] = {"v", "V", " v", "x", "v ", "", "v"};
     for (int r = 1; r <= 7; ++r)
         grid.setCell(r, 2, texts[r - 1]);
     grid.setCell(8, 2, "");
-    EXPECT_EQ(editor::readMask(e.w, column), 1 | 64);
+    EXPECT_EQ(configurator::editor::readMask(e.w, column), 1 | 64);
 }
 
 TEST(Values, EachKindReadsAsTheFileWritesIt)

@@ -2,22 +2,22 @@
 
 namespace defaults_test {
 
-using editor::catalogue;
-using editor::Setting;
-using editor::ValueKind;
+using configurator::editor::catalogue;
+using configurator::editor::Setting;
+using configurator::editor::ValueKind;
 using support::Program;
 using editor_test::StartedEditor;
 
 void expectFactoryValues(const Program& e)
 {
     for (const Setting& s : catalogue())
-        EXPECT_EQ(editor::readValue(e.w, s), s.defaultValue) << s.key;
+        EXPECT_EQ(configurator::editor::readValue(e.w, s), s.defaultValue) << s.key;
 }
 
 // The states the factory configuration leaves behind besides the values.
 void expectFactoryStates(const Program& e)
 {
-    const editor::MainWindow& w = e.w;
+    const configurator::editor::MainWindow& w = e.w;
     for (const char* name : {"Label_gprs_period", "Text_gprs_period", "Check_alarm_gprs", "Check_gprs_balance",
                              "Check_gprs_clock", "Text_apn_sim1", "Text_port", "Text_ip", "Check_oxrana_gprs"})
         EXPECT_FALSE(w.form1.find(name)->enabled()) << name;
@@ -83,7 +83,7 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
         case ValueKind::CheckState: w.check(s.control).setValue(s.defaultValue == "1" ? 0 : 1); break;
         case ValueKind::ListIndex: w.list(s.control).setListIndex(s.defaultValue == "0" ? 1 : 0); break;
         case ValueKind::EnabledFlag: w.form1.find(s.control)->setEnabled(s.defaultValue != "1"); break;
-        case ValueKind::MarkMask: editor::writeMask(w, s, 255 - std::stoi(s.defaultValue)); break;
+        case ValueKind::MarkMask: configurator::editor::writeMask(w, s, 255 - std::stoi(s.defaultValue)); break;
         case ValueKind::CellText: w.grid(s.control).setCell(s.row, s.col, s.defaultValue == "v" ? "" : "v"); break;
         case ValueKind::Colour: w.label(s.control).setBackColor(ui::color::Highlight); break;
         }
@@ -95,7 +95,7 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     w.list("Check_zero6").setListIndex(0);
     w.list("Check_zero8").setListIndex(0);
     for (int row = 1; row <= 3; ++row)
-        editor::writeMask(w, *editor::findSetting("Form1.MSFlexGrid_inputs_to_out.Row = " + std::to_string(row)), 255);
+        configurator::editor::writeMask(w, *configurator::editor::findSetting("Form1.MSFlexGrid_inputs_to_out.Row = " + std::to_string(row)), 255);
     for (const Setting& s : catalogue())
         if (s.kind == ValueKind::EnabledFlag)
             w.form1.find(s.control)->setEnabled(s.defaultValue != "1");
@@ -108,7 +108,7 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     w.label("Label_ok").setCaption("OK");
     w.label("Label_clock").setCaption("12:00");
     for (const Setting& s : catalogue())
-        ASSERT_NE(editor::readValue(w, s), s.defaultValue) << "not edited: " << s.key;
+        ASSERT_NE(configurator::editor::readValue(w, s), s.defaultValue) << "not edited: " << s.key;
 
     e.host.answers.push_back(platform::MessageAnswer::Yes);
     w.button("Command_flat").userClick();
@@ -119,7 +119,7 @@ TEST_F(StartedEditor, ResetAfterEditingEverySettingRestoresTheFactoryConfigurati
     // One question, which says first that the edits would be lost.
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_TRUE(e.host.messages[0].text.starts_with("В окне изменено настроек: ")) << e.host.messages[0].text;
-    EXPECT_TRUE(e.host.messages[0].text.ends_with(editor::FactoryResetQuestion)) << e.host.messages[0].text;
+    EXPECT_TRUE(e.host.messages[0].text.ends_with(configurator::editor::FactoryResetQuestion)) << e.host.messages[0].text;
     EXPECT_EQ(e.host.messages[0].buttons, platform::MessageButtons::YesNoDefaultNo);
 }
 

@@ -23,9 +23,9 @@ protected:
 
     support::WorkFolder folder{support::readyFolder()};
     support::Program e;
-    std::shared_ptr<editor::RememberedTexts> remembered = editor::wireValidationRules(e.w);
-    editor::MainWindow& w = e.w;
-    devlink::Session& session = e.session;
+    std::shared_ptr<configurator::editor::RememberedTexts> remembered = configurator::editor::wireValidationRules(e.w);
+    configurator::editor::MainWindow& w = e.w;
+    configurator::link::Session& session = e.session;
 };
 
 }  // namespace editor_test

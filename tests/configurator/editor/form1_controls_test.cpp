@@ -31,10 +31,10 @@ std::vector<DeclaredControl> portControls()
 
 TEST(ControlHandles, EveryHandleNamesAControlOfItsKindInItsWindow)
 {
-    const ui::WindowTable configurator = editor::layout::form1Table();
+    const ui::WindowTable configurator = configurator::editor::layout::form1Table();
     const ui::WindowTable loaderWindow = loader::form1Table();
     EXPECT_THAT(support::mismatches(configurator, configuratorControls()), IsEmpty());
-    EXPECT_THAT(support::mismatches(editor::layout::helpTable(), {FORM_HELP_CONTROLS(SUPPORT_DECLARED_CONTROL)}),
+    EXPECT_THAT(support::mismatches(configurator::editor::layout::helpTable(), {FORM_HELP_CONTROLS(SUPPORT_DECLARED_CONTROL)}),
                 IsEmpty());
     EXPECT_THAT(support::mismatches(loaderWindow, {LOADER_FORM1_CONTROLS(SUPPORT_DECLARED_CONTROL)}), IsEmpty());
     // The port controls are shared code's: both windows hold them alike.
@@ -47,7 +47,7 @@ TEST(ControlHandles, AMisspeltNameOrAnotherKindIsCaught)
     const std::vector<DeclaredControl> declared{{"Command_sendd", &ui::reachedAs<ui::Button>, "Button"},
                                                 {"Command_send", &ui::reachedAs<ui::Label>, "Label"},
                                                 {"Command_send", &ui::reachedAs<ui::Button>, "Button"}};
-    EXPECT_THAT(support::mismatches(editor::layout::form1Table(), declared),
+    EXPECT_THAT(support::mismatches(configurator::editor::layout::form1Table(), declared),
                 ElementsAre("Command_sendd: not in Form1", "Command_send: not a Label in Form1"));
 }
 

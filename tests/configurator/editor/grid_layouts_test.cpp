@@ -16,7 +16,7 @@ TEST(GridLayouts, WindowGridsHaveTheSizesTheirLayoutsFill)
                   (std::vector<int>{s.rows, s.cols, s.fixedRows, s.fixedCols}))
             << s.grid;
     }
-    EXPECT_THROW(editor::layout_grid(g.w, "MSFlexGrid_unknown"), std::out_of_range);
+    EXPECT_THROW(configurator::editor::layout_grid(g.w, "MSFlexGrid_unknown"), std::out_of_range);
 }
 
 std::vector<std::string> rowOf(const ui::Grid& g, int r)
@@ -70,7 +70,7 @@ TEST(GridLayouts, OwnerLabelsShowTheOwnerNumbers)
 {
     GridsWindow g;
     g.w.text("phone(2)").setText("+380671234567");
-    editor::layout_grid(g.w, "MSFlexGrid_owners_");
+    configurator::editor::layout_grid(g.w, "MSFlexGrid_owners_");
     const ui::Grid& owners = g.grid("MSFlexGrid_owners_");
     EXPECT_EQ(colOf(owners, 0), (Texts{"№", "1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(owners.cell(0, 1), "Звонок от Хозяина");
@@ -119,7 +119,7 @@ TEST(GridLayouts, SettingsCellsOfOwnerGridsStartEmpty)
     GridsWindow g;
     for (const char* name : {"MSFlexGrid_sms_command", "MSFlexGrid_active_unch", "MSFlexGrid_z_o"}) {
         g.grid(name).setCell(1, 0, "v");
-        editor::layout_grid(g.w, name);
+        configurator::editor::layout_grid(g.w, name);
         EXPECT_EQ(g.marks(name), Cells{}) << name;
     }
 }

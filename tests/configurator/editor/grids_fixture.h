@@ -21,16 +21,16 @@ class GridsWindow : public support::BareWindow {
 public:
     explicit GridsWindow(std::string decimalSeparator = ".") : BareWindow(std::move(decimalSeparator))
     {
-        editor::wireGrids(w);
-        editor::wireOutputModes(w);
+        configurator::editor::wireGrids(w);
+        configurator::editor::wireOutputModes(w);
         for (int input = 1; input <= 8; ++input) {
             ui::List& type = w.list("Check_zero" + std::to_string(input));
             type.addItem("убрать минус");
             type.addItem("подать минус");
         }
-        editor::fill_output_modes(w);
+        configurator::editor::fill_output_modes(w);
         for (const std::string& name : gridNames())
-            editor::layout_grid(w, name);
+            configurator::editor::layout_grid(w, name);
     }
 
     static const std::vector<std::string>& gridNames()

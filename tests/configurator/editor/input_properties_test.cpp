@@ -17,7 +17,7 @@ struct Enabling {
     }
 };
 
-Enabling enablingOf(const editor::MainWindow& w)
+Enabling enablingOf(const configurator::editor::MainWindow& w)
 {
     return {w.text("Text_Len_alarm_delay").enabled(), w.list("Combo_del_alarm").enabled(),
             w.text("Text_Len_Oxrana_delay").enabled(), w.list("Combo_del_oxrana").enabled(),
@@ -47,7 +47,7 @@ TEST_P(InputPropertiesClick, MarksAndEnablingFollowTheRules)
     const ClickCase& c = GetParam();
     GridsWindow g;
     g.mark("MSFlexGrid_inputs_properties", c.before);
-    editor::all_check(g.w);
+    configurator::editor::all_check(g.w);
 
     g.props().userClick(c.click.first, c.click.second);
 
@@ -92,7 +92,7 @@ TEST(InputProperties, RemovingArmingInputClearsItsNoticesGrid)
     GridsWindow g;
     g.mark("MSFlexGrid_inputs_properties", row(3, {10}));
     g.mark("MSFlexGrid_input_oxr", row(1, {1, 8}) + row(2, {4}));
-    editor::all_check(g.w);
+    configurator::editor::all_check(g.w);
 
     g.props().userClick(3, 10);
 

@@ -9,13 +9,13 @@ TEST(MarkMasks, EveryBitIsASettingsCellOfItsGrid)
 {
     GridsWindow g;
     int masks = 0;
-    for (const editor::Setting& s : editor::catalogue()) {
-        if (s.kind != editor::ValueKind::MarkMask)
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue()) {
+        if (s.kind != configurator::editor::ValueKind::MarkMask)
             continue;
         ++masks;
         const ui::Grid& grid = g.grid(s.control);
         for (int bit = 0; bit < 8; ++bit) {
-            auto [r, c] = editor::maskCell(s, bit);
+            auto [r, c] = configurator::editor::maskCell(s, bit);
             EXPECT_TRUE(r >= grid.fixedRows() && r < grid.rows() && c >= grid.fixedCols() && c < grid.cols())
                 << s.key << " bit " << bit << " -> " << r << "," << c;
         }
@@ -40,10 +40,10 @@ TEST(MarkMasks, BitZeroIsTheFirstOwnerInputOrOutputOfEachGridShape)
         {"Form1.MSFlexGrid_inputs_to_out.Row = 3", {3, 0}, {3, 7}},
     };
     for (const Case& c : cases) {
-        const editor::Setting* s = editor::findSetting(c.key);
+        const configurator::editor::Setting* s = configurator::editor::findSetting(c.key);
         ASSERT_NE(s, nullptr) << c.key;
-        EXPECT_EQ(editor::maskCell(*s, 0), c.bit0) << c.key;
-        EXPECT_EQ(editor::maskCell(*s, 7), c.bit7) << c.key;
+        EXPECT_EQ(configurator::editor::maskCell(*s, 0), c.bit0) << c.key;
+        EXPECT_EQ(configurator::editor::maskCell(*s, 7), c.bit7) << c.key;
     }
 }
 

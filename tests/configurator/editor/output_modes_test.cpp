@@ -63,7 +63,7 @@ TEST(OutputModeTooltips, ThermostatTextsUseLatinTOnlyWhereTheDeviceTextsDo)
 
     g.w.list("Combo_out2").setListIndex(-1);
     EXPECT_EQ(g.w.list("Combo_out2").toolTip(), "");
-    EXPECT_EQ(editor::output_mode_tooltip(16, 1, "22"), "");
+    EXPECT_EQ(configurator::editor::output_mode_tooltip(16, 1, "22"), "");
 }
 
 TEST(OutputModeReaction, PulseFieldOnlyInThePulseModes)

@@ -27,7 +27,7 @@ TEST_P(AllCheck, EnablingFollowsTheMarks)
         g.mark("MSFlexGrid_inputs_properties", c.props);
         g.mark("MSFlexGrid_input_oxr", row(1, {1}));
 
-        editor::all_check(g.w);
+        configurator::editor::all_check(g.w);
 
         EXPECT_EQ(g.w.text("Text_Len_alarm_delay").enabled(), c.alarmPair);
         EXPECT_EQ(g.w.list("Combo_del_alarm").enabled(), c.alarmPair);
@@ -62,7 +62,7 @@ TEST(ClearUnusedInputs, EmptiesEveryCellOfInputs5To7AndNothingElse)
                              "MSFlexGrid_csd_input"})
         fill(name);
 
-    editor::clear_unused_inputs(g.w);
+    configurator::editor::clear_unused_inputs(g.w);
 
     for (const char* name : {"MSFlexGrid_z_o", "MSFlexGrid_inputs_to_out"}) {
         ui::Grid& grid = g.grid(name);

@@ -5,8 +5,8 @@
 
 namespace setting_controls_test {
 
-using editor::Setting;
-using editor::ValueKind;
+using configurator::editor::Setting;
+using configurator::editor::ValueKind;
 using editor_test::StartedEditor;
 
 // The marks of eight cells as "v" and "." in bit order.
@@ -14,7 +14,7 @@ std::string marks(const ui::Grid& grid, const Setting& s)
 {
     std::string out;
     for (int bit = 0; bit < 8; ++bit) {
-        auto [row, col] = editor::maskCell(s, bit);
+        auto [row, col] = configurator::editor::maskCell(s, bit);
         out += grid.marked(row, col) ? 'v' : '.';
     }
     return out;
@@ -30,8 +30,8 @@ struct KindCase {
     std::string applied;
     std::string held;  // what readValue gives afterwards
     std::string shown;  // the control's own state afterwards
-    std::function<std::string(const editor::MainWindow&, const Setting&)> show;
-    std::function<void(editor::MainWindow&)> change;  // the control changed directly
+    std::function<std::string(const configurator::editor::MainWindow&, const Setting&)> show;
+    std::function<void(configurator::editor::MainWindow&)> change;  // the control changed directly
     std::string read;                                  // what readValue gives then
 };
 
@@ -73,12 +73,12 @@ TEST_F(StartedEditor, EachKindOfSettingReachesItsControlBothWays)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.key);
-        const Setting& s = editor::setting(c.key);
-        editor::applyValue(w, s, c.applied);
+        const Setting& s = configurator::editor::setting(c.key);
+        configurator::editor::applyValue(w, s, c.applied);
         EXPECT_EQ(c.show(w, s), c.shown);
-        EXPECT_EQ(editor::readValue(w, s), c.held);
+        EXPECT_EQ(configurator::editor::readValue(w, s), c.held);
         c.change(w);
-        EXPECT_EQ(editor::readValue(w, s), c.read);
+        EXPECT_EQ(configurator::editor::readValue(w, s), c.read);
     }
 }
 
@@ -86,24 +86,24 @@ TEST_F(StartedEditor, EachKindOfSettingReachesItsControlBothWays)
 // of a value, against what the window holds after its reaction.
 TEST_F(StartedEditor, AssignedValuesRunTheControlsReactions)
 {
-    const Setting& call = editor::setting("Form1.Check_oxr_on_call.Value");
-    editor::applyValue(w, call, "0");
+    const Setting& call = configurator::editor::setting("Form1.Check_oxr_on_call.Value");
+    configurator::editor::applyValue(w, call, "0");
     EXPECT_FALSE(w.list("Combo_oxr_on_long").enabled());
-    editor::applyValue(w, call, "1");
+    configurator::editor::applyValue(w, call, "1");
     EXPECT_TRUE(w.list("Combo_oxr_on_long").enabled());
 
     // A mode without a power-up state clears and disables the switch.
-    editor::applyValue(w, editor::setting("Form1.Check_state_out1.Value"), "1");
-    editor::applyValue(w, editor::setting("Form1.Combo_out1.ListIndex"), "3");
-    EXPECT_FALSE(editor::isEnabled(w, editor::setting("Form1.Check_state_out1.Value")));
-    EXPECT_EQ(editor::readValue(w, editor::setting("Form1.Check_state_out1.Value")), "0");
+    configurator::editor::applyValue(w, configurator::editor::setting("Form1.Check_state_out1.Value"), "1");
+    configurator::editor::applyValue(w, configurator::editor::setting("Form1.Combo_out1.ListIndex"), "3");
+    EXPECT_FALSE(configurator::editor::isEnabled(w, configurator::editor::setting("Form1.Check_state_out1.Value")));
+    EXPECT_EQ(configurator::editor::readValue(w, configurator::editor::setting("Form1.Check_state_out1.Value")), "0");
 
     // The field's rule replaces a temperature that is no number.
-    const Setting& tmin = editor::setting("Form1.Text_Tmin.Text");
-    editor::applyValue(w, tmin, "abc");
-    EXPECT_EQ(editor::valueAsHeld(tmin, "abc"), "abc");
-    EXPECT_EQ(editor::readValue(w, tmin), "-30");
-    EXPECT_EQ(editor::valueAsHeld(editor::setting("Form1.Text_pusle_out1.Enabled"), "1"), std::nullopt);
+    const Setting& tmin = configurator::editor::setting("Form1.Text_Tmin.Text");
+    configurator::editor::applyValue(w, tmin, "abc");
+    EXPECT_EQ(configurator::editor::valueAsHeld(tmin, "abc"), "abc");
+    EXPECT_EQ(configurator::editor::readValue(w, tmin), "-30");
+    EXPECT_EQ(configurator::editor::valueAsHeld(configurator::editor::setting("Form1.Text_pusle_out1.Enabled"), "1"), std::nullopt);
 }
 
 TEST_F(StartedEditor, RefusedValuesRaiseAndChangeNothing)
@@ -126,10 +126,10 @@ TEST_F(StartedEditor, RefusedValuesRaiseAndChangeNothing)
     const auto before = support::allSettings(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = \"" + c.value + "\"");
-        const Setting& s = editor::setting(c.key);
+        const Setting& s = configurator::editor::setting(c.key);
         for (bool apply : {false, true}) {
             try {
-                apply ? editor::applyValue(w, s, c.value) : editor::checkValue(w, s, c.value);
+                apply ? configurator::editor::applyValue(w, s, c.value) : configurator::editor::checkValue(w, s, c.value);
                 ADD_FAILURE() << (apply ? "applied" : "passed the check");
             } catch (const platform::Error& e) {
                 EXPECT_EQ(e.number(), c.error);
@@ -144,26 +144,26 @@ TEST_F(StartedEditor, RefusedValuesRaiseAndChangeNothing)
 // and the value read from the control assigns back to the same value.
 TEST_F(StartedEditor, EveryCatalogueEntryReachesAControlOfItsKind)
 {
-    for (const Setting& s : editor::catalogue()) {
+    for (const Setting& s : configurator::editor::catalogue()) {
         SCOPED_TRACE(s.key);
-        ASSERT_NO_THROW(editor::controlOf(w, s));
-        const ui::Control& control = editor::controlOf(w, s);
-        if (auto kind = editor::controlKind(s.kind)) {
+        ASSERT_NO_THROW(configurator::editor::controlOf(w, s));
+        const ui::Control& control = configurator::editor::controlOf(w, s);
+        if (auto kind = configurator::editor::controlKind(s.kind)) {
             EXPECT_EQ(control.kind(), *kind);
         }
         if (s.kind == ValueKind::MarkMask || s.kind == ValueKind::CellText) {
             const ui::Grid& grid = w.grid(s.control);
             for (int bit = 0; bit < (s.kind == ValueKind::MarkMask ? 8 : 1); ++bit) {
-                auto [row, col] = s.kind == ValueKind::MarkMask ? editor::maskCell(s, bit) : std::pair(s.row, s.col);
+                auto [row, col] = s.kind == ValueKind::MarkMask ? configurator::editor::maskCell(s, bit) : std::pair(s.row, s.col);
                 EXPECT_TRUE(row < grid.rows() && col < grid.cols()) << "cell " << row << ", " << col;
             }
         }
         if (!s.partner.empty()) {
             EXPECT_TRUE(w.form1.has(s.partner)) << s.partner;
         }
-        const std::string value = editor::readValue(w, s);
-        editor::applyValue(w, s, value);
-        EXPECT_EQ(editor::readValue(w, s), value);
+        const std::string value = configurator::editor::readValue(w, s);
+        configurator::editor::applyValue(w, s, value);
+        EXPECT_EQ(configurator::editor::readValue(w, s), value);
     }
 }
 
@@ -176,7 +176,7 @@ TEST(MaskDecomposition, FollowsTheFileFormatsArithmetic)
                  {"300", 0xFF}, {" 7 ", 7}, {"2.5", 2}, {"3.5", 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        auto cells = editor::decomposeMask(c.value);
+        auto cells = configurator::editor::decomposeMask(c.value);
         unsigned got = 0;
         for (int bit = 0; bit < 8; ++bit)
             got |= cells[bit] ? 1u << bit : 0u;

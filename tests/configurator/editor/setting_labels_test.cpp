@@ -6,9 +6,9 @@
 
 namespace setting_labels_test {
 
-std::string labelOf(const editor::MainWindow& w, const std::string& key)
+std::string labelOf(const configurator::editor::MainWindow& w, const std::string& key)
 {
-    return editor::settingLabel(w, *editor::findSetting(key));
+    return configurator::editor::settingLabel(w, *configurator::editor::findSetting(key));
 }
 
 TEST(SettingLabels, NameTheTabAndWhatTheWindowShowsBesideTheSetting)
@@ -39,8 +39,8 @@ TEST(SettingLabels, EverySettingHasALabelOfItsOwnInsideATab)
 {
     support::EditorWindow e;
     std::map<std::string, std::string> keyOfLabel;
-    for (const editor::Setting& s : editor::catalogue()) {
-        const std::string label = editor::settingLabel(e.w, s);
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue()) {
+        const std::string label = configurator::editor::settingLabel(e.w, s);
         EXPECT_EQ(label.find(s.control), std::string::npos) << s.key << ": " << label;
         EXPECT_NE(label.find(" / "), std::string::npos) << s.key << ": " << label;
         auto [at, fresh] = keyOfLabel.emplace(label, s.key);

@@ -43,7 +43,7 @@ TEST(ShownValues, EachKindOfSettingReadsAsTheWindowShowsIt)
         {"Form1.Label8.BackColor", std::to_string(ui::color::ButtonFace), "не подсвечено"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(editor::shownValue(e.w, editor::setting(c.key), c.value), c.shown) << c.key << " = " << c.value;
+        EXPECT_EQ(configurator::editor::shownValue(e.w, configurator::editor::setting(c.key), c.value), c.shown) << c.key << " = " << c.value;
 }
 
 }  // namespace shown_values_test

@@ -133,7 +133,7 @@ TEST(StartUp, CaptionsAreReadLastAndTheirEventsRunBeforeTheWindowShows)
         logoLoaded = !e.w.picture("Image1").file().empty();
         e.loop.callLater(0, [&] { eventRan = true; });
     };
-    editor::start_up(e.w, captions);
+    configurator::editor::start_up(e.w, captions);
     EXPECT_EQ(captions.reads, 1);
     EXPECT_TRUE(defaultsApplied);
     EXPECT_TRUE(logoLoaded);
@@ -160,7 +160,7 @@ TEST(StartUp, WithoutAShowableLogoTheErrorIsShownAndTheWindowOpensWithTheDefault
         e.host.picturesDecode = c.logoDecodes;
         support::CaptionFileCount captions;
 
-        editor::start_up_with_failure_path(e.w, captions, c.captionFileExists);
+        configurator::editor::start_up_with_failure_path(e.w, captions, c.captionFileExists);
 
         ASSERT_EQ(e.host.messages.size(), 1u);
         const auto& m = e.host.messages[0];
@@ -180,9 +180,9 @@ TEST(StartUp, WithoutTheFailurePathTheErrorReachesTheCaller)
 {
     WorkFolder folder;  // no logo
     Program e;
-    files::CaptionFiles captions(e.w);
+    configurator::files::CaptionFiles captions(e.w);
     try {
-        editor::start_up(e.w, captions);
+        configurator::editor::start_up(e.w, captions);
         FAIL() << "no error";
     } catch (const platform::Error& error) {
         EXPECT_EQ(error.number(), platform::errc::FileNotFound);
@@ -195,7 +195,7 @@ TEST(StartUp, AnErrorReadingTheCaptionsIsShownTooAndLeavesTheDefaults)
     Program e;
     support::CaptionFileCount captions;
     captions.onRead = [] { throw platform::Error(62, "Input past end of file"); };
-    editor::start_up_with_failure_path(e.w, captions, true);
+    configurator::editor::start_up_with_failure_path(e.w, captions, true);
     ASSERT_EQ(e.host.messages.size(), 1u);
     EXPECT_EQ(e.host.messages[0].title, "Error#62");
     EXPECT_EQ(e.host.messages[0].text, "Input past end of file");

@@ -95,7 +95,7 @@ const Case kCases[] = {
 TEST_F(StartedEditor, EachFieldShowsTheCorrectedText)
 {
     for (const Case& c : kCases) {
-        editor::fl_m(w);
+        configurator::editor::fl_m(w);
         w.text(c.field).setText(c.typed);
         EXPECT_EQ(w.text(c.field).text(), c.shown) << c.field << " typed \"" << c.typed << "\"";
     }
@@ -248,7 +248,7 @@ TEST(FreeText, TheFirstLongPasteIntoAnUntouchedFieldEmptiesIt)
 {
     support::WorkFolder folder(support::readyFolder());
     support::Program e;
-    auto remembered = editor::wireValidationRules(e.w);  // hooked again to see what the rules remember
+    auto remembered = configurator::editor::wireValidationRules(e.w);  // hooked again to see what the rules remember
     e.start();
     // The factory reset empties the e-mail field; nothing was ever accepted.
     EXPECT_EQ(remembered->prev_Text_email, "");

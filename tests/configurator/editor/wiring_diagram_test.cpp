@@ -54,7 +54,7 @@ TEST_F(WiringDiagram, OutputSlotsShowLedInMode5AndRelayOtherwise)
 TEST_F(WiringDiagram, GroundSlotsKeepTheirPicturesAndGetTheirTooltips)
 {
     const std::string supply = shown("Picture_12v"), ground1 = shown("Picture_gnd1");
-    editor::sxema(g.w);
+    configurator::editor::sxema(g.w);
     EXPECT_EQ(shown("Picture_12v"), supply);
     EXPECT_EQ(shown("Picture_gnd1"), ground1);
     EXPECT_EQ(tip("Picture_gnd1"), "Корпус, к минусу внешенего источника питания");

@@ -45,12 +45,12 @@ TEST_F(CaptionFileTest, FirstStartWritesTheDefaultsAndTheNextStartReadsThem)
     EXPECT_EQ(first->host.messages[0].title, "Error#53");
     EXPECT_EQ(first->host.messages[0].text, "Файл не найден: q_c_RZ4_5.txt");
     EXPECT_EQ(first->host.messages[0].icon, platform::MessageIcon::Critical);
-    EXPECT_EQ(readBytes(files::kCaptionFileName), fixture("default_captions.txt"));
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), fixture("default_captions.txt"));
 
     auto second = startProgram();
     EXPECT_TRUE(second->host.messages.empty());
     EXPECT_EQ(second->w.form1.caption(), "Конфигуратор  ver.4.5_Q. от 06.12.2010");
-    EXPECT_EQ(readBytes(files::kCaptionFileName), fixture("default_captions.txt"));
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), fixture("default_captions.txt"));
 }
 
 // The program's own folder (its menu start) is readied before the start-up.
@@ -66,28 +66,28 @@ TEST_F(CaptionFileTest, AReadiedFolderStartsWithoutAMessageAndKeepsTheUsersCapti
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(files::kCaptionFileName);
+        std::filesystem::remove(configurator::files::kCaptionFileName);
         if (c.before)
-            writeBytes(files::kCaptionFileName, *c.before);
+            writeBytes(configurator::files::kCaptionFileName, *c.before);
         platform::VirtualEventLoop loop;
         platform::FixedClock clock;
         platform::FixedRegional regional;
-        app::writeMissingCaptionFile(loop, clock, regional);
-        EXPECT_EQ(readBytes(files::kCaptionFileName), c.after);
+        configurator::app::writeMissingCaptionFile(loop, clock, regional);
+        EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), c.after);
 
         auto e = startProgram();
         EXPECT_TRUE(e->host.messages.empty());
-        EXPECT_EQ(readBytes(files::kCaptionFileName), c.after);
+        EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), c.after);
     }
 }
 
 TEST_F(CaptionFileTest, ChangedOutputModeEntryChangesOnlyThatEntry)
 {
-    writeBytes(files::kCaptionFileName,
+    writeBytes(configurator::files::kCaptionFileName,
                defaultsWith("Form1.Combo_out2.Text3", "Form1.Combo_out2.Text3\tмой режим"));
     auto reference = std::make_unique<support::Program>();
-    files::NoCaptionFile ownTexts;  // the window's own texts, no caption file
-    editor::start_up(reference->w, ownTexts);
+    configurator::files::NoCaptionFile ownTexts;  // the window's own texts, no caption file
+    configurator::editor::start_up(reference->w, ownTexts);
     auto e = startProgram();
     EXPECT_TRUE(e->host.messages.empty());
     for (const char* list : {"Combo_out1", "Combo_out2", "Combo_out3"}) {
@@ -106,25 +106,25 @@ TEST_F(CaptionFileTest, LinesApplyByExactKeyAndKeepEverythingAfterTheFirstTab)
     struct Case {
         const char* name;
         std::string line;
-        std::function<void(editor::MainWindow&)> expect;
+        std::function<void(configurator::editor::MainWindow&)> expect;
     };
     const Case cases[] = {
         {"button caption", "Form1.Cmd_ath.Caption\tПоложить трубку",
-         [](editor::MainWindow& w) { EXPECT_EQ(w.button("Cmd_ath").caption(), "Положить трубку"); }},
+         [](configurator::editor::MainWindow& w) { EXPECT_EQ(w.button("Cmd_ath").caption(), "Положить трубку"); }},
         {"TAB inside the caption", "Form1.Cmd(0).Caption\ta\tb",
-         [](editor::MainWindow& w) { EXPECT_EQ(w.button("Cmd(0)").caption(), "a\tb"); }},
+         [](configurator::editor::MainWindow& w) { EXPECT_EQ(w.button("Cmd(0)").caption(), "a\tb"); }},
         {"empty caption", "Form1.Combo_mic.Text2\t",
-         [](editor::MainWindow& w) {
+         [](configurator::editor::MainWindow& w) {
              EXPECT_EQ(w.list("Combo_mic").item(2), "");
              EXPECT_EQ(w.list("Combo_mic").listIndex(), 1);
          }},
         {"grid label", "Form1.MSFlexGrid_pins.Row = 11\tпитание",
-         [](editor::MainWindow& w) { EXPECT_EQ(w.grid("MSFlexGrid_pins").cell(11, 1), "питание"); }},
+         [](configurator::editor::MainWindow& w) { EXPECT_EQ(w.grid("MSFlexGrid_pins").cell(11, 1), "питание"); }},
         {"window title", "Form1.Caption\tМой конфигуратор",
-         [](editor::MainWindow& w) { EXPECT_EQ(w.form1.caption(), "Мой конфигуратор"); }},
+         [](configurator::editor::MainWindow& w) { EXPECT_EQ(w.form1.caption(), "Мой конфигуратор"); }},
         {"other letter case, blank before TAB, unknown entry 15",
          "form1.Cmd_ath.Caption\tx\r\nForm1.Cmd_ath.Caption \tx\r\nForm1.Combo_out1.Text15\tx",
-         [](editor::MainWindow& w) {
+         [](configurator::editor::MainWindow& w) {
              EXPECT_EQ(w.button("Cmd_ath").caption(), "Отбой");
              EXPECT_EQ(w.list("Combo_out1").item(15), "выдает сигнал \"минус\" при голосовом соединении");
          }},
@@ -132,7 +132,7 @@ TEST_F(CaptionFileTest, LinesApplyByExactKeyAndKeepEverythingAfterTheFirstTab)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // No header lines, entries in any order: only the keys matter.
-        writeBytes(files::kCaptionFileName, platform::cp1251::fromUtf8(c.line + "\r\nForm1.Cmd_atd.Caption\tЗвонок\r\n"
+        writeBytes(configurator::files::kCaptionFileName, platform::cp1251::fromUtf8(c.line + "\r\nForm1.Cmd_atd.Caption\tЗвонок\r\n"
                                                                  "Form1.Combo_sms.Text0\tпрописать\r\n"));
         auto e = startProgram();
         EXPECT_TRUE(e->host.messages.empty());
@@ -145,11 +145,11 @@ TEST_F(CaptionFileTest, LinesApplyByExactKeyAndKeepEverythingAfterTheFirstTab)
 TEST_F(CaptionFileTest, FailedStartKeepsAnExistingCaptionFile)
 {
     std::filesystem::remove("logo.jpg");
-    writeBytes(files::kCaptionFileName, "Form1.Cmd_ath.Caption\tx\r\n");
+    writeBytes(configurator::files::kCaptionFileName, "Form1.Cmd_ath.Caption\tx\r\n");
     auto e = startProgram();
     ASSERT_EQ(e->host.messages.size(), 1u);
     EXPECT_EQ(e->host.messages[0].title, "Error#53");
-    EXPECT_EQ(readBytes(files::kCaptionFileName), "Form1.Cmd_ath.Caption\tx\r\n");
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), "Form1.Cmd_ath.Caption\tx\r\n");
 }
 
 TEST_F(CaptionFileTest, FailedStartWithoutCaptionFileWritesTheCurrentTexts)
@@ -157,7 +157,7 @@ TEST_F(CaptionFileTest, FailedStartWithoutCaptionFileWritesTheCurrentTexts)
     std::filesystem::remove("logo.jpg");
     auto e = startProgram();
     EXPECT_EQ(e->host.messages.size(), 1u);
-    EXPECT_EQ(readBytes(files::kCaptionFileName), fixture("default_captions.txt"));
+    EXPECT_EQ(readBytes(configurator::files::kCaptionFileName), fixture("default_captions.txt"));
 }
 
 TEST_F(FilesTest, ListEntryFromTheCaptionFileSelectsTheListsDefaultEntry)
@@ -176,7 +176,7 @@ TEST_F(FilesTest, ListEntryFromTheCaptionFileSelectsTheListsDefaultEntry)
         list.setListIndex(c.other);
         std::vector<std::string> expected = list.items();
         expected[1] = "новый текст";
-        files::applyCaptionFile(w, platform::cp1251::fromUtf8(std::string("Form1.") + c.list + ".Text1\tновый текст\r\n"));
+        configurator::files::applyCaptionFile(w, platform::cp1251::fromUtf8(std::string("Form1.") + c.list + ".Text1\tновый текст\r\n"));
         EXPECT_EQ(list.items(), expected);
         EXPECT_EQ(list.listIndex(), c.defaultEntry);
     }
@@ -184,7 +184,7 @@ TEST_F(FilesTest, ListEntryFromTheCaptionFileSelectsTheListsDefaultEntry)
 
 TEST(CaptionEntries, AreTheEightyFiveKeysOfTheFile)
 {
-    const auto& entries = files::captionEntries();
+    const auto& entries = configurator::files::captionEntries();
     ASSERT_EQ(entries.size(), 85u);
     EXPECT_EQ(entries.front().key, "Form1.Caption");
     EXPECT_EQ(entries[5].key, "Command_send_sms.Caption");

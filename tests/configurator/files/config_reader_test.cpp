@@ -43,10 +43,10 @@ TEST_F(FilesTest, SaveThenLoadRestoresEverySettingButTheOutputPowerUpEnabling)
     w.list("Combo_mic").setListIndex(2);
     w.list("Combo_auto_oxrana_on").setListIndex(24);
     w.list("Combo_sms2").setListIndex(0);
-    editor::writeMask(w, *editor::findSetting("Form1.MSFlexGrid_z_o.Row = 1"), 5);
-    editor::writeMask(w, *editor::findSetting("Form1.MSFlexGrid_inputs_to_out.Row = 2"), 3);
-    editor::writeMask(w, *editor::findSetting("Form1.MSFlexGrid_sms_command"), 0x81);
-    editor::writeMask(w, *editor::findSetting("Form1.MSFlexGrid_owner_call.Col = 2"), 6);
+    configurator::editor::writeMask(w, *configurator::editor::findSetting("Form1.MSFlexGrid_z_o.Row = 1"), 5);
+    configurator::editor::writeMask(w, *configurator::editor::findSetting("Form1.MSFlexGrid_inputs_to_out.Row = 2"), 3);
+    configurator::editor::writeMask(w, *configurator::editor::findSetting("Form1.MSFlexGrid_sms_command"), 0x81);
+    configurator::editor::writeMask(w, *configurator::editor::findSetting("Form1.MSFlexGrid_owner_call.Col = 2"), 6);
     w.grid("MSFlexGrid_temperature").setCell(2, 9, "");
     w.label("Label8").setBackColor(ui::color::Highlight);
     const Settings before = settings();

@@ -43,9 +43,9 @@ public:
 TEST_F(FilesTest, ProposedNameHasNoCharacterAFileNameCannotHold)
 {
     SlashedRegional regional;
-    editor::MainWindow other(editor::Services{e.loop, e.port, e.host, e.clock, regional});
+    configurator::editor::MainWindow other(configurator::editor::Services{e.loop, e.port, e.host, e.clock, regional});
     other.label("Label_ID").setCaption("a/b");
-    EXPECT_EQ(files::proposedFileName(other), "a_b_12_6_2010_23520_PM");
+    EXPECT_EQ(configurator::files::proposedFileName(other), "a_b_12_6_2010_23520_PM");
 }
 
 // Any regional date and time text.
@@ -75,9 +75,9 @@ TEST_F(FilesTest, ProposedNameIsIdentifierAndStampWithoutDotsAndColons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stamp);
         TextRegional regional(c.stamp);
-        editor::MainWindow other(editor::Services{e.loop, e.port, e.host, e.clock, regional});
+        configurator::editor::MainWindow other(configurator::editor::Services{e.loop, e.port, e.host, e.clock, regional});
         other.label("Label_ID").setCaption(c.id);
-        EXPECT_EQ(files::proposedFileName(other), c.name);
+        EXPECT_EQ(configurator::files::proposedFileName(other), c.name);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(FilesTest, ANameTypedWithoutExtensionIsSavedAsAConfigurationFile)
     w.button("Command_save_file").userClick();
     EXPECT_TRUE(e.host.messages.empty());
     EXPECT_FALSE(std::filesystem::exists("saved1"));
-    EXPECT_EQ(readBytes("saved1.cfq"), files::encodeConfiguration(files::configurationEntries(w)));
+    EXPECT_EQ(readBytes("saved1.cfq"), configurator::files::encodeConfiguration(configurator::files::configurationEntries(w)));
     EXPECT_EQ(w.text("Text_file_name").text(), "saved1.cfq");
 }
 
@@ -127,7 +127,7 @@ TEST_F(FilesTest, SavingOverAFileReplacesItCompletely)
 {
     writeBytes("out.cfq", std::string(20000, 'x'));
     std::string bytes = save();
-    EXPECT_EQ(bytes.size(), files::encodeConfiguration(files::configurationEntries(w)).size());
+    EXPECT_EQ(bytes.size(), configurator::files::encodeConfiguration(configurator::files::configurationEntries(w)).size());
     EXPECT_EQ(bytes.find('x' + std::string(10, 'x')), std::string::npos);
 }
 

@@ -82,7 +82,7 @@ TEST(ConfigExtension, IsAddedOnlyToANewNameWithoutOne)
         {"/tmp", "/tmp"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(files::withConfigExtension(c.typed), c.saved) << c.typed;
+        EXPECT_EQ(configurator::files::withConfigExtension(c.typed), c.saved) << c.typed;
 }
 
 }  // namespace error_texts_test

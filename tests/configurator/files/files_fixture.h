@@ -65,7 +65,7 @@ protected:
     std::map<std::string, std::string> settings() const { return e.settings(); }
 
     support::EditorWindow e;
-    editor::MainWindow& w = e.w;
+    configurator::editor::MainWindow& w = e.w;
 };
 
 }  // namespace files_test

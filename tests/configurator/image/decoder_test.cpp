@@ -12,14 +12,14 @@ using support::EditorWindow;
 
 class Decoder : public ::testing::Test {
 protected:
-    editor::ReadResult read(const DumpBuilder& dump, int checksumError = 0)
+    configurator::editor::ReadResult read(const DumpBuilder& dump, int checksumError = 0)
     {
-        return image::decode_image(e.w, dump.text(checksumError));
+        return configurator::image::decode_image(e.w, dump.text(checksumError));
     }
     std::string value(const std::string& key) const { return e.value(key); }
 
     EditorWindow e;
-    editor::MainWindow& w = e.w;
+    configurator::editor::MainWindow& w = e.w;
 };
 
 // An image put together byte by byte from the byte map, different from the
@@ -255,7 +255,7 @@ TEST_F(Decoder, PowerUpSwitchSurvivesWhateverTheWindowShowedBefore)
          }) {
         EditorWindow fresh;
         fresh.w.list("Combo_out2").setListIndex(c.modeBefore);
-        image::decode_image(fresh.w, DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).text());
         EXPECT_EQ(fresh.value("Form1.Check_state_out2.Value"), c.shown)
             << "mode " << c.modeBefore << " -> " << int(c.mode) << ", byte 6 " << int(c.byte6);
     }
@@ -292,7 +292,7 @@ TEST_F(Decoder, OwnerSlots)
          }) {
         EditorWindow fresh;
         fresh.w.text(c.control).setText("999");
-        image::decode_image(fresh.w, DumpBuilder().chars(c.offset, c.bytes).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().chars(c.offset, c.bytes).text());
         EXPECT_EQ(fresh.w.text(c.control).text(), c.shown) << c.what;
     }
 }
@@ -332,7 +332,7 @@ TEST_F(Decoder, ListsStoredAsWholeBytes)
          }) {
         EditorWindow fresh;
         fresh.w.list(c.control).setListIndex(c.before);
-        image::decode_image(fresh.w, DumpBuilder().byte(c.offset, c.byte).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().byte(c.offset, c.byte).text());
         EXPECT_EQ(fresh.w.list(c.control).listIndex(), c.after) << c.control << " byte " << int(c.byte);
     }
 }
@@ -351,9 +351,9 @@ TEST_F(Decoder, TellsWhetherTheDumpWasApplied)
 {
     DumpBuilder d;
     d.byte(11, 0x12);
-    EXPECT_EQ(read(d, 1), editor::ReadResult::ChecksumFailed);
+    EXPECT_EQ(read(d, 1), configurator::editor::ReadResult::ChecksumFailed);
     EXPECT_EQ(w.label("Label_ok").caption(), "L    :- (");
-    EXPECT_EQ(read(d), editor::ReadResult::Applied);
+    EXPECT_EQ(read(d), configurator::editor::ReadResult::Applied);
     EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
 }
 
@@ -361,7 +361,7 @@ TEST_F(Decoder, OutputModePastTheListEndsTheReadAtThatValue)
 {
     DumpBuilder d;
     d.byte(11, 0xFF).byte(343, 16);
-    EXPECT_THROW(image::decode_image(w, d.text()), platform::Error);
+    EXPECT_THROW(configurator::image::decode_image(w, d.text()), platform::Error);
     // Values before the refused one are in; the refresh that clears inputs
     // 5 to 7 has not run.
     EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
@@ -373,13 +373,13 @@ TEST_F(Decoder, BadHexadecimalDigitsChangeNoSetting)
     auto before = e.settings();
     std::string text = handBuiltImage().text();
     text[13 + 3 * 100] = 'G';  // image offset 100
-    EXPECT_THROW(image::decode_image(w, text), platform::Error);
+    EXPECT_THROW(configurator::image::decode_image(w, text), platform::Error);
     EXPECT_EQ(e.settings(), before);
 }
 
 TEST_F(Decoder, ShortDumpTextIsAnError)
 {
-    EXPECT_THROW(image::decode_image(w, handBuiltImage().text().substr(0, 3000)), platform::Error);
+    EXPECT_THROW(configurator::image::decode_image(w, handBuiltImage().text().substr(0, 3000)), platform::Error);
 }
 
 TEST_F(Decoder, TextWithoutTerminatorInItsFieldRunsOnToTheNextOne)

@@ -15,16 +15,16 @@ using support::EditorWindow;
 
 // The factory configuration with the web server settings the fixture was
 // written for.
-void factoryWebServer(editor::MainWindow& w)
+void factoryWebServer(configurator::editor::MainWindow& w)
 {
     w.text("Text_apn_sim1").setText("internet");
     w.text("Text_ip").setText("192.0.2.10");
 }
 
-image::Image written(editor::MainWindow& w)
+image::Image written(configurator::editor::MainWindow& w)
 {
-    image::prepareForWrite(w);
-    return image::encode(w);
+    configurator::image::prepareForWrite(w);
+    return configurator::image::encode(w);
 }
 
 TEST(Encoder, FactoryWindowGivesTheHandWrittenImage)
@@ -39,7 +39,7 @@ TEST(Encoder, FactoryWindowGivesTheHandWrittenImage)
 
 struct KeyOffsetCase {
     const char* what;
-    std::function<void(editor::MainWindow&)> edit;
+    std::function<void(configurator::editor::MainWindow&)> edit;
     int offset;
     std::vector<std::uint8_t> bytes;
 };
@@ -47,10 +47,10 @@ struct KeyOffsetCase {
 TEST(Encoder, KeyOffsets)
 {
     auto text = [](const char* control, std::string value) {
-        return [=](editor::MainWindow& w) { w.text(control).setText(value); };
+        return [=](configurator::editor::MainWindow& w) { w.text(control).setText(value); };
     };
     auto list = [](const char* control, int index) {
-        return [=](editor::MainWindow& w) { w.list(control).setListIndex(index); };
+        return [=](configurator::editor::MainWindow& w) { w.list(control).setListIndex(index); };
     };
     std::vector<KeyOffsetCase> cases = {
         {"supply threshold 105", text("Text_lev_12v", "105"), 262, {95}},
@@ -67,7 +67,7 @@ TEST(Encoder, KeyOffsets)
         {"e-mail service number", text("phone(9)", "+79001234567"), 752,
          {'+', '7', '9', '0', '0', '1', '2', '3', '4', '5', '6', '7', ';', 0}},
         {"flag of Label8 is never written",
-         [](editor::MainWindow& w) { w.label("Label8").setBackColor(ui::color::Highlight); }, 7, {0x80}},
+         [](configurator::editor::MainWindow& w) { w.label("Label8").setBackColor(ui::color::Highlight); }, 7, {0x80}},
         {"microphone low", list("Combo_mic", 0), 267, {0x07 | 0x08}},
         {"microphone middle", list("Combo_mic", 1), 267, {0x07}},
         {"microphone high", list("Combo_mic", 2), 267, {0x07 | 0x10}},
@@ -119,24 +119,24 @@ TEST(Encoder, ShortAccessCodeAndNamesAreCompletedInTheWindow)
 TEST(Encoder, RefusesValuesWithoutAByteFormNamingTheSetting)
 {
     struct Case {
-        std::function<void(editor::MainWindow&)> edit;
+        std::function<void(configurator::editor::MainWindow&)> edit;
         const char* key;
     };
     std::vector<Case> cases = {
-        {[](editor::MainWindow& w) { w.list("Combo_out2").setListIndex(-1); }, "Form1.Combo_out2.ListIndex"},
-        {[](editor::MainWindow& w) { w.list("Combo_auto_oxrana_on").setListIndex(-1); },
+        {[](configurator::editor::MainWindow& w) { w.list("Combo_out2").setListIndex(-1); }, "Form1.Combo_out2.ListIndex"},
+        {[](configurator::editor::MainWindow& w) { w.list("Combo_auto_oxrana_on").setListIndex(-1); },
          "Form1.Combo_auto_oxrana_on.ListIndex"},
-        {[](editor::MainWindow& w) { w.list("Combo_short_beep").setListIndex(-1); },
+        {[](configurator::editor::MainWindow& w) { w.list("Combo_short_beep").setListIndex(-1); },
          "Form1.Combo_short_beep.ListIndex"},
-        {[](editor::MainWindow& w) { w.text("Text_DS_Tmin").setText("abc"); }, "Form1.Text_DS_Tmin.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_DS_Tmax").setText("128"); }, "Form1.Text_DS_Tmax.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_DS_Tfiltr").setText("256"); }, "Form1.Text_DS_Tfiltr.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_DS_Tfiltr").setText("-1"); }, "Form1.Text_DS_Tfiltr.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_DS_Tmin").setText("+"); }, "Form1.Text_DS_Tmin.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_apn_sim1").setText(std::string(32, 'n')); },
+        {[](configurator::editor::MainWindow& w) { w.text("Text_DS_Tmin").setText("abc"); }, "Form1.Text_DS_Tmin.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_DS_Tmax").setText("128"); }, "Form1.Text_DS_Tmax.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_DS_Tfiltr").setText("256"); }, "Form1.Text_DS_Tfiltr.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_DS_Tfiltr").setText("-1"); }, "Form1.Text_DS_Tfiltr.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_DS_Tmin").setText("+"); }, "Form1.Text_DS_Tmin.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_apn_sim1").setText(std::string(32, 'n')); },
          "Form1.Text_apn_sim1.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_ip").setText(std::string(25, '1')); }, "Form1.Text_ip.Text"},
-        {[](editor::MainWindow& w) { w.text("Text_port").setText(std::string(247, '8')); }, "Form1.Text_port.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_ip").setText(std::string(25, '1')); }, "Form1.Text_ip.Text"},
+        {[](configurator::editor::MainWindow& w) { w.text("Text_port").setText(std::string(247, '8')); }, "Form1.Text_port.Text"},
         // Room is counted in the panel's bytes: 24 Cyrillic letters fit.
     };
     for (const Case& c : cases) {
@@ -176,7 +176,7 @@ TEST(Encoder, ImageReadBackGivesTheSameWindow)
     DumpBuilder dump;
     dump.image = img;
     EditorWindow target;
-    image::decode_image(target.w, dump.text());
+    configurator::image::decode_image(target.w, dump.text());
 
     auto expected = source.settings();
     expected["Form1.Text_lev_low_batt.Text"] = "104";  // 105 -> 95 -> 104.5 -> 104

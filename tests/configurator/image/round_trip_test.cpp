@@ -102,7 +102,7 @@ TEST(RoundTrip, RefusedWriteShowsTheRefusal)
     PanelSession s(transfer);
     s.linkUpAndUnlocked();
     // A line that spoils the checksum byte, so that the panel refuses.
-    image::Line spoiling{
+    configurator::image::Line spoiling{
         [&](const std::string& b) {
             for (char c : b) {
                 s.loop.waitUntil([&] { return s.port.outBufferCount() == 0; });
@@ -122,7 +122,7 @@ TEST(RoundTrip, RefusedWriteShowsTheRefusal)
             s.loop.waitUntil([&] { return done; });
         },
         {}};
-    transfer.send = [&] { image::send_all_parameters(s.w, spoiling); };
+    transfer.send = [&] { configurator::image::send_all_parameters(s.w, spoiling); };
     image::Image stored = s.panel.image;
     s.w.button("Command_send").userClick();
     ASSERT_TRUE(s.runUntil([&] { return s.w.label("Label_ok").caption() == "S    :- ("; }));

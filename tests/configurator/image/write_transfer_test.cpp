@@ -19,9 +19,9 @@ struct RecordingLine {
         std::string caption;
     };
 
-    explicit RecordingLine(editor::MainWindow& w) : w(w) {}
+    explicit RecordingLine(configurator::editor::MainWindow& w) : w(w) {}
 
-    image::Line line()
+    configurator::image::Line line()
     {
         return {[this](const std::string& b) { steps.push_back({"paced", b, 0, caption()}); },
                 [this](const std::string& b) { steps.push_back({"whole", b, 0, caption()}); },
@@ -30,7 +30,7 @@ struct RecordingLine {
     }
     std::string caption() const { return w.label("Label_ok").caption(); }
 
-    editor::MainWindow& w;
+    configurator::editor::MainWindow& w;
     std::vector<Step> steps;
 };
 
@@ -54,11 +54,11 @@ protected:
 TEST_F(WriteTransfer, SendsCommandSixteenBlocksWithPausesAndTheChecksum)
 {
     e.w.text("Text_z(0)").setText("AB");
-    image::send_all_parameters(e.w, recorder.line());
+    configurator::image::send_all_parameters(e.w, recorder.line());
 
     // The window was completed before the image was built.
     EXPECT_EQ(e.w.text("Text_z(0)").text(), "ABxx");
-    image::Image expected = image::encode(e.w);
+    image::Image expected = configurator::image::encode(e.w);
 
     const auto& s = recorder.steps;
     ASSERT_EQ(s.size(), 1u + 2 * 16 + 1);
@@ -81,7 +81,7 @@ TEST_F(WriteTransfer, SendsCommandSixteenBlocksWithPausesAndTheChecksum)
     EXPECT_EQ(s[1].caption, "1%");  // the first block goes out under "1%"
     std::vector<std::string> expectedCaptions = {"%", "1%"};
     for (int k = 1; k <= 16; ++k)
-        expectedCaptions.push_back(image::progressCaption(k, 16));
+        expectedCaptions.push_back(configurator::image::progressCaption(k, 16));
     EXPECT_EQ(captions, expectedCaptions);  // "100%" after block 16 and again after the checksum
     EXPECT_EQ(expectedCaptions[3], "13%");   // 12.5 rounds up
     EXPECT_EQ(expectedCaptions.back(), "100%");
@@ -91,7 +91,7 @@ TEST_F(WriteTransfer, SendsCommandSixteenBlocksWithPausesAndTheChecksum)
 TEST_F(WriteTransfer, RefusedValueSendsNothingAndSaysWhich)
 {
     e.w.text("Text_ip").setText(std::string(30, '1'));
-    image::send_all_parameters(e.w, recorder.line());
+    configurator::image::send_all_parameters(e.w, recorder.line());
 
     EXPECT_TRUE(recorder.steps.empty());
     ASSERT_EQ(e.host.messages.size(), 1u);

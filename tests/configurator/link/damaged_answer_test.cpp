@@ -177,11 +177,11 @@ struct BatchRead {
     int run(bool noisyAtFirst)
     {
         sim::SimulatedPort port{loop, noisyAtFirst ? static_cast<sim::Device&>(noisy) : panel};
-        app::BatchRequest request;
-        request.action = app::BatchRequest::Action::ReadTo;
+        configurator::app::BatchRequest request;
+        request.action = configurator::app::BatchRequest::Action::ReadTo;
         request.file = "out.cfq";
         request.port = "/dev/ttyPANEL";
-        return app::runBatch(request, loop, port, clock, regional, out, err);
+        return configurator::app::runBatch(request, loop, port, clock, regional, out, err);
     }
 };
 
@@ -203,7 +203,7 @@ TEST(DamagedAnswer, ADamagedDumpOrLastingDamageEndsABatchRunWithTheChecksumCode)
         SCOPED_TRACE(c.name);
         BatchRead b;
         c.damage(b);
-        EXPECT_EQ(b.run(false), app::batch_exit::BadChecksum) << b.out.str() << b.err.str();
+        EXPECT_EQ(b.run(false), configurator::app::batch_exit::BadChecksum) << b.out.str() << b.err.str();
         EXPECT_NE(b.err.str().find(c.said), std::string::npos) << b.err.str();
         EXPECT_EQ(b.err.str().find("Несоответствие"), std::string::npos) << b.err.str();
         EXPECT_FALSE(std::filesystem::exists("out.cfq"));
@@ -237,7 +237,7 @@ TEST(DamagedAnswer, ABatchReadGoesOnPastDamagedClockAndStatusFrames)
         SCOPED_TRACE(c.name);
         BatchRead b;
         c.damage(b);
-        EXPECT_EQ(b.run(c.noisyAtFirst), app::batch_exit::Ok) << b.out.str() << b.err.str();
+        EXPECT_EQ(b.run(c.noisyAtFirst), configurator::app::batch_exit::Ok) << b.out.str() << b.err.str();
         EXPECT_NE(b.out.str().find(c.said), std::string::npos) << b.out.str();
         EXPECT_NE(b.out.str().find("read: L    OK"), std::string::npos) << b.out.str();
         EXPECT_NE(b.out.str().find("saved out.cfq"), std::string::npos) << b.out.str();

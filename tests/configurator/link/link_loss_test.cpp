@@ -124,8 +124,8 @@ TEST(SilentPanel, EndsTheLinkWithAMessageAndTheLinkComesBackWhenThePanelAnswers)
             s.w.button(c.button).userClick();
         ASSERT_TRUE(s.runUntil([&] { return !s.host.messages.empty(); }, 30000));
         const auto after = s.loop.now() - silentFrom;
-        EXPECT_GE(after.count(), devlink::PollCycle::SilentLinkMs - 3000);
-        EXPECT_LE(after.count(), devlink::PollCycle::SilentLinkMs + 5000);
+        EXPECT_GE(after.count(), configurator::link::PollCycle::SilentLinkMs - 3000);
+        EXPECT_LE(after.count(), configurator::link::PollCycle::SilentLinkMs + 5000);
         ASSERT_EQ(s.host.messages.size(), 1u);
         const std::string& text = s.host.messages[0].text;
         EXPECT_TRUE(text.starts_with("Прибор не отвечает на COM1 уже 1")) << text;
@@ -195,7 +195,7 @@ TEST(PortStatusLine, CountsTheWaitForTheFirstAnswerAndThenNamesThePort)
         s.connect();
         if (!c.csd) {
             EXPECT_EQ(s.w.label("Label_port_state").caption(),
-                      devlink::PortStatusLine::waitingText(c.device ? c.device : "COM1", 0));
+                      configurator::link::PortStatusLine::waitingText(c.device ? c.device : "COM1", 0));
         }
         s.loop.runFor(7000);
         EXPECT_EQ(s.w.label("Label_port_state").caption(), c.waiting);

@@ -46,7 +46,7 @@ TEST(PollCycle, TheFirstStatusFrameStartsTheReadAndTheReadCommandGoesOutInTheSam
 TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
 {
     PanelSession s;  // not connected: the request alone
-    editor::MainWindow& w = s.w;
+    configurator::editor::MainWindow& w = s.w;
     std::vector<std::string> emptied{"Text_file_name", "Text_charge1", "Text_charge2", "Text_pin"};
     std::vector<std::string> unticked{"Check_tone_on"};
     std::vector<std::string> firstEntry, zero;
@@ -96,7 +96,7 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
 TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
 {
     PanelSession s;
-    editor::MainWindow& w = s.w;
+    configurator::editor::MainWindow& w = s.w;
     for (const char* name : {"Label_ok", "Label_clock", "Label_version"})
         w.label(name).setCaption("x");
     // Linked in CSD mode, where the button is offered.
@@ -248,7 +248,7 @@ TEST(PollCycle, ShortStatusFramesArePassedOverAndToldOnceTheyGoOn)
     s.connect();
     s.loop.runUntil([&] { return !s.host.messages.empty(); }, std::chrono::seconds(20));
     ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_EQ(s.session.skipped_frames, devlink::PollCycle::DamagedInARowTold);
+    EXPECT_EQ(s.session.skipped_frames, configurator::link::PollCycle::DamagedInARowTold);
     EXPECT_TRUE(s.host.messages[0].text.starts_with("Ответ прибора повреждён: кадр состояния"))
         << s.host.messages[0].text;
     EXPECT_NE(s.host.messages[0].text.find("старая версия ПО прибора"), std::string::npos) << s.host.messages[0].text;

@@ -46,7 +46,7 @@ TEST(StatusDisplay, Input8LevelIsShownInVoltsWithOneDecimal)
         const char* text;
     } cases[] = {{120, ".", "+13.2V"}, {0, ",", "+0,0V"}, {5, ".", "+0.6V"}, {255, ".", "+28.1V"}, {91, ",", "+10,0V"}};
     for (const Case& c : cases)
-        EXPECT_EQ(devlink::StatusDisplay::input8LevelText(c.byte, c.separator), c.text) << int(c.byte);
+        EXPECT_EQ(configurator::link::StatusDisplay::input8LevelText(c.byte, c.separator), c.text) << int(c.byte);
 }
 
 TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
@@ -103,7 +103,7 @@ TEST(StatusDisplay, VersionAdviceUpdatesOnlyToANewerVersion)
         {"RZ46 ", "У Вас версия ПО 46 . " + update},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(devlink::StatusDisplay::versionAdvice(c.version), c.advice) << c.version;
+        EXPECT_EQ(configurator::link::StatusDisplay::versionAdvice(c.version), c.advice) << c.version;
 }
 
 TEST(StatusDisplay, AClockFrameIsShownUnlessAStatusFrameFollowsInTheSameCycle)
@@ -144,7 +144,7 @@ TEST(OutputControl, OnlyTheControlCellsOfOutputsAndGuardToggleAndRaiseTheRequest
 // name, added where the layout does not have them yet.
 ui::WindowTable form1WithLinkedControls()
 {
-    ui::WindowTable design = editor::layout::form1Table();
+    ui::WindowTable design = configurator::editor::layout::form1Table();
     auto ensure = [&design](ui::Kind kind, const std::string& name, const std::string& caption) {
         for (const auto& c : design.controls)
             if (c.name == name)
@@ -170,12 +170,12 @@ struct LinkedWindow {
     platform::ScriptedHost host;
     platform::FixedClock clock;
     platform::FixedRegional regional;
-    editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), editor::layout::helpTable()};
-    devlink::Session session;
-    editor::Events events;
+    configurator::editor::MainWindow w{{loop, port, host, clock, regional}, form1WithLinkedControls(), configurator::editor::layout::helpTable()};
+    configurator::link::Session session;
+    configurator::editor::Events events;
     support::SaveAnswer save;
     support::ModemStartCount modem;
-    devlink::PortLink link{w, session, events, save, modem};
+    configurator::link::PortLink link{w, session, events, save, modem};
     // No image: the cycle alone.
     support::ImageStandIn image = [this] {
         support::ImageStandIn cycleAlone;
@@ -184,8 +184,8 @@ struct LinkedWindow {
         cycleAlone.attach(nullptr, w);
         return cycleAlone;
     }();
-    devlink::StatusDisplay display{w};
-    devlink::PollCycle cycle{w, session, events, image, link.line(), display, link.status()};
+    configurator::link::StatusDisplay display{w};
+    configurator::link::PollCycle cycle{w, session, events, image, link.line(), display, link.status()};
 };
 
 TEST(StatusDisplay, TheWebLinkOpensTheServerAddressOfTheGprsSettings)

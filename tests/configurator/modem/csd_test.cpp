@@ -397,7 +397,7 @@ TEST(CsdCall, ADialWithoutAnyOutcomeIsToldAfterAWhile)
     s.modem.silent = true;
     s.modem.dialOutcome = "NO ANSWER";  // not said, as the modem is silent
     s.dial();
-    s.loop.runFor(modem::CsdTab::DialOutcomeMs - 1000);
+    s.loop.runFor(configurator::modem::CsdTab::DialOutcomeMs - 1000);
     EXPECT_TRUE(s.stateSays("Звоню")) << s.state();
     s.loop.runFor(2000);
     EXPECT_TRUE(s.stateSays("не сообщил")) << s.state();
@@ -507,7 +507,7 @@ TEST(CsdSms, ModemFailuresShowTheirTexts)
         s.connect();
         c.fault(s.modem);
         s.sendSms(PanelNumber, "Shhrtd9f");
-        EXPECT_EQ(s.problem(), c.failure ? modem::CsdTab::smsFailureText(c.failure) : "");
+        EXPECT_EQ(s.problem(), c.failure ? configurator::modem::CsdTab::smsFailureText(c.failure) : "");
         EXPECT_EQ(s.state().substr(0, c.outcome.size()), c.outcome);
         EXPECT_TRUE(s.enabled("Command_send_sms"));
         EXPECT_TRUE(s.host.messages.empty());
@@ -552,8 +552,8 @@ TEST(CsdPortError, ShowsTheErrorBoxAndEndsOnlyThatHandler)
         devlink::Line failing{
             [](const std::string&) { throw platform::Error(platform::errc::DeviceIo, "Device I/O error"); },
             [](const std::string&) {}, [](int) {}, {}};
-        devlink::PortStatusLine status{s.w};
-        modem::CsdTab tab(s.w, s.session, s.app.events(), failing, status);
+        configurator::link::PortStatusLine status{s.w};
+        configurator::modem::CsdTab tab(s.w, s.session, s.app.events(), failing, status);
         s.w.button(c.button).userClick();
         ASSERT_EQ(s.host.messages.size(), 1u);
         EXPECT_EQ(s.host.messages[0].title, "Error#57");

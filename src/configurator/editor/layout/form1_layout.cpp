@@ -1,6 +1,6 @@
 #include "configurator/editor/layout/form1_layout.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 ui::WindowTable form1Table()
 {
@@ -22,4 +22,4 @@ ui::WindowTable form1Table()
     return w;
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

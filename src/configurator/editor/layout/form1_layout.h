@@ -5,7 +5,7 @@
 
 // The configurator's main window as data: every control with its kind,
 // name, tab, place and size in 1/1440 inch, caption and start state.
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 constexpr int TabModes = 0;       // "РЕЖИМ, ТЕЛЕФОНЫ"
 constexpr int TabInputs = 1;      // "ВХОДЫ И ВЫХОДЫ"
@@ -28,4 +28,4 @@ void addDiagramTab(std::vector<ui::ControlRow>& out);
 void addGprsTab(std::vector<ui::ControlRow>& out);
 void addCsdTab(std::vector<ui::ControlRow>& out);
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -2,7 +2,7 @@
 
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 ui::WindowTable helpTable()
 {
@@ -46,4 +46,4 @@ ui::WindowTable helpTable()
     return w;
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

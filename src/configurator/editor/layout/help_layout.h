@@ -1,9 +1,9 @@
 #pragma once
 #include "ui/window.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 // The help window shown when the cable link stays silent.
 ui::WindowTable helpTable();
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

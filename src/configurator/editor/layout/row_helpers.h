@@ -1,6 +1,6 @@
 #pragma once
 #include "ui/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 using namespace ui::rows;
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

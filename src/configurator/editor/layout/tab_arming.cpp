@@ -3,7 +3,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 namespace {
 
 ui::ControlRow thickLine(std::string name, int tab, ui::Rect place, bool vertical)
@@ -66,4 +66,4 @@ void addArmingTab(std::vector<ui::ControlRow>& out)
     out.push_back(check("Check_only_al_beep", t, {10080, 5040, 2040, 450}, "Откл. \"Сирену\" при ВКЛ/ВЫКЛ охраны"));
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -1,7 +1,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 void addCsdTab(std::vector<ui::ControlRow>& out)
 {
@@ -34,4 +34,4 @@ void addCsdTab(std::vector<ui::ControlRow>& out)
     out.push_back(terminal);
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -1,7 +1,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 namespace {
 
 constexpr int SlotLeft = 9480;
@@ -39,4 +39,4 @@ void addDiagramTab(std::vector<ui::ControlRow>& out)
         out.push_back(picture(slot.name, t, {SlotLeft, slot.top, SlotWidth, SlotHeight}, slot.drawing));
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

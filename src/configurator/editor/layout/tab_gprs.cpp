@@ -1,7 +1,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 namespace {
 
 constexpr int Left = 2520;
@@ -58,4 +58,4 @@ void addGprsTab(std::vector<ui::ControlRow>& out)
         out.push_back(hidden(picture(Sources[i].name, t, {9480, 2400 + 600 * i, 2415, 495}, Sources[i].drawing)));
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -3,7 +3,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 namespace {
 
 constexpr int InputTop = 1260;  // row of input 1
@@ -142,4 +142,4 @@ void addInputsTab(std::vector<ui::ControlRow>& out)
     addOutputs(out, TabInputs);
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

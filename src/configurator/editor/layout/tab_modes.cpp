@@ -3,7 +3,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 namespace {
 
 constexpr int OwnerTop = 1620;  // row of owner 1
@@ -101,4 +101,4 @@ void addModesTab(std::vector<ui::ControlRow>& out)
     addOwnerTable(out, TabModes);
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -1,7 +1,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 void addOwnerCallTab(std::vector<ui::ControlRow>& out)
 {
@@ -23,4 +23,4 @@ void addOwnerCallTab(std::vector<ui::ControlRow>& out)
     out.push_back(shownOnly(grid("MSFlexGrid_custom_out", t, {5880, 4920, 1260, 1005}, 4, 1, 1, 0)));
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -1,7 +1,7 @@
 #include "configurator/editor/layout/form1_layout.h"
 #include "configurator/editor/layout/row_helpers.h"
 
-namespace editor::layout {
+namespace configurator::editor::layout {
 
 void addTopStrip(std::vector<ui::ControlRow>& out)
 {
@@ -56,4 +56,4 @@ void addTimers(std::vector<ui::ControlRow>& out)
     out.push_back(timer("Timer_wait", 0));
 }
 
-}  // namespace editor::layout
+}  // namespace configurator::editor::layout

@@ -14,14 +14,14 @@
 
 namespace window_layout_test {
 
-using editor::layout::form1Table;
+using configurator::editor::layout::form1Table;
 
 // The main window with its output mode lists filled, as tips_on finds it at start.
 struct Window : support::BareWindow {
     Window()
     {
-        editor::wireOutputModes(w);
-        editor::fill_output_modes(w);
+        configurator::editor::wireOutputModes(w);
+        configurator::editor::fill_output_modes(w);
     }
 };
 
@@ -36,7 +36,7 @@ const ui::ControlRow* designOf(const ui::WindowTable& design, const std::string&
 TEST(WindowLayout, HoldsTheControlOfEverySetting)
 {
     const ui::WindowTable design = form1Table();
-    for (const editor::Setting& s : editor::catalogue())
+    for (const configurator::editor::Setting& s : configurator::editor::catalogue())
         EXPECT_NE(designOf(design, s.control), nullptr) << s.key << " names " << s.control;
 }
 
@@ -311,7 +311,7 @@ TEST(WindowLayout, NoTwoVisibleControlsOfATabOverlap)
 TEST(Tooltips, EveryNamedControlExistsAndGetsItsText)
 {
     Window f;
-    ASSERT_NO_THROW(editor::tips_on(f.w));
+    ASSERT_NO_THROW(configurator::editor::tips_on(f.w));
     const ui::Window& w = f.w.form1;
     struct Case {
         const char* control;
@@ -341,7 +341,7 @@ TEST(Tooltips, AccessCodeGoesIntoTheCommandLabels)
 {
     Window f;
     f.w.text("Text_pin").setText("5j");
-    editor::tips_on(f.w);
+    configurator::editor::tips_on(f.w);
     EXPECT_EQ(f.w.label("Label49").toolTip(), "Оповещения Хозяина при ВКЛ/ВЫКЛ охраны SMS-командой (OXR-on5j/OXR-of5j)");
     EXPECT_EQ(f.w.label("Label48").toolTip(),
               "Оповещения Хозяина при ВКЛ/ВЫКЛ охраны DTMF-командой (*121 вкл, *120  выкл), которые доступны при "
@@ -372,7 +372,7 @@ TEST(Tooltips, EachNotificationSwitchExplainsItselfByTheOther)
         Window f;
         f.w.check("Check_full_circle").setValue(c.fullCircle);
         f.w.check("Check_busy_on").setValue(c.busyOn);
-        editor::tips_on(f.w);
+        configurator::editor::tips_on(f.w);
         EXPECT_EQ(f.w.check("Check_full_circle").toolTip(), c.fullTip) << c.fullCircle << c.busyOn;
         EXPECT_EQ(f.w.check("Check_busy_on").toolTip(), c.busyTip) << c.fullCircle << c.busyOn;
     }
