@@ -78,14 +78,10 @@ void start_up(MainWindow& w, devlink::Session& session, CaptionFile& captions)
 {
     // 1. Nothing pending, so that a poll running inside the sequence finds
     // no command to send.
-    session.set_output_command = false;
+    session.panel.reset();
     session.autoload_done = false;
     w.work_with_file = false;
-    session.send_command = false;
-    session.set_time = false;
-    session.receive_command = false;
     session.est_shnur = false;
-    session.Buffer.clear();
 
     tips_on(w);                               // 2
     fillConnectionAndSettingLists(w);         // 3
