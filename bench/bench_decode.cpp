@@ -15,7 +15,7 @@
 #include "configurator/image/decoder.h"
 #include "configurator/image/encoder.h"
 #include "image/image_map.h"
-#include "link/hex_text.h"
+#include "image/received_dump.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
 #include "platform/scripted_host.h"
@@ -52,14 +52,13 @@ struct Window {
     std::shared_ptr<configurator::editor::RememberedTexts> remembered;
 };
 
-// The dump text the poll cycle hands to the decoder for a panel holding this image.
+// The dump the poll cycle hands to the decoder for a panel holding this image.
 std::string dumpText(platform::EventLoop& loop, const image::Image& img)
 {
     sim::Panel panel(loop);
     panel.image = img;
-    std::string text = devlink::hexText(panel.dumpFrame());
-    text.pop_back();
-    return text;
+    const platform::Bytes frame = panel.dumpFrame();
+    return std::string(frame.begin(), frame.end());
 }
 
 // Two images that differ in every setting that can differ, so that every
@@ -109,7 +108,7 @@ void BM_DecodeWholeWindow(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         flip = !flip;
-        configurator::image::decode_image(win.w, flip ? second : first);
+        configurator::image::decode_image(win.w, ::image::ReceivedDump(flip ? second : first));
         benchmark::DoNotOptimize(win.w.label("Label_ok").caption());
     }
     if (win.w.label("Label_ok").caption() != "L    OK")

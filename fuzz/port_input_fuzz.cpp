@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     configurator::editor::MainWindow& w = c->w;
     configurator::link::Session& session = c->session;
     // Each input starts from a freshly connected window's link state.
-    session.Buffer.clear();
-    session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
+    session.panel.reset();
     session.autoload_done = session.est_shnur = session.link_ok = false;
     while (size >= 2) {
         unsigned header = data[0] | (data[1] << 8);

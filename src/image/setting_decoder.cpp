@@ -11,7 +11,7 @@ constexpr std::uint8_t CR = 0x0D;
 
 class Reader {
 public:
-    explicit Reader(const DumpText& dump) : dump_(dump) {}
+    explicit Reader(const ReceivedDump& dump) : dump_(dump) {}
 
     std::vector<Assignment> assignments;
 
@@ -67,7 +67,7 @@ private:
     void assign(const Field& f, std::string value) { assignments.push_back({&f, std::move(value)}); }
     void assignBytes(const Field& f, const std::string& bytes) { assign(f, platform::cp1251::toUtf8(bytes)); }
 
-    const DumpText& dump_;
+    const ReceivedDump& dump_;
 };
 
 // The fields in the read order.
@@ -84,7 +84,7 @@ const std::vector<const Field*>& fieldsInReadOrder()
 
 }  // namespace
 
-std::vector<Assignment> decodeSettings(const DumpText& dump)
+std::vector<Assignment> decodeSettings(const ReceivedDump& dump)
 {
     Reader reader(dump);
     reader.assignments.reserve(fieldsInReadOrder().size() + 9);  // and the emptied owner numbers
@@ -93,7 +93,7 @@ std::vector<Assignment> decodeSettings(const DumpText& dump)
     return std::move(reader.assignments);
 }
 
-DeviceInfo deviceInfo(const DumpText& dump)
+DeviceInfo deviceInfo(const ReceivedDump& dump)
 {
     const auto& info = dump.info();
     auto chars = [&info](int first, int length) {

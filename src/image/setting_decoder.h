@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "image/dump_text.h"
+#include "image/received_dump.h"
 #include "image/setting_values.h"
 
 // The bytes of a received configuration image into setting values.
@@ -15,13 +15,13 @@ namespace image {
 // data record, given its number; an output's power-up switch is taken only
 // while its control is enabled, since an output mode without a power-up
 // state has cleared and disabled it.
-std::vector<Assignment> decodeSettings(const DumpText& dump);
+std::vector<Assignment> decodeSettings(const ReceivedDump& dump);
 
 // The device information block of a dump: the serial number and the
 // password for the web server, all their characters as they are.
 struct DeviceInfo {
     std::string serial, password;
 };
-DeviceInfo deviceInfo(const DumpText& dump);
+DeviceInfo deviceInfo(const ReceivedDump& dump);
 
 }  // namespace image

@@ -1,32 +1,25 @@
 #include "link/frames.h"
 
 #include <cmath>
-#include <string_view>
 
-#include "link/hex_text.h"
 #include "platform/cp1251.h"
 
 namespace devlink {
 
 namespace {
 
-constexpr std::size_t MarkerChars = 12;  // four bytes
-
-// Bytes first..last of the frame at p, each byte taken as one character.
-std::string frameChars(const std::string& buffer, std::size_t p, std::size_t first, std::size_t last)
+// Bytes first..last of the frame at p, as characters.
+std::string frameChars(const ReceivedBytes& received, std::size_t p, std::size_t first, std::size_t last)
 {
-    std::string bytes;
-    for (std::size_t k = first; k <= last; ++k)
-        bytes += static_cast<char>(frameByte(buffer, p, k));
-    return platform::cp1251::toUtf8(bytes);
+    return platform::cp1251::toUtf8(received.bytes().substr(p + first, last - first + 1));
 }
 
-std::optional<std::size_t> findMarkerFrame(const std::string& buffer, const char* text)
+std::optional<std::size_t> findMarkerFrame(const ReceivedBytes& received, std::string_view marker)
 {
-    std::size_t p = search(buffer, text);
-    if (p == 0)
+    std::size_t p = received.find(marker);
+    if (p == ReceivedBytes::npos)
         return std::nullopt;
-    return p + MarkerChars - 1;
+    return p + marker.size();
 }
 
 }  // namespace
@@ -44,103 +37,101 @@ bool isClockText(const std::string& time)
     return true;
 }
 
-std::optional<ClockFrame> findClockFrame(const std::string& buffer)
+std::optional<ClockFrame> findClockFrame(const ReceivedBytes& received)
 {
-    std::size_t p = search(buffer, marker::Clock);
-    if (p == 0 || buffer.size() < p + 69)
+    constexpr std::size_t FrameBytes = 23;
+    std::size_t p = received.find(marker::Clock);
+    if (p == ReceivedBytes::npos || !received.has(p, FrameBytes))
         return std::nullopt;
     // Behind a dump's start the letters CLK: may be configuration text (an
     // alarm text, a topic); cutting there would lose the dump. A real clock
     // frame behind a dump is taken once the dump has been cut out.
-    std::size_t dump = search(buffer, marker::DumpStart);
-    if (dump != 0 && dump < p)
+    std::size_t dump = received.find(marker::DumpStart);
+    if (dump != ReceivedBytes::npos && dump < p)
         return std::nullopt;
-    std::string time = frameChars(buffer, p, 6, 22);
+    std::string time = frameChars(received, p, 6, 22);
     const bool readable = isClockText(time);
-    return ClockFrame{std::move(time), p + 69, readable};
+    return ClockFrame{std::move(time), p + FrameBytes, readable};
 }
 
-std::optional<std::string> dumpProgress(const std::string& buffer)
+std::optional<int> dumpProgress(const ReceivedBytes& received)
 {
-    std::size_t p = search(buffer, marker::DumpStart);
-    if (p == 0)
+    std::size_t p = received.find(marker::DumpStart);
+    if (p == ReceivedBytes::npos)
         return std::nullopt;
-    std::size_t n = buffer.size() - p;
-    if (n < 100)
-        return "5%";
-    double q = static_cast<double>(n) * 100.0 / static_cast<double>(DumpFrameChars);
+    const std::size_t arrived = received.size() - p;
+    if (arrived <= 33)
+        return 5;
+    // Counted as the panel's first configurators did: three characters a
+    // byte, less one, against the characters of a whole frame less one.
+    const double q = static_cast<double>(3 * arrived - 1) * 100.0 / static_cast<double>(3 * DumpFrameBytes);
     if (q >= 100.0)
-        return "100%";
-    long whole = std::lround(q);
-    return (whole == 0 ? std::string() : std::to_string(whole)) + "%";
+        return 100;
+    return static_cast<int>(std::lround(q));
 }
 
-std::string dumpText(const std::string& s)
+std::string dumpBytes(std::string_view s)
 {
-    if (s.size() <= DumpTextLimit)
-        return s;
-    // Rebuilt from bytes 4, 6, 8, ... of the received frame.
-    std::string text = marker::DumpStart;
-    for (std::size_t i = 12; i + 6 <= s.size(); i += 6)
-        text += s.substr(i, 3);
-    return text;
+    if (s.size() <= DumpLimit)
+        return std::string(s);
+    // Rebuilt from bytes 4, 6, 8, ... up to the third last.
+    std::string bytes(marker::DumpStart);
+    for (std::size_t k = 4; k + 3 <= s.size(); k += 2)
+        bytes += s[k];
+    return bytes;
 }
 
-std::optional<DumpFrame> findDumpFrame(const std::string& buffer)
+std::optional<DumpFrame> findDumpFrame(const ReceivedBytes& received)
 {
-    std::size_t p = search(buffer, marker::DumpStart);
-    if (p == 0)
+    std::size_t p = received.find(marker::DumpStart);
+    if (p == ReceivedBytes::npos)
         return std::nullopt;
-    std::size_t t = search(buffer, marker::DumpEnd, p);
-    if (t == 0)
+    std::size_t t = received.find(marker::DumpEnd, p);
+    if (t == ReceivedBytes::npos)
         return std::nullopt;
-    // From p to the end, without the last character.
-    std::string s = buffer.substr(p - 1, buffer.size() - p);
-    return DumpFrame{dumpText(s), t + 2};
+    return DumpFrame{dumpBytes(std::string_view(received.bytes()).substr(p)), t + 1};
 }
 
-std::optional<std::size_t> findWriteAck(const std::string& buffer)
+std::optional<std::size_t> findWriteAck(const ReceivedBytes& received)
 {
-    return findMarkerFrame(buffer, marker::WriteAck);
+    return findMarkerFrame(received, marker::WriteAck);
 }
 
-std::optional<std::size_t> findWriteNak(const std::string& buffer)
+std::optional<std::size_t> findWriteNak(const ReceivedBytes& received)
 {
-    return findMarkerFrame(buffer, marker::WriteNak);
+    return findMarkerFrame(received, marker::WriteNak);
 }
 
-std::optional<StatusFrameAt> findStatusFrame(const std::string& buffer)
+std::optional<StatusFrameAt> findStatusFrame(const ReceivedBytes& received)
 {
-    std::size_t p = search(buffer, marker::StatusStart);
-    if (p == 0)
+    std::size_t p = received.find(marker::StatusStart);
+    if (p == ReceivedBytes::npos)
         return std::nullopt;
-    std::size_t e = search(buffer, marker::StatusEnd, p);
-    if (e == 0)
+    std::size_t e = received.find(marker::StatusEnd, p);
+    if (e == ReceivedBytes::npos)
         return std::nullopt;
     return StatusFrameAt{p, e};
 }
 
-std::optional<std::string> statusVersion(const std::string& buffer, std::size_t p)
+std::optional<std::string> statusVersion(const ReceivedBytes& received, std::size_t p)
 {
-    if (buffer.size() < p + 27)
+    if (!received.has(p, 9))
         return std::nullopt;
-    return frameChars(buffer, p, 4, 8);
+    return frameChars(received, p, 4, 8);
 }
 
-StatusFields readStatusFields(const std::string& buffer, std::size_t p)
+StatusFields readStatusFields(const ReceivedBytes& received, std::size_t p)
 {
-    StatusFields f;
-    try {
-        f.input6Level = frameByte(buffer, p, 9);
-        f.input8Level = frameByte(buffer, p, 10);
-        f.inputs = frameByte(buffer, p, 11);
-        f.temperature = frameByte(buffer, p, 12);
-        f.outputs = frameByte(buffer, p, 13);
-        f.guardByte = frameByte(buffer, p, 14);
-    } catch (const platform::Error&) {
+    if (!received.has(p, 14))
         throw DamagedFrame(platform::say("link", "кадр состояния пришёл неполным или искажённым (помехи на линии или "
                                                  "старая версия ПО прибора). Обмен продолжится со следующего кадра."));
-    }
+    StatusFields f;
+    f.input6Level = received.at(p, 9);
+    f.input8Level = received.at(p, 10);
+    f.inputs = received.at(p, 11);
+    f.temperature = received.at(p, 12);
+    f.outputs = received.at(p, 13);
+    f.guardByte = received.at(p, 14);
     return f;
 }
 

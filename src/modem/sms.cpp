@@ -1,6 +1,5 @@
 #include "modem/sms.h"
 
-#include "link/hex_text.h"
 #include "modem/at_sequences.h"
 #include "platform/say.h"
 
@@ -58,14 +57,14 @@ bool heardResult(std::string_view received, std::string_view answer, LetterCase 
     return false;
 }
 
-Answers hexAnswers(std::string& Buffer, platform::EventLoop& loop)
+Answers receivedAnswers(devlink::PanelProtocol& panel, platform::EventLoop& loop)
 {
     return Answers{
-        [&Buffer](std::string_view answer) {
-            return heardResult(devlink::bytesOfHexText(Buffer), answer, LetterCase::Exact);
+        [&panel](std::string_view answer) {
+            return heardResult(panel.received().bytes(), answer, LetterCase::Exact);
         },
-        [&Buffer, &loop] {
-            Buffer.clear();
+        [&panel, &loop] {
+            panel.forgetReceived();
             loop.processEvents();
         },
     };

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "link/line.h"
+#include "link/panel_protocol.h"
 #include "platform/event_loop.h"
 #include "ui/text_field.h"
 
@@ -27,8 +28,9 @@ struct Answers {
     std::function<void()> forget;  // empties the receive text, one event pass
 };
 
-// The configurator's view: its HexText `Buffer`.
-Answers hexAnswers(std::string& Buffer, platform::EventLoop& loop);
+// The configurator's view: the bytes its panel protocol has received and
+// not yet worked through.
+Answers receivedAnswers(devlink::PanelProtocol& panel, platform::EventLoop& loop);
 // The loader's view: the raw text shown in `txt_buffer`, letter case
 // ignored; forgetting empties both `buffer` and `txt_buffer`.
 Answers shownAnswers(std::string& buffer, ui::TextField& txt_buffer, platform::EventLoop& loop);

@@ -9,7 +9,7 @@
 #include "fixtures_dir.h"
 #include "image/codes.h"
 #include "image/image_map.h"
-#include "link/hex_text.h"
+#include "image/received_dump.h"
 #include "platform/bytes.h"
 
 namespace image_test {
@@ -44,13 +44,13 @@ struct DumpBuilder {
             out.push_back(b);
         return out;
     }
-    // The dump text as the poll cycle hands it over.
-    std::string text(int checksumError = 0) const
+    // The dump as the poll cycle hands it over.
+    std::string bytes(int checksumError = 0) const
     {
-        std::string t = devlink::hexText(frame(checksumError));
-        t.pop_back();  // the receive text's last character is not taken
-        return t;
+        const platform::Bytes f = frame(checksumError);
+        return std::string(f.begin(), f.end());
     }
+    image::ReceivedDump received(int checksumError = 0) const { return image::ReceivedDump(bytes(checksumError)); }
 };
 
 // An image written out as lines of an offset and sixteen hexadecimal bytes;

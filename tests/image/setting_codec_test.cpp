@@ -29,7 +29,7 @@ image::SettingValues readBack(const image::Image& img)
     DumpBuilder d;
     d.image = img;
     image::SettingValues values;
-    for (const image::Assignment& a : image::decodeSettings(image::DumpText(d.text())))
+    for (const image::Assignment& a : image::decodeSettings(d.received()))
         values[image::settingKey(*a.field)] = a.value;
     return values;
 }
@@ -84,7 +84,7 @@ TEST(SettingCodec, DecodesEachKindIntoTheAssignmentsOfARead)
         DumpBuilder d;
         c.bytes(d);
         std::vector<std::string> values;
-        for (const image::Assignment& a : image::decodeSettings(image::DumpText(d.text()))) {
+        for (const image::Assignment& a : image::decodeSettings(d.received())) {
             if (image::settingKey(*a.field) != c.key)
                 continue;
             values.push_back(a.value);

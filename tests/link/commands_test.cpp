@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "link/commands.h"
-#include "link/hex_text.h"
+#include "support/hex_bytes.h"
 #include "ui/control_row.h"
 
 namespace commands_test {
 
-std::string hex(const std::string& bytes) { return devlink::hexText(platform::bytesOf(bytes)); }
+using support::hex;
 
 TEST(Commands, FixedCommandsHaveTheirExactBytes)
 {

@@ -134,16 +134,19 @@ TEST(ModemAnswers, OnlyResultLinesCount)
     }
 }
 
-TEST(ModemAnswers, TheHexTextViewHearsWhatTheRawViewHears)
+TEST(ModemAnswers, TheReceivedViewHearsWhatTheRawViewHears)
 {
     platform::VirtualEventLoop loop;
-    std::string Buffer = " 0D 0A 4F 4B 0D 0A ";  // a cut can leave a space in front
-    modem::Answers hex = modem::hexAnswers(Buffer, loop);
-    EXPECT_TRUE(hex.heard("OK"));
-    EXPECT_FALSE(hex.heard("> "));
-    hex.forget();
-    EXPECT_EQ(Buffer, "");
-    EXPECT_FALSE(hex.heard("OK"));
+    devlink::PanelProtocol panel;
+    panel.receive({0x0D, 0x0A, 0x4F, 0x4B, 0x0D, 0x0A});
+    panel.request(devlink::Request::Read);
+    modem::Answers received = modem::receivedAnswers(panel, loop);
+    EXPECT_TRUE(received.heard("OK"));
+    EXPECT_FALSE(received.heard("> "));
+    received.forget();
+    EXPECT_TRUE(panel.received().empty());
+    EXPECT_TRUE(panel.pending(devlink::Request::Read));  // forgetting answers drops no request
+    EXPECT_FALSE(received.heard("OK"));
 
     std::string buffer = "x";
     ui::ControlRow design;

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "configurator/editor/commands.h"
@@ -15,6 +16,7 @@ struct ImageStandIn : configurator::editor::ImageTransfer {
     // The poll cycle alone: the dump is kept, not applied, and the controls
     // come back.
     bool keepDump = false;
+    std::optional<image::ReceivedDump> kept;
 
     // `own` runs what is not replaced; none where everything is.
     void attach(configurator::editor::ImageTransfer* own, configurator::editor::MainWindow& window)
@@ -23,10 +25,11 @@ struct ImageStandIn : configurator::editor::ImageTransfer {
         window_ = &window;
     }
     void send_all_parameters() override { send ? send() : own_->send_all_parameters(); }
-    configurator::editor::ReadResult decode_image(const std::string& Receive_EEPROM) override
+    configurator::editor::ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) override
     {
         if (!keepDump)
             return own_->decode_image(Receive_EEPROM);
+        kept = Receive_EEPROM;
         window_->enableWorkingControls();
         return configurator::editor::ReadResult::Failed;  // nothing applied
     }

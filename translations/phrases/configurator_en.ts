@@ -128,10 +128,6 @@ The settings in the window are unchanged.</translation>
         <translation>The panel has not answered on %1 for %2 s (cable unplugged or panel switched off?).%3 The link comes back by itself as soon as the panel answers; you may also choose another port and press &quot;%4&quot;.</translation>
     </message>
     <message>
-        <source>время устройства пришло искажённым и не показано.</source>
-        <translation>the panel&apos;s time arrived garbled and is not shown.</translation>
-    </message>
-    <message>
         <source>Сохранить конфигурацию в файл?</source>
         <translation>Save the configuration to a file?</translation>
     </message>

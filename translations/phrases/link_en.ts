@@ -19,5 +19,9 @@
         <source>Связь с прибором потеряна: порт %1 закрыт (кабель или адаптер отключён?).%2 Подключите прибор и нажмите &quot;%3&quot; — на этом или на другом порту.</source>
         <translation>The link to the panel is lost: the port %1 is closed (cable or adapter unplugged?).%2 Connect the panel and press &quot;%3&quot; — on this port or another.</translation>
     </message>
+    <message>
+        <source>время устройства пришло искажённым и не показано.</source>
+        <translation>the panel&apos;s time arrived garbled and is not shown.</translation>
+    </message>
 </context>
 </TS>

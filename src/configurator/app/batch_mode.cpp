@@ -19,7 +19,7 @@
 #include "configurator/app/write_check.h"
 #include "configurator/app/write_preview.h"
 #include "configurator/editor/form1_controls.h"
-#include "image/dump_text.h"
+#include "image/received_dump.h"
 #include "configurator/image/encoder.h"
 #include "configurator/link/status_display.h"
 #include "configurator/files/config_commands.h"
@@ -54,7 +54,7 @@ public:
     {
         editor::Events& events = configurator_.events();
         followed_.push_back(
-            events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r.result; }));
+            events.readApplied.subscribe([this](const editor::ReadApplied& r) { lastRead_ = r; }));
         followed_.push_back(events.writeAnswered.subscribe(
             [this](const editor::WriteAnswer& answer) { writeAccepted_ = answer.accepted; }));
         followed_.push_back(events.clockSeen.subscribe([this](const std::string& time) {
@@ -156,7 +156,7 @@ private:
             return host_.messages.empty()
                        ? fail(batch_exit::PortProblem, step + ": " + say("configurator", "порт закрыт"))
                        : failOnMessage(batch_exit::PortProblem, step);
-        if (devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+        if (damagedAnswer())
             return failOnMessage(batch_exit::BadChecksum, step);
         if (session_.est_shnur && !session_.link_up)  // the panel fell silent
             return failOnMessage(batch_exit::NoAnswer, step);
@@ -239,16 +239,19 @@ private:
             return failedWait("read", say("configurator", "настройки от прибора не пришли за %1 с")
                                           .arg(limits_.transferMs / 1000));
         out_ << "read: " << w_[form1::Label_ok].caption() << "\n";
-        switch (*lastRead_) {
+        switch (lastRead_->result) {
         case editor::ReadResult::Applied: return batch_exit::Ok;
         case editor::ReadResult::ChecksumFailed:
             return fail(batch_exit::BadChecksum,
                         "read: " + withConsequence(say("configurator", "контрольная сумма не совпала")));
-        case editor::ReadResult::Failed:
-            // A dump that did not even read says so in a message; so does a
-            // value the window refused, which ended the read half applied.
-            if (!host_.messages.empty() && devlink::DamagedFrame::isDamagedAnswer(host_.messages.front()))
+        case editor::ReadResult::Damaged:
+            // A dump that did not even read says so in a message.
+            if (!host_.messages.empty())
                 return failOnMessage(batch_exit::BadChecksum, step);
+            return fail(batch_exit::BadChecksum,
+                        "read: " + withConsequence(say("configurator", "контрольная сумма не совпала")));
+        case editor::ReadResult::Failed:
+            // A value the window refused ended the read half applied.
             if (!host_.messages.empty())
                 return failOnMessage(batch_exit::ProgramError, step);
             return fail(batch_exit::ProgramError,
@@ -433,7 +436,7 @@ private:
         w_[form1::Command_receiv].userClick();
         if (int code = awaitRead())
             return code;
-        auto differences = storedOtherwise(w_, sent, ::image::DumpText(session_.Receive_EEPROM).image());
+        auto differences = storedOtherwise(w_, sent, *lastRead_->configuration);
         for (const SettingDifference& d : differences)
             out_ << "verify: " << describeDifference(d, "sent", "read") << "\n";
         if (differences.empty()) {
@@ -521,7 +524,7 @@ private:
             return code;
         waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
         for (const std::string& line :
-             panelInfoLines(w_, ::image::DumpText(session_.Receive_EEPROM).image(), panelClock_))
+             panelInfoLines(w_, *lastRead_->configuration, panelClock_))
             out_ << line << "\n";
         return batch_exit::Ok;
     }
@@ -539,7 +542,7 @@ private:
             return batch_exit::FileProblem;
         if (int code = connectAndRead())
             return code;
-        const ::image::Image stored = ::image::DumpText(session_.Receive_EEPROM).image();
+        const ::image::Image stored = *lastRead_->configuration;
         const SettingValues panelValues = settingValues(w_);
         if (int code = loadForWrite("diff " + request_.file).code)
             return code;
@@ -632,7 +635,15 @@ private:
     std::vector<files::ReplacedValue> replacedAtCheck_;
     // What the window's events told: the last read's result, the panel's
     // answer to the write, the clock the panel reported.
-    std::optional<editor::ReadResult> lastRead_;
+    std::optional<editor::ReadApplied> lastRead_;
+
+    // The panel's answer came damaged: a dump that did not read, or clock
+    // or status frames damaged often enough to be told.
+    bool damagedAnswer() const
+    {
+        return (lastRead_ && lastRead_->result == editor::ReadResult::Damaged) ||
+               session_.damaged_in_a_row >= link::PollCycle::DamagedInARowTold;
+    }
     std::optional<bool> writeAccepted_;
     std::optional<ClockReading> panelClock_;
 

@@ -3,7 +3,7 @@
 #include "configurator/editor/catalogue.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/config_reader.h"
-#include "image/dump_text.h"
+#include "image/received_dump.h"
 #include "platform/error.h"
 #include "platform/say.h"
 
@@ -51,24 +51,24 @@ void WriteCheck::afterRead(const editor::ReadApplied& read)
     if (read.cause != editor::ReadCause::ReadBack || !readBackAsked_)
         return;
     readBackAsked_ = false;
-    if (read.result == editor::ReadResult::Failed) {
+    if (read.result == editor::ReadResult::Failed || read.result == editor::ReadResult::Damaged) {
         keepWrittenSettings(written_->values);
         tell({Outcome::Result::ReadFailed, {}, {}});
         return;
     }
-    afterReadBack(read.result);
+    afterReadBack(read);
 }
 
-void WriteCheck::afterReadBack(editor::ReadResult result)
+void WriteCheck::afterReadBack(const editor::ReadApplied& read)
 {
-    const std::string serial = w_[form1::Label_ID].caption();
-    if (result != editor::ReadResult::Applied) {
+    const std::string& serial = read.facts.serial;
+    if (read.result != editor::ReadResult::Applied) {
         keepWrittenSettings(written_->values);
         tell({Outcome::Result::ReadFailed, serial, {}});
         return;
     }
     Outcome outcome{Outcome::Result::Verified, serial,
-                    storedOtherwise(w_, *written_, ::image::DumpText(session_.Receive_EEPROM).image())};
+                    storedOtherwise(w_, *written_, *read.configuration)};
     if (!outcome.differences.empty()) {
         outcome.result = Outcome::Result::StoredOtherwise;
         w_[form1::Label_ok].setCaption("S    :- (");

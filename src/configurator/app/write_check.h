@@ -40,7 +40,7 @@ private:
 
     void writeSent(bool complete);
     void afterRead(const editor::ReadApplied& read);
-    void afterReadBack(editor::ReadResult result);
+    void afterReadBack(const editor::ReadApplied& read);
     void keepWrittenSettings(const SettingValues& written);
     void tell(const Outcome& outcome);
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "configurator/editor/events.h"
+#include "image/received_dump.h"
 
 // What one part of the configurator asks another to do. Each part is handed
 // the commands it needs when it is built.
@@ -13,9 +14,9 @@ public:
     virtual ~ImageTransfer() = default;
     // The write transfer: builds the image from the window and sends it.
     virtual void send_all_parameters() = 0;
-    // Applies a received dump to the window. A dump that does not read and
-    // a value a control refuses raise errors.
-    virtual ReadResult decode_image(const std::string& Receive_EEPROM) = 0;
+    // Applies a received dump to the window (nothing when its checksum
+    // fails). A value a control refuses raises an error.
+    virtual ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) = 0;
 };
 
 // The file save command, as the exit question asks for it.

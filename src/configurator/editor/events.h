@@ -1,7 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "image/image_map.h"
 #include "platform/bytes.h"
+#include "platform/clock.h"
 #include "platform/signal.h"
 
 namespace configurator::editor {
@@ -17,12 +20,24 @@ enum class ReadCause {
 enum class ReadResult {
     Applied,         // checksum held, every setting shown ("L    OK")
     ChecksumFailed,  // nothing applied ("L    :- (")
-    Failed,          // the dump did not read, or a control refused a value
+    Damaged,         // the dump was cut short and did not read; nothing applied
+    Failed,          // a control refused a value
+};
+
+// What a read tells of the panel besides its settings.
+struct DeviceFacts {
+    std::string serial;    // from the dump's information block
+    std::string firmware;  // as its last status frame named it; empty when none did
+    platform::LocalDateTime readAt;
 };
 
 struct ReadApplied {
     ReadResult result;
     ReadCause cause;
+    // The configuration the panel holds and the facts of the read, when the
+    // dump was applied (Applied).
+    std::optional<::image::Image> configuration;
+    DeviceFacts facts;
 };
 
 // The panel's answer to a write. A subscriber that wants the settings read

@@ -6,30 +6,13 @@
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/setting_controls.h"
 #include "configurator/image/field_setting.h"
-#include "image/dump_text.h"
+#include "image/received_dump.h"
 #include "image/setting_decoder.h"
-#include "link/frames.h"
-#include "platform/error.h"
-#include "platform/say.h"
 
 namespace configurator::image {
 
 using namespace ::image;
 namespace {
-
-// The dump as received; a dump that does not read (cut short, so that the
-// image, the information block or the checksum is missing) is a damaged
-// answer, like one whose checksum fails.
-DumpText readDump(editor::MainWindow& w, const std::string& Receive_EEPROM)
-{
-    try {
-        return DumpText(Receive_EEPROM);
-    } catch (const platform::Error&) {
-        w[form1::Label_ok].setCaption("L    :- (");
-        throw devlink::DamagedFrame(platform::say("configurator", "настройки пришли неполными или искажёнными и не "
-                                                                  "применены. Считайте их ещё раз."));
-    }
-}
 
 void showDeviceInfo(editor::MainWindow& w, const DeviceInfo& info)
 {
@@ -40,9 +23,8 @@ void showDeviceInfo(editor::MainWindow& w, const DeviceInfo& info)
 
 }  // namespace
 
-editor::ReadResult decode_image(editor::MainWindow& w, const std::string& Receive_EEPROM)
+editor::ReadResult decode_image(editor::MainWindow& w, const ReceivedDump& dump)
 {
-    const DumpText dump = readDump(w, Receive_EEPROM);
     if (!dump.checksumHolds()) {
         w[form1::Label_ok].setCaption("L    :- (");
         return editor::ReadResult::ChecksumFailed;

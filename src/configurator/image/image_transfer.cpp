@@ -7,7 +7,7 @@ namespace configurator::image {
 
 void Transfer::send_all_parameters() { image::send_all_parameters(w_, line_); }
 
-editor::ReadResult Transfer::decode_image(const std::string& Receive_EEPROM)
+editor::ReadResult Transfer::decode_image(const ::image::ReceivedDump& Receive_EEPROM)
 {
     return image::decode_image(w_, Receive_EEPROM);
 }

@@ -12,7 +12,7 @@ public:
     Transfer(editor::MainWindow& w, const devlink::Line& line) : w_(w), line_(line) {}
 
     void send_all_parameters() override;
-    editor::ReadResult decode_image(const std::string& Receive_EEPROM) override;
+    editor::ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) override;
 
 private:
     editor::MainWindow& w_;

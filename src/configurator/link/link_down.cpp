@@ -26,16 +26,18 @@ void clearLiveStates(editor::MainWindow& w)
 
 void showLinkDown(editor::MainWindow& w, Session& session)
 {
-    session.receive_command = session.send_command = session.set_time = session.set_output_command = false;
-    session.awaiting = Session::Request::None;
+    // A transfer that will not end: a dump arriving, or a read or write
+    // whose answer has not come.
+    const bool transferCut = session.panel.dumpUnderWay() || session.write_under_way ||
+                             session.awaiting == Request::Read || session.awaiting == Request::Write;
+    session.panel.reset();
+    session.awaiting.reset();
     session.write_under_way = false;
     session.link_ok = false;
     session.link_up = false;
-    session.Buffer.clear();
     w[form1::Label_link].setVisible(false);
-    ui::Label& progress = w[form1::Label_ok];
-    if (!progress.caption().empty() && progress.caption().back() == '%')
-        progress.setCaption("");  // a transfer that will not end
+    if (transferCut)
+        w[form1::Label_ok].setCaption("");
     w[form1::Command_send].setCaption("Записать настройки");
     w[form1::Command_receiv].setCaption("Считать настройки");
     w.unlockWithoutLink();
@@ -44,21 +46,21 @@ void showLinkDown(editor::MainWindow& w, Session& session)
 
 std::string unansweredRequestText(const Session& session)
 {
-    using Request = Session::Request;
+    const PanelProtocol& panel = session.panel;
     if (session.write_under_way)
         return " " + platform::say("configurator", "Запись прервана на середине: прибор мог сохранить только часть "
                                                    "настроек. Запишите настройки снова, когда связь восстановится.");
-    if (session.awaiting == Request::Write && !session.send_command)
+    if (session.awaiting == Request::Write && !panel.pending(Request::Write))
         return " " + platform::say("configurator", "Запись не подтверждена: настройки ушли в прибор целиком, но его "
                                                    "ответа не было. Когда связь восстановится, считайте настройки и "
                                                    "проверьте их.");
-    if (session.send_command || session.awaiting == Request::Write)
+    if (panel.pending(Request::Write) || session.awaiting == Request::Write)
         return " " + platform::say("configurator", "Настройки в прибор не записаны.");
-    if (session.receive_command || session.awaiting == Request::Read)
+    if (panel.pending(Request::Read) || session.awaiting == Request::Read)
         return " " + platform::say("configurator", "Настройки из прибора не считаны.");
-    if (session.set_time || session.awaiting == Request::Clock)
+    if (panel.pending(Request::SetClock) || session.awaiting == Request::SetClock)
         return " " + platform::say("configurator", "Часы прибора не установлены.");
-    if (session.set_output_command)
+    if (panel.pending(Request::SetOutputs))
         return " " + platform::say("configurator", "Выходы прибора не переключены.");
     return "";
 }

@@ -21,7 +21,7 @@ void OutputControl::cellClick(int row, int col)
             continue;
         ui::Grid& grid = w_[form1::MSFlexGrid_csd_input];
         grid.setCell(row, col, grid.cell(row, col).empty() ? "v" : "");
-        session_.set_output_command = true;
+        session_.panel.request(Request::SetOutputs);
         return;
     }
 }

@@ -1,12 +1,14 @@
 #include "configurator/link/poll_cycle.h"
 
 #include <charconv>
+#include <variant>
 
 #include "configurator/editor/form1_controls.h"
 #include "configurator/link/link_down.h"
 #include "link/commands.h"
 #include "link/frames.h"
-#include "link/hex_text.h"
+#include "image/received_dump.h"
+#include "image/setting_decoder.h"
 #include "link/port_buttons.h"
 #include "link/port_controls.h"
 #include "platform/error.h"
@@ -148,22 +150,22 @@ bool PollCycle::fellSilent()
     return true;
 }
 
-void PollCycle::skipDamaged(const DamagedFrame& damaged, const std::string& frame)
+void PollCycle::skipDamaged(const std::string& description, const std::string& frame)
 {
     ++session_.skipped_frames;
-    line_.remark("damaged frame skipped: " + damaged.description());
+    line_.remark("damaged frame skipped: " + description);
     status_.skipped(session_.skipped_frames, frame);
-    events_.frameSkipped.notify(damaged.description());
+    events_.frameSkipped.notify(description);
     // Damage that goes on (a noisy line, a firmware whose frames are
     // shorter) is told once in a message, until a whole frame comes.
     if (++session_.damaged_in_a_row == DamagedInARowTold)
-        w_.services.host.messageBox(damaged.description(), platform::shownInWindow("Form1", w_.form1.design().caption),
+        w_.services.host.messageBox(description, platform::shownInWindow("Form1", w_.form1.design().caption),
                                     platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
 void PollCycle::unlock()
 {
-    session_.awaiting = Session::Request::None;
+    session_.awaiting.reset();
     if (session_.link_up)
         w_.enableWorkingControls();
     else
@@ -176,135 +178,129 @@ void PollCycle::recover(const std::string& description)
     w_.services.loop.processEvents();
     w_.services.host.messageBox(description, platform::shownInWindow("Form1", w_.form1.design().caption),
                                 platform::MessageIcon::None, platform::MessageButtons::Ok);
-    session_.Buffer.clear();
+    session_.panel.forgetReceived();
     w_.services.loop.processEvents();
 }
 
 void PollCycle::runCycle()
 {
-    trimReceiveText(session_.Buffer);
-    findFramesBeforeStatus();
-    answerStatusFrame();
+    PanelProtocol& panel = session_.panel;
+    panel.beginPass();
+    while (std::optional<PanelEvent> event = panel.next())
+        std::visit([this](auto& e) { answer(e); }, *event);
 }
 
-void PollCycle::findFramesBeforeStatus()
+void PollCycle::answer(const panel_event::Clock& clock)
 {
-    std::string& Buffer = session_.Buffer;
-    platform::EventLoop& loop = w_.services.loop;
-
-    if (auto clock = findClockFrame(Buffer)) {
-        keepFrom(Buffer, clock->keepFrom);
-        if (clock->readable) {
-            display_.showClock(clock->time);
-            events_.clockSeen.notify(clock->time);
-        } else {
-            skipDamaged(DamagedFrame(platform::say("configurator", "время устройства пришло искажённым и не "
-                                                                   "показано.")),
-                        platform::say("configurator", "время устройства"));
-        }
-    }
-
-    if (auto progress = dumpProgress(Buffer)) {
-        w_[form1::Label_ok].setCaption(*progress);
-        loop.processEvents();
-        if (auto dump = findDumpFrame(Buffer)) {
-            session_.Receive_EEPROM = dump->text;
-            keepFrom(Buffer, dump->keepFrom);
-            loop.processEvents();
-            session_.awaiting = Session::Request::None;
-            applyDump();
-        }
-    }
-
-    struct Answer {
-        std::optional<std::size_t> (*find)(const std::string&);
-        const char* text;
-        bool accepted;
-    };
-    for (const Answer& a : {Answer{findWriteAck, "S    OK", true}, Answer{findWriteNak, "S    :- (", false}}) {
-        if (auto keep = a.find(Buffer)) {
-            keepFrom(Buffer, *keep);
-            session_.awaiting = Session::Request::None;
-            w_[form1::Label_ok].setCaption(a.text);
-            w_.enableWorkingControls();
-            answerWrite(a.accepted);
-            loop.processEvents();
-        }
-    }
+    display_.showClock(clock.time);
+    events_.clockSeen.notify(clock.time);
 }
+
+void PollCycle::answer(const panel_event::Damaged& damaged)
+{
+    if (damaged.what == panel_event::Damaged::Part::Clock) {
+        skipDamaged(damaged.description, platform::say("configurator", "время устройства"));
+        return;
+    }
+    // A frame too short for a version is an old firmware's: say so.
+    if (!w_.work_with_file)
+        display_.checkVersion(damaged.version);
+    skipDamaged(damaged.description, platform::say("configurator", "кадр состояния"));
+}
+
+void PollCycle::answer(const panel_event::DumpProgress& progress)
+{
+    w_[form1::Label_ok].setCaption(std::to_string(progress.percent) + "%");
+    w_.services.loop.processEvents();
+}
+
+void PollCycle::answer(panel_event::Dump& dump)
+{
+    w_.services.loop.processEvents();
+    session_.awaiting.reset();
+    applyDump(std::move(dump.bytes));
+}
+
+void PollCycle::answer(const panel_event::WriteAck&) { answerWrite(true, "S    OK"); }
+
+void PollCycle::answer(const panel_event::WriteNak&) { answerWrite(false, "S    :- ("); }
 
 // The dump goes to the image; whoever follows the reads hears how it went,
 // a dump that failed to apply included, before its error is shown.
-void PollCycle::applyDump()
+void PollCycle::applyDump(std::string bytes)
 {
-    editor::ReadResult result = editor::ReadResult::Failed;
+    editor::ReadApplied read{editor::ReadResult::Failed, readCause_};
+    std::optional<image::ReceivedDump> dump;
     try {
-        result = image_.decode_image(session_.Receive_EEPROM);
+        dump.emplace(std::move(bytes));
+    } catch (const platform::Error&) {
+        // Cut short, so that the image, the information block or the
+        // checksum is missing: a damaged answer, like a failed checksum.
+        w_[form1::Label_ok].setCaption("L    :- (");
+        read.result = editor::ReadResult::Damaged;
+        events_.readApplied.notify(read);
+        throw DamagedFrame(platform::say("configurator", "настройки пришли неполными или искажёнными и не "
+                                                         "применены. Считайте их ещё раз."));
+    }
+    try {
+        read.result = image_.decode_image(*dump);
     } catch (...) {
-        events_.readApplied.notify({editor::ReadResult::Failed, readCause_});
+        events_.readApplied.notify(read);
         throw;
     }
-    events_.readApplied.notify({result, readCause_});
+    if (read.result == editor::ReadResult::Applied) {
+        read.configuration = dump->image();
+        read.facts = {image::deviceInfo(*dump).serial, firmware_, w_.services.clock.now()};
+    }
+    events_.readApplied.notify(read);
 }
 
 // Whoever follows the writes hears the answer; a read-back that one of
 // them asks for is requested once all have heard.
-void PollCycle::answerWrite(bool accepted)
+void PollCycle::answerWrite(bool accepted, const char* caption)
 {
+    session_.awaiting.reset();
+    w_[form1::Label_ok].setCaption(caption);
+    w_.enableWorkingControls();
     editor::WriteAnswer answer{accepted};
     events_.writeAnswered.notify(answer);
     if (accepted && answer.readBack) {
         line_.remark("read back after the acknowledged write");
         readRequest(editor::ReadCause::ReadBack);
     }
+    w_.services.loop.processEvents();
 }
 
-void PollCycle::answerStatusFrame()
+void PollCycle::answer(const panel_event::Status& status)
 {
-    std::optional<StatusFrameAt> status = findStatusFrame(session_.Buffer);
-    if (!status)
-        return;
-    // A frame whose fields did not arrive is no answer of the panel's: it
-    // is cut and passed over, and the next whole one is answered.
-    StatusFields fields;
-    try {
-        fields = readStatusFields(session_.Buffer, status->p);
-    } catch (const DamagedFrame& damaged) {
-        // A frame too short for a version is an old firmware's: say so.
-        if (!w_.work_with_file)
-            display_.checkVersion(session_.Buffer, status->p);
-        keepFrom(session_.Buffer, status->keepFrom());
-        skipDamaged(damaged, platform::say("configurator", "кадр состояния"));
-        return;
-    }
     if (!session_.autoload_done) {
         session_.autoload_done = true;
         editor::Go go;
         events_.beforeAutomaticRead.notify(go);
         if (!go.heldBack) {
             line_.remark("automatic read after the panel's first answer");
+            const unsigned forgotten = session_.panel.forgotten();
             readRequest(editor::ReadCause::Automatic);
             w_.services.loop.processEvents();
-            // The events may have changed the receive text; look again.
-            status = findStatusFrame(session_.Buffer);
-            if (!status)
+            // The link may have gone down meanwhile, and the frame with it.
+            if (session_.panel.forgotten() != forgotten)
                 return;
-            fields = readStatusFields(session_.Buffer, status->p);
         }
     }
     session_.damaged_in_a_row = 0;
     session_.link_ok = true;
     session_.est_shnur = true;
     w_[form1::Label_clock].setCaption("");
+    if (status.version)
+        firmware_ = *status.version;
     if (!w_.work_with_file)
-        display_.checkVersion(session_.Buffer, status->p);
-    display_.showStatus(fields);
+        display_.checkVersion(status.version);
+    display_.showStatus(status.fields);
     if (!session_.link_up) {  // a status frame that reads: the panel answers
         session_.link_up = true;
         status_.answered(shownPortName(w_.form1, w_.services.port));
     }
     w_[form1::Label_link].setVisible(true);
-    keepFrom(session_.Buffer, status->keepFrom());
     if (!session_.modem_hanging_up) {
         dispatch();
         session_.line_active_at = w_.services.loop.now();  // the panel answers what went out
@@ -313,45 +309,65 @@ void PollCycle::answerStatusFrame()
 
 void PollCycle::dispatch()
 {
-    if (session_.receive_command) {
+    PanelProtocol& panel = session_.panel;
+    const std::optional<Request> next = panel.nextRequest();
+    if (!next) {
+        keepAlive();
+        return;
+    }
+    switch (*next) {
+    case Request::Read:
         line_.sendPaced(readCommand());
-        session_.receive_command = false;
-    } else if (session_.send_command) {
-        session_.write_under_way = true;
-        try {
-            image_.send_all_parameters();
-        } catch (const std::exception& e) {
-            session_.write_under_way = false;
-            line_.remark(std::string("write interrupted: ") + e.what());
-            events_.writeSent.notify(false);
-            throw;
-        } catch (...) {
-            session_.write_under_way = false;
-            line_.remark("write interrupted");
-            events_.writeSent.notify(false);
-            throw;
-        }
-        session_.write_under_way = false;
-        line_.remark(w_[form1::Label_ok].caption() == "100%" ? "write ended: all of it sent, waiting for the answer"
-                                                              : "write ended: nothing sent");
-        events_.writeSent.notify(true);
-        session_.send_command = false;
-    } else if (session_.set_time) {
+        panel.withdraw(Request::Read);
+        break;
+    case Request::Write: sendWrite(); break;
+    case Request::SetClock:
         line_.sendPaced(setClockCommand(w_.services.clock.now()));
-        session_.set_time = false;
-    } else if (session_.set_output_command) {
-        session_.set_output_command = false;
+        panel.withdraw(Request::SetClock);
+        break;
+    case Request::SetOutputs: {
+        panel.withdraw(Request::SetOutputs);
         std::uint8_t state = takeOutputState(w_[form1::MSFlexGrid_csd_input]);
         line_.sendPaced(setOutputsCommand(state));
-    } else {
-        keepAlive();
+        break;
     }
+    }
+}
+
+void PollCycle::sendWrite()
+{
+    session_.write_under_way = true;
+    try {
+        image_.send_all_parameters();
+    } catch (const LinkLost& e) {
+        // The progress shown is of a transfer that will not end.
+        session_.write_under_way = false;
+        w_[form1::Label_ok].setCaption("");
+        line_.remark(std::string("write interrupted: ") + e.what());
+        events_.writeSent.notify(false);
+        throw;
+    } catch (const std::exception& e) {
+        session_.write_under_way = false;
+        line_.remark(std::string("write interrupted: ") + e.what());
+        events_.writeSent.notify(false);
+        throw;
+    } catch (...) {
+        session_.write_under_way = false;
+        line_.remark("write interrupted");
+        events_.writeSent.notify(false);
+        throw;
+    }
+    session_.write_under_way = false;
+    line_.remark(w_[form1::Label_ok].caption() == "100%" ? "write ended: all of it sent, waiting for the answer"
+                                                          : "write ended: nothing sent");
+    events_.writeSent.notify(true);
+    session_.panel.withdraw(Request::Write);
 }
 
 void PollCycle::keepAlive()
 {
     line_.sendWhole(pollCommand());
-    session_.awaiting = Session::Request::None;
+    session_.awaiting.reset();
     ui::Label& indicator = w_[form1::Label_link];
     indicator.setBackColor(indicator.backColor() != ui::color::Highlight ? ui::color::Highlight
                                                                          : ui::color::ButtonFace);
@@ -374,7 +390,7 @@ void PollCycle::readRequest(editor::ReadCause cause)
     editor::MainWindow& w = w_;
     readCause_ = cause;
     // The read runs from here: what the window shows meanwhile is no configuration.
-    session_.awaiting = Session::Request::Read;
+    session_.awaiting = Request::Read;
     session_.link_ok = false;
     // The fields emptied below are refilled only by a dump applied without error.
     w.holds_configuration = false;
@@ -400,8 +416,8 @@ void PollCycle::readRequest(editor::ReadCause cause)
     for (int i = 1; i <= 8; ++i)
         w[form1::Text_f_N(i)].setText("0");
     w.services.loop.processEvents();
-    session_.receive_command = true;
-    session_.awaiting = Session::Request::Read;
+    session_.panel.request(Request::Read);
+    session_.awaiting = Request::Read;
 }
 
 void PollCycle::writeRequest()
@@ -424,8 +440,8 @@ void PollCycle::writeRequest()
     w[form1::Command_send].setBackColor(ui::color::Highlight);
     w[form1::Label_clock].setCaption("");
     w.services.loop.processEvents();
-    session_.send_command = true;
-    session_.awaiting = Session::Request::Write;
+    session_.panel.request(Request::Write);
+    session_.awaiting = Request::Write;
 }
 
 void PollCycle::setClockRequest()
@@ -440,8 +456,8 @@ void PollCycle::setClockRequest()
         w[control].setEnabled(false);
     w[form1::Label_clock].setCaption("");
     w[form1::Label_ok].setCaption("");
-    session_.set_time = true;
-    session_.awaiting = Session::Request::Clock;
+    session_.panel.request(Request::SetClock);
+    session_.awaiting = Request::SetClock;
 }
 
 void PollCycle::timeOutExpired()

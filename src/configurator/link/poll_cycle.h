@@ -5,8 +5,7 @@
 #include "configurator/link/port_status.h"
 #include "configurator/link/session.h"
 #include "configurator/link/status_display.h"
-#include "link/frames.h"
-#include "link/hex_text.h"
+#include "link/panel_protocol.h"
 #include "link/line.h"
 
 namespace configurator::link {
@@ -41,8 +40,6 @@ public:
     // that are told in a message.
     static constexpr int DamagedInARowTold = 3;
 
-    static constexpr std::size_t BufferLimit = devlink::ReceiveLimit;
-    static constexpr std::size_t BufferKeep = devlink::ReceiveKeep;
 
     // One cycle. A tick that comes while a cycle still runs (waiting inside a
     // send or a pause) is skipped.
@@ -61,13 +58,23 @@ public:
 private:
     // True when the panel has fallen silent; the link is then ended.
     bool fellSilent();
+    // One pass of the panel's protocol over what has arrived, each event
+    // answered as it comes.
     void runCycle();
-    void findFramesBeforeStatus();
-    void answerStatusFrame();
+    void answer(const devlink::panel_event::Clock& clock);
+    void answer(const devlink::panel_event::DumpProgress& progress);
+    void answer(devlink::panel_event::Dump& dump);
+    void answer(const devlink::panel_event::WriteAck&);
+    void answer(const devlink::panel_event::WriteNak&);
+    void answer(const devlink::panel_event::Status& status);
+    void answer(const devlink::panel_event::Damaged& damaged);
+    // After a whole status frame: the pending request of highest priority,
+    // or the keep-alive.
     void dispatch();
+    void sendWrite();
     void keepAlive();
-    void applyDump();
-    void answerWrite(bool accepted);
+    void applyDump(std::string bytes);
+    void answerWrite(bool accepted, const char* caption);
     // The request has ended without its answer: the working controls are
     // unlocked, those that need the panel only while it answers.
     void unlock();
@@ -75,7 +82,7 @@ private:
     // A damaged frame, already cut: counted, told on the status line (by
     // the kind of `frame`), in the session log and to `events`; the link
     // goes on. The third in a row is also told in a message.
-    void skipDamaged(const devlink::DamagedFrame& damaged, const std::string& frame);
+    void skipDamaged(const std::string& description, const std::string& frame);
 
     editor::MainWindow& w_;
     Session& session_;
@@ -86,6 +93,8 @@ private:
     PortStatusLine& status_;
     bool running_ = false;
     editor::ReadCause readCause_ = editor::ReadCause::User;
+    // The firmware the panel's status frames last named.
+    std::string firmware_;
 };
 
 }  // namespace configurator::link

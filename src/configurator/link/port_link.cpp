@@ -2,7 +2,6 @@
 
 #include "configurator/editor/form1_controls.h"
 #include "configurator/link/link_down.h"
-#include "link/hex_text.h"
 #include "link/port_buttons.h"
 #include "link/port_controls.h"
 #include "link/terminal_text.h"
@@ -82,10 +81,10 @@ void PortLink::received(const platform::Bytes& arrived)
     // A flood is cut as it arrives: what the receive text and the terminal
     // view would drop at once is not copied first.
     platform::Bytes bytes = arrived;
-    if (bytes.size() > ReceiveKeep / 3)
-        bytes.erase(bytes.begin(), bytes.end() - ReceiveKeep / 3);
+    if (bytes.size() > ReceivedBytes::Keep)
+        bytes.erase(bytes.begin(), bytes.end() - ReceivedBytes::Keep);
     session_.line_active_at = w_.services.loop.now();
-    receiveHexText(session_.Buffer, bytes);
+    session_.panel.receive(bytes);
     ui::TextField& terminal = w_[form1::Text_at];
     // The web password, once read, never shows: it comes again in every dump.
     terminal.setText(withSecretMasked(terminal.text() + terminalText(bytes), w_[form1::Label_password_].text()));

@@ -1,25 +1,19 @@
 #pragma once
-#include <string>
+#include <optional>
 
+#include "link/panel_protocol.h"
 #include "platform/event_loop.h"
 
 namespace configurator::link {
 
-// The configurator's session with the panel: what has been received and
-// not yet worked through, the requests waiting for the next status frame,
-// and how the link stands. The port, the poll cycle, the CSD tab and the
+// The configurator's session with the panel: its protocol and how the
+// link stands. The port, the poll cycle, the CSD tab and the
 // output control share it.
 struct Session {
-    // Receive text in HexText: three characters per byte received.
-    std::string Buffer;
-    // The dump text handed from the poll cycle to the image decoder.
-    std::string Receive_EEPROM;
+    // The panel's protocol: what has been received and not yet worked
+    // through, and the requests waiting for the next status frame.
+    devlink::PanelProtocol panel;
 
-    // Pending commands.
-    bool receive_command = false;
-    bool send_command = false;
-    bool set_time = false;
-    bool set_output_command = false;
     // Link state.
     bool link_ok = false;
     bool est_shnur = false;
@@ -40,25 +34,20 @@ struct Session {
     // The request the window waits to see answered: set by the request
     // buttons, cleared by the answer (a dump applied or refused, a write
     // acknowledged or refused, the keep-alive that unlocks the window).
-    enum class Request { None, Read, Write, Clock };
-    Request awaiting = Request::None;
+    std::optional<devlink::Request> awaiting;
 
     // Forgets the commands waiting for the next status frame and what was
     // received and not yet worked through; the link's state stays. The
     // program's start-up does this before any of its events runs.
     void forgetPendingCommands()
     {
-        set_output_command = false;
+        panel.reset();
         autoload_done = false;
-        send_command = false;
-        set_time = false;
-        receive_command = false;
         est_shnur = false;
-        Buffer.clear();
     }
 
     // A read from the panel runs: requested and not yet answered.
-    bool reading() const { return receive_command || awaiting == Request::Read; }
+    bool reading() const { return panel.pending(devlink::Request::Read) || awaiting == devlink::Request::Read; }
 
     // The write's bytes are going out: a link lost now leaves the panel
     // with part of them.

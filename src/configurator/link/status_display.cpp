@@ -54,10 +54,9 @@ void StatusDisplay::showClock(const std::string& time)
     w_[form1::Label_clock].setCaption(platform::say("configurator", "Время Устройства: %1").arg(time));
 }
 
-void StatusDisplay::checkVersion(const std::string& buffer, std::size_t p)
+void StatusDisplay::checkVersion(const std::optional<std::string>& version)
 {
     const std::string expectedShort = platform::utf8::right(ExpectedVersion, 3);
-    std::optional<std::string> version = statusVersion(buffer, p);
     if (!version) {
         w_[form1::Label_clock].setCaption(
             platform::say("configurator", "ОБНОВИТЕ версию ПО на %1 !!!").arg(expectedShort));

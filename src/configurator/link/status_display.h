@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "configurator/editor/main_window.h"
@@ -21,9 +22,9 @@ public:
     static constexpr const char* On = "ВКЛ";
     static constexpr const char* Off = "выкл";
     void showClock(const std::string& time);
-    // Version of the status frame at p, with a warning in Label_clock when
-    // it is missing or not the expected one.
-    void checkVersion(const std::string& buffer, std::size_t p);
+    // The firmware version a status frame named, with a warning in
+    // Label_clock when it is missing or not the expected one.
+    void checkVersion(const std::optional<std::string>& version);
     void showStatus(const devlink::StatusFields& fields);
     // Opens the panel's web server from the GPRS settings.
     void openWebLink();

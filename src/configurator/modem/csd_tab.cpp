@@ -282,7 +282,7 @@ void CsdTab::sendSms()
         send.setEnabled(false);
         problem.setCaption("");
         tell(smsSendingSentence(number, text));
-        ::modem::sendSms(line_, hexAnswers(session_.Buffer, w_.services.loop), ConfiguratorSms, number,
+        ::modem::sendSms(line_, ::modem::receivedAnswers(session_.panel, w_.services.loop), ConfiguratorSms, number,
                        platform::cp1251::fromUtf8(text), [&](int failure) {
                            problem.setCaption(smsFailureText(failure));
                            confirmed = confirmed && failure != NotSent;

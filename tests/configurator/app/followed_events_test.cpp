@@ -33,7 +33,18 @@ struct Followers {
         net->settle();
     }
 
-    void read(ReadResult result, ReadCause cause = ReadCause::Automatic) { events.readApplied.notify({result, cause}); }
+    // A read as the poll cycle tells it: an applied one carries what the
+    // panel holds and its serial number.
+    void read(ReadResult result, ReadCause cause = ReadCause::Automatic)
+    {
+        ReadApplied read{result, cause};
+        if (result == ReadResult::Applied) {
+            read.configuration = panelHolds;
+            read.facts.serial = e.w.label("Label_ID").caption();
+        }
+        events.readApplied.notify(read);
+    }
+    image::Image panelHolds{};
 
     support::EditorWindow e;
     configurator::link::Session session;
@@ -67,7 +78,7 @@ WriteSeen writeAndReadBack(bool writeCheckFirst)
 
     image_test::DumpBuilder dump;
     dump.image = configurator::image::imageForWrite(w);
-    f.session.Receive_EEPROM = dump.text();
+    f.panelHolds = dump.image;
     f.read(ReadResult::Applied, ReadCause::ReadBack);
     f.e.loop.runFor(0);
     seen.status = w.label("Label_ok").caption();
@@ -137,7 +148,7 @@ TEST(FollowedEvents, TheWriteCheckJudgesOnlyTheReadBackItAskedFor)
         EXPECT_EQ(answer.readBack, c.accepted);
         image_test::DumpBuilder dump;
         dump.image = configurator::image::imageForWrite(f.e.w);
-        f.session.Receive_EEPROM = dump.text();
+        f.panelHolds = dump.image;
         for (int i = 0; i < c.reads; ++i)
             f.read(ReadResult::Applied, c.cause);
         f.e.loop.runFor(0);

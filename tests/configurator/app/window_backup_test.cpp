@@ -125,7 +125,7 @@ TEST(WindowSafety, AFailedBackupAsksBeforeWriting)
             auto heard = s.heard();
             EXPECT_EQ(std::count(heard.begin(), heard.end(), "write"), 0);
             EXPECT_TRUE(s.w.button("Command_send").enabled());
-            EXPECT_FALSE(s.session.send_command);
+            EXPECT_FALSE(s.session.panel.pending(devlink::Request::Write));
         }
     }
 }

@@ -157,13 +157,13 @@ TEST_F(StartedEditor, ResetTouchesNeitherTheLinkStateNorThePendingCommands)
 {
     session.link_ok = true;
     session.est_shnur = true;
-    session.receive_command = true;
-    session.Buffer = "43 4C ";
+    session.panel.request(devlink::Request::Read);
+    session.panel.receive({0x43, 0x4C});
     w.button("Command_flat").userClick();
     EXPECT_TRUE(session.link_ok);
     EXPECT_TRUE(session.est_shnur);
-    EXPECT_TRUE(session.receive_command);
-    EXPECT_EQ(session.Buffer, "43 4C ");
+    EXPECT_TRUE(session.panel.pending(devlink::Request::Read));
+    EXPECT_EQ(session.panel.received().bytes(), "\x43\x4C");
 }
 
 TEST(FactoryLabels, LowBatteryLabelUsesTheRegionalDecimalSeparator)

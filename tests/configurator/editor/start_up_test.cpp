@@ -104,17 +104,17 @@ TEST(StartUp, PendingCommandsAreGoneBeforeAnyEventRuns)
 {
     WorkFolder folder(support::readyFolder());
     Program e;
-    e.session.receive_command = e.session.send_command = e.session.set_time = e.session.set_output_command = true;
+    for (devlink::Request r : devlink::RequestsInOrder)
+        e.session.panel.request(r);
     e.session.autoload_done = e.w.work_with_file = e.session.est_shnur = true;
     e.session.link_ok = true;
-    e.session.Buffer = "43 4C 4B ";
+    e.session.panel.receive({0x43, 0x4C, 0x4B});
     bool anyPending = true;
     std::string bufferSeen = "unseen";
     e.loop.callLater(0, [&] {
-        anyPending = e.session.receive_command || e.session.send_command || e.session.set_time ||
-                     e.session.set_output_command || e.session.autoload_done || e.w.work_with_file ||
+        anyPending = e.session.panel.nextRequest() || e.session.autoload_done || e.w.work_with_file ||
                      e.session.est_shnur;
-        bufferSeen = e.session.Buffer;
+        bufferSeen = e.session.panel.received().bytes();
     });
     e.start();
     EXPECT_FALSE(anyPending);

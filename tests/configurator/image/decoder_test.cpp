@@ -14,7 +14,7 @@ class Decoder : public ::testing::Test {
 protected:
     configurator::editor::ReadResult read(const DumpBuilder& dump, int checksumError = 0)
     {
-        return configurator::image::decode_image(e.w, dump.text(checksumError));
+        return configurator::image::decode_image(e.w, dump.received(checksumError));
     }
     std::string value(const std::string& key) const { return e.value(key); }
 
@@ -255,7 +255,7 @@ TEST_F(Decoder, PowerUpSwitchSurvivesWhateverTheWindowShowedBefore)
          }) {
         EditorWindow fresh;
         fresh.w.list("Combo_out2").setListIndex(c.modeBefore);
-        configurator::image::decode_image(fresh.w, DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().byte(2, c.byte2).byte(6, c.byte6).byte(343, c.mode).received());
         EXPECT_EQ(fresh.value("Form1.Check_state_out2.Value"), c.shown)
             << "mode " << c.modeBefore << " -> " << int(c.mode) << ", byte 6 " << int(c.byte6);
     }
@@ -292,7 +292,7 @@ TEST_F(Decoder, OwnerSlots)
          }) {
         EditorWindow fresh;
         fresh.w.text(c.control).setText("999");
-        configurator::image::decode_image(fresh.w, DumpBuilder().chars(c.offset, c.bytes).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().chars(c.offset, c.bytes).received());
         EXPECT_EQ(fresh.w.text(c.control).text(), c.shown) << c.what;
     }
 }
@@ -332,7 +332,7 @@ TEST_F(Decoder, ListsStoredAsWholeBytes)
          }) {
         EditorWindow fresh;
         fresh.w.list(c.control).setListIndex(c.before);
-        configurator::image::decode_image(fresh.w, DumpBuilder().byte(c.offset, c.byte).text());
+        configurator::image::decode_image(fresh.w, DumpBuilder().byte(c.offset, c.byte).received());
         EXPECT_EQ(fresh.w.list(c.control).listIndex(), c.after) << c.control << " byte " << int(c.byte);
     }
 }
@@ -361,25 +361,19 @@ TEST_F(Decoder, OutputModePastTheListEndsTheReadAtThatValue)
 {
     DumpBuilder d;
     d.byte(11, 0xFF).byte(343, 16);
-    EXPECT_THROW(configurator::image::decode_image(w, d.text()), platform::Error);
+    EXPECT_THROW(configurator::image::decode_image(w, d.received()), platform::Error);
     // Values before the refused one are in; the refresh that clears inputs
     // 5 to 7 has not run.
     EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
     EXPECT_EQ(value("Form1.MSFlexGrid_z_o.Row = 1"), "255");
 }
 
-TEST_F(Decoder, BadHexadecimalDigitsChangeNoSetting)
+TEST_F(Decoder, ADumpCutShortDoesNotReadAndChangesNoSetting)
 {
     auto before = e.settings();
-    std::string text = handBuiltImage().text();
-    text[13 + 3 * 100] = 'G';  // image offset 100
-    EXPECT_THROW(configurator::image::decode_image(w, text), platform::Error);
+    for (std::size_t length : {std::size_t{0}, std::size_t{4}, std::size_t{500}, std::size_t{1000}, std::size_t{1061}})
+        EXPECT_THROW(image::ReceivedDump(handBuiltImage().bytes().substr(0, length)), platform::Error) << length;
     EXPECT_EQ(e.settings(), before);
-}
-
-TEST_F(Decoder, ShortDumpTextIsAnError)
-{
-    EXPECT_THROW(configurator::image::decode_image(w, handBuiltImage().text().substr(0, 3000)), platform::Error);
 }
 
 TEST_F(Decoder, TextWithoutTerminatorInItsFieldRunsOnToTheNextOne)

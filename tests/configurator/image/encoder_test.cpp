@@ -176,7 +176,7 @@ TEST(Encoder, ImageReadBackGivesTheSameWindow)
     DumpBuilder dump;
     dump.image = img;
     EditorWindow target;
-    configurator::image::decode_image(target.w, dump.text());
+    configurator::image::decode_image(target.w, dump.received());
 
     auto expected = source.settings();
     expected["Form1.Text_lev_low_batt.Text"] = "104";  // 105 -> 95 -> 104.5 -> 104

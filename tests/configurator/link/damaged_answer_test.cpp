@@ -4,7 +4,6 @@
 
 #include "configurator/app/batch_mode.h"
 #include "link/frames.h"
-#include "link/hex_text.h"
 #include "platform/virtual_event_loop.h"
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
@@ -68,13 +67,13 @@ TEST(DamagedAnswer, DamagedClockAndStatusFramesArePassedOverAndTheLinkGoesOn)
         {"status markers around nothing",
          [](PanelSession& s) {
              s.panel.silent = true;
-             s.session.Buffer += devlink::hexText(StatusMarkersOnly);
+             s.session.panel.receive(StatusMarkersOnly);
          },
          "кадр состояния"},
         {"the clock marker and noise",
          [](PanelSession& s) {
              s.panel.silent = true;
-             s.session.Buffer += devlink::hexText(clockMarkerAndNoise());
+             s.session.panel.receive(clockMarkerAndNoise());
          },
          "время устройства"},
     };

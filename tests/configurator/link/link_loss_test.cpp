@@ -20,8 +20,7 @@ void expectUnlockedWithoutLink(const PanelSession& s)
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time"})
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_FALSE(s.w.label("Label_link").visible());
-    EXPECT_FALSE(s.session.receive_command || s.session.send_command ||
-                s.session.set_time || s.session.set_output_command);
+    EXPECT_FALSE(s.session.panel.nextRequest().has_value());
 }
 
 // How the panel goes away: in the middle of its dump, or in the middle of a write.

@@ -2,7 +2,6 @@
 
 #include "configurator/link/poll_cycle.h"
 #include "link/commands.h"
-#include "link/hex_text.h"
 #include "support/panel_session.h"
 
 namespace poll_cycle_test {
@@ -26,7 +25,7 @@ TEST(PollCycle, TheFirstStatusFrameStartsTheReadAndTheReadCommandGoesOutInTheSam
     EXPECT_EQ(s.port.written(), bytesOf(devlink::readCommand()));
     EXPECT_TRUE(s.session.autoload_done);
     EXPECT_TRUE(s.session.est_shnur);
-    EXPECT_FALSE(s.session.receive_command);
+    EXPECT_FALSE(s.session.panel.pending(devlink::Request::Read));
     EXPECT_EQ(s.w.text("Text_file_name").text(), "");
     EXPECT_EQ(s.w.label("Label_version").caption(), "RZ4.5");
     EXPECT_TRUE(s.w.label("Label_link").visible());
@@ -37,7 +36,8 @@ TEST(PollCycle, TheFirstStatusFrameStartsTheReadAndTheReadCommandGoesOutInTheSam
     ASSERT_TRUE(s.runUntilHeard(2));
     EXPECT_EQ(s.heard().back(), "poll");
     EXPECT_EQ(s.w.label("Label_ok").caption(), "100%");
-    EXPECT_EQ(s.session.Receive_EEPROM.substr(0, 12), "4C 4F 08 02 ");
+    ASSERT_TRUE(image.kept);
+    EXPECT_EQ(image.kept->image(), s.panel.image);
     for (const char* name : {"Command_receiv", "Command_send", "Command_flat", "Command_open_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
     EXPECT_TRUE(s.host.messages.empty());
@@ -90,7 +90,7 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
         EXPECT_FALSE(s.enabled(name)) << name;
     EXPECT_TRUE(s.enabled("SSTab1"));
     EXPECT_FALSE(s.session.link_ok);
-    EXPECT_TRUE(s.session.receive_command);
+    EXPECT_TRUE(s.session.panel.pending(devlink::Request::Read));
 }
 
 TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
@@ -112,7 +112,7 @@ TEST(SetClockRequest, LocksOnlyTheRequestButtonsAndRestartsTheTimeOut)
         EXPECT_FALSE(s.enabled(name)) << name;
     for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
-    EXPECT_TRUE(s.session.set_time);
+    EXPECT_TRUE(s.session.panel.pending(devlink::Request::SetClock));
     EXPECT_FALSE(s.session.link_ok);
     s.loop.runFor(39999);
     EXPECT_FALSE(s.enabled("Command_receiv"));
@@ -157,17 +157,17 @@ TEST(PollCycle, PendingRequestsGoOutOnePerStatusFrameInPriorityOrder)
     // Each request button locks the others, so several requests are
     // pending together only when raised between two cycles like this.
     s.w.grid("MSFlexGrid_csd_input").userClick(9, 3);  // switch output 1 on
-    s.session.set_time = s.session.send_command = s.session.receive_command = true;
-    EXPECT_TRUE(s.session.receive_command && s.session.send_command &&
-                s.session.set_time && s.session.set_output_command);
+    for (devlink::Request r : {devlink::Request::SetClock, devlink::Request::Write, devlink::Request::Read})
+        s.session.panel.request(r);
+    EXPECT_TRUE(s.session.panel.pending(devlink::Request::Read) && s.session.panel.pending(devlink::Request::Write) &&
+                s.session.panel.pending(devlink::Request::SetClock) && s.session.panel.pending(devlink::Request::SetOutputs));
 
     ASSERT_TRUE(s.runUntilHeard(6, 60000));
     std::vector<std::string> heard = s.heard();
     EXPECT_EQ(std::vector<std::string>(heard.begin() + 2, heard.begin() + 6),
               (std::vector<std::string>{"read", "clock", "outputs", "poll"}));
     EXPECT_EQ(heardAtWrite, 3u);  // after the read, before the clock
-    EXPECT_FALSE(s.session.receive_command || s.session.send_command ||
-                s.session.set_time || s.session.set_output_command);
+    EXPECT_FALSE(s.session.panel.nextRequest().has_value());
     EXPECT_EQ(s.panel.lastClockCommandText(), "AT+CCLK=\"10/12/09,14:05:33+00\"");
     EXPECT_EQ(s.panel.outputs & 0x01, 0x01);
     EXPECT_EQ(s.w.grid("MSFlexGrid_csd_input").cell(9, 3), "");
@@ -180,11 +180,12 @@ TEST(PollCycle, NothingIsSentWithoutACompleteStatusFrame)
     s.panel.silent = true;
     s.loop.runFor(2000);
     s.port.clearWritten();
-    s.session.Buffer = devlink::hexText({0x4C, 0x49, 0x07, 0x45, 'R', 'Z'});  // a frame still arriving
-    s.session.receive_command = s.session.set_time = true;
+    s.session.panel.receive({0x4C, 0x49, 0x07, 0x45, 'R', 'Z'});  // a frame still arriving
+    s.session.panel.request(devlink::Request::Read);
+    s.session.panel.request(devlink::Request::SetClock);
     s.loop.runFor(6000);  // short of the silence that ends the link
     EXPECT_TRUE(s.port.written().empty());
-    EXPECT_TRUE(s.session.receive_command && s.session.set_time);
+    EXPECT_TRUE(s.session.panel.pending(devlink::Request::Read) && s.session.panel.pending(devlink::Request::SetClock));
 }
 
 TEST(PollCycle, TheHelpWindowAppearsTwentySecondsAfterConnectingOnlyWhileNoCableAnswerCame)
@@ -234,7 +235,7 @@ TEST(PollCycle, ASetClockWithoutAnswerUnlocksTheControlsAfterFortySeconds)
     s.loop.runFor(1);
     for (const char* name : {"Command_receiv", "Command_send", "Command_set_time", "SSTab1"})
         EXPECT_TRUE(s.enabled(name)) << name;
-    EXPECT_TRUE(s.session.set_time);  // still pending for the next status frame
+    EXPECT_TRUE(s.session.panel.pending(devlink::Request::SetClock));  // still pending for the next status frame
     EXPECT_TRUE(s.host.messages.empty());
 }
 
@@ -270,17 +271,19 @@ TEST(PollCycle, ShortStatusFramesArePassedOverAndToldOnceTheyGoOn)
     EXPECT_EQ(s.session.damaged_in_a_row, 0);
 }
 
-TEST(PollCycle, ALongBufferIsCutToItsLast6600CharactersBeforeAnySearch)
+TEST(PollCycle, ALongBufferIsCutToItsLast2200BytesBeforeAnySearch)
 {
-    for (std::size_t length : {9000u, 9001u}) {
+    for (std::size_t length : {3000u, 3001u}) {
         PanelSession s;
         s.panel.silent = true;
         s.connect();
-        std::string frame = devlink::hexText(s.panel.statusFrame());
-        s.session.Buffer = frame + std::string(length - frame.size(), '0');
+        Bytes received = s.panel.statusFrame();
+        const std::size_t frame = received.size();
+        received.resize(length, 0x30);
+        s.session.panel.receive(received);
         s.loop.runFor(2000);
-        EXPECT_EQ(s.port.written().empty(), length == 9001u) << length;
-        EXPECT_LE(s.session.Buffer.size(), length == 9001u ? 6600u : 9000u - frame.size() + 1) << length;
+        EXPECT_EQ(s.port.written().empty(), length == 3001u) << length;
+        EXPECT_LE(s.session.panel.received().size(), length == 3001u ? 2200u : 3000u - frame) << length;
     }
 }
 
@@ -297,7 +300,8 @@ TEST(PollCycle, WriteAnswersAreShownAndTheKeepAliveStillGoesOut)
         s.loop.runFor(3000);
         s.port.clearWritten();
         s.w.button("Command_send").setEnabled(false);
-        s.session.Buffer = devlink::hexText(c.answer) + devlink::hexText(s.panel.statusFrame());
+        s.session.panel.receive(c.answer);
+        s.session.panel.receive(s.panel.statusFrame());
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_ok").caption(), c.text);
         EXPECT_TRUE(s.enabled("Command_send"));
@@ -320,7 +324,7 @@ TEST(PollCycle, ATickThatComesWhileACycleWaitsIsSkipped)
         writtenDuring = s.port.written().size() - before;
     };
     s.w.button("Command_send").userClick();
-    s.loop.runUntil([&] { return transfers > 0 && !s.session.send_command; }, std::chrono::seconds(20));
+    s.loop.runUntil([&] { return transfers > 0 && !s.session.panel.pending(devlink::Request::Write); }, std::chrono::seconds(20));
     EXPECT_EQ(transfers, 1);
     EXPECT_EQ(writtenDuring, 0u);
     std::size_t heard = s.panel.heard().size();
@@ -341,13 +345,13 @@ TEST(PollCycle, GarbageAndFramesInSmallPiecesStillKeepTheLinkAndTheBufferBounded
     s.w.timer("Timer_help").onTick = nullptr;
     for (int i = 0; i < 60; ++i) {
         s.loop.runFor(1000);
-        longest = std::max(longest, s.session.Buffer.size());
+        longest = std::max(longest, s.session.panel.received().size());
     }
     ASSERT_GE(s.heard().size(), 5u);
     EXPECT_EQ(s.heard().front(), "read");
     EXPECT_EQ(s.heard().back(), "poll");
     EXPECT_EQ(s.w.label("Label_ok").caption(), "100%");
-    EXPECT_LE(longest, 9000u);
+    EXPECT_LE(longest, devlink::ReceivedBytes::Limit);
     EXPECT_TRUE(s.host.messages.empty());
 }
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "link/hex_text.h"
 #include "link/terminal_text.h"
 #include "platform/error.h"
 #include "support/panel_session.h"
@@ -131,16 +130,17 @@ TEST(Exit, EndsOnlyWhenTheSettingsAreSavedOrTheUserLeavesWithoutThem)
     }
 }
 
-TEST(Receive, BytesGoToTheBufferAsHexTextAndToTheTerminalAsTextLineErrorsAreIgnored)
+TEST(Receive, BytesGoToThePanelProtocolAndToTheTerminalAsTextLineErrorsAreIgnored)
 {
     PanelSession s;
     s.connect();
     s.port.injectLineError(platform::PortEvent::Framing);
     s.port.injectLineError(platform::PortEvent::Break);
-    EXPECT_EQ(s.session.Buffer, "");
+    EXPECT_TRUE(s.session.panel.received().empty());
 
     s.loop.runFor(3500);  // the panel's first status frame, not yet taken by a cycle
-    EXPECT_EQ(s.session.Buffer, devlink::hexText(s.panel.statusFrame()));
+    const platform::Bytes frame = s.panel.statusFrame();
+    EXPECT_EQ(s.session.panel.received().bytes(), std::string(frame.begin(), frame.end()));
     const std::string terminal = s.w.text("Text_at").text();
     // The frame's control byte shows as a placeholder.
     EXPECT_NE(terminal.find(std::string("LI") + devlink::NoTextByte + "ERZ4.5"), std::string::npos);
@@ -158,7 +158,7 @@ TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
         auto handler = s.port.onEvent;
         s.port.onEvent = [&](platform::PortEvent e) {
             handler(e);
-            longest = std::max(longest, s.session.Buffer.size());
+            longest = std::max(longest, s.session.panel.received().size());
             longestTerminal = std::max(longestTerminal, platform::utf8::length(s.w.text("Text_at").text()));
         };
         // Bytes that start no frame marker.
@@ -169,7 +169,7 @@ TEST(Receive, AFloodIsCutAsItArrivesAndAFrameAfterItIsStillFound)
         s.panel.sendRaw(s.panel.statusFrame());
         s.loop.runFor(static_cast<int>(noise.size() * 10 * 1000 / baud) + 100);
         EXPECT_GT(longest, 0u);
-        EXPECT_LE(longest, devlink::ReceiveLimit);
+        EXPECT_LE(longest, devlink::ReceivedBytes::Limit);
         EXPECT_LE(longestTerminal, 120u);
         ASSERT_TRUE(s.runUntilHeard(1, 3000));
         EXPECT_EQ(s.heard().front(), "read");
@@ -182,7 +182,7 @@ TEST(Sending, PacedSendingHandsOverOneByteAtATimeWholeSendingAllAtOnce)
     s.linkUp();
     s.port.clearWritten();
     std::size_t writesBefore = s.port.writes().size();
-    s.session.set_time = true;
+    s.session.panel.request(devlink::Request::SetClock);
     s.runUntilHeard(3);
     const auto& writes = s.port.writes();
     ASSERT_GE(writes.size(), writesBefore + 38);

@@ -6,7 +6,7 @@
 #include "configurator/link/poll_cycle.h"
 #include "configurator/link/port_link.h"
 #include "configurator/link/status_display.h"
-#include "link/hex_text.h"
+#include "support/hex_bytes.h"
 #include "support/panel_session.h"
 
 namespace status_display_test {
@@ -63,7 +63,7 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
          "У Вас версия ПО 4.3. ОБНОВИТЕ на 4.5 !!!"},
         {"newer", "4C 49 07 45 52 5A 34 2E 36 00 78 00 80 00 00 45 4E 05 09 ", false, "RZ4.6",
          "У Вас версия ПО 4.6 — новее версии 4.5, которую знает этот конфигуратор."},
-        // Fewer than 27 characters from the marker on: no version (the
+        // Fewer than ten bytes from the marker on: no version (the
         // fields then fail too, and the frame is passed over).
         {"none", "4C 49 07 45 45 4E 05 09 ", false, "old", "ОБНОВИТЕ версию ПО на 4.5 !!!"},
         {"file in work", "4C 49 07 45 52 5A 34 2E 33 00 78 00 80 00 00 45 4E 05 09 ", true, "old", ""},
@@ -75,7 +75,7 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         s.session.autoload_done = true;
         s.w.work_with_file = c.workWithFile;
         s.w.label("Label_version").setCaption("old");
-        s.session.Buffer = c.buffer;
+        s.session.panel.receive(support::bytesOfHex(c.buffer));
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_version").caption(), c.version) << c.name;
         EXPECT_EQ(s.w.label("Label_clock").caption(), c.clock) << c.name;
@@ -108,13 +108,15 @@ TEST(StatusDisplay, VersionAdviceUpdatesOnlyToANewerVersion)
 
 TEST(StatusDisplay, AClockFrameIsShownUnlessAStatusFrameFollowsInTheSameCycle)
 {
-    const std::string clock = devlink::hexText(platform::bytesOf("CLK: \"10/12/09,14:05:33\"\r\n"));
+    const platform::Bytes clock = platform::bytesOf("CLK: \"10/12/09,14:05:33\"\r\n");
     for (bool statusFollows : {false, true}) {
         PanelSession s;
         s.panel.silent = true;
         s.connect();
         s.session.autoload_done = true;
-        s.session.Buffer = clock + (statusFollows ? devlink::hexText(s.panel.statusFrame()) : "");
+        s.session.panel.receive(clock);
+        if (statusFollows)
+            s.session.panel.receive(s.panel.statusFrame());
         s.loop.runFor(2000);
         EXPECT_EQ(s.w.label("Label_clock").caption(), statusFollows ? "" : "Время Устройства: 10/12/09,14:05:33");
     }
@@ -136,7 +138,7 @@ TEST(OutputControl, OnlyTheControlCellsOfOutputsAndGuardToggleAndRaiseTheRequest
         grid.setCell(c.row, c.col, c.before);
         grid.userClick(c.row, c.col);
         EXPECT_EQ(grid.cell(c.row, c.col), c.after) << c.row << "," << c.col;
-        EXPECT_EQ(s.session.set_output_command, c.raised) << c.row << "," << c.col;
+        EXPECT_EQ(s.session.panel.pending(devlink::Request::SetOutputs), c.raised) << c.row << "," << c.col;
     }
 }
 
@@ -214,7 +216,7 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
         lw.w.holds_configuration = true;
         lw.cycle.writeRequest();
         EXPECT_EQ(lw.w.text("Text_lev_low_batt").text(), c.after) << c.supply << " " << c.lowBattery;
-        EXPECT_TRUE(lw.session.send_command);
+        EXPECT_TRUE(lw.session.panel.pending(devlink::Request::Write));
         EXPECT_FALSE(lw.w.button("Command_receiv").enabled());
         EXPECT_EQ(lw.w.button("Command_send").backColor(), ui::color::Highlight);
         EXPECT_EQ(lw.w.label("Label_version").caption(), "");

@@ -73,7 +73,7 @@ struct CsdSession : support::PanelSession {
         for (const char* name : {"Command_flat", "Command_open_file", "Command_save_file", "SSTab1", "Cmd_atd",
                                  "Cmd_ath", "Command_send_sms"})
             EXPECT_TRUE(enabled(name)) << name;
-        EXPECT_FALSE(session.receive_command || session.send_command || session.set_time || session.set_output_command);
+        EXPECT_FALSE(session.panel.nextRequest().has_value());
         EXPECT_TRUE(statusGridEmpty());
         EXPECT_FALSE(w.label("Label_link").visible());
     }

@@ -4,19 +4,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "image/image_map.h"
 
 namespace image {
 
-// A received dump in HexText, from its first marker byte on; it may run on
-// past the frame's end. Reading it raises platform::Error when a pair of
-// characters is missing or not hexadecimal.
-class DumpText {
+// A received dump, from its first marker byte on; it may run on past the
+// frame's end. Reading it raises platform::Error when it was cut short
+// before the image, the information block or the checksum.
+class ReceivedDump {
 public:
     // Reads the image, the information block and the checksum byte.
-    explicit DumpText(std::string text);
+    explicit ReceivedDump(std::string bytes);
 
     const Image& image() const { return image_; }
     std::uint8_t at(int offset) const { return image_.at(offset); }
@@ -26,7 +25,7 @@ public:
     bool checksumHolds() const;
 
     // Image offset of the first byte of that value at or after `offset`,
-    // searched over the rest of the received text.
+    // searched over the rest of what was received.
     std::optional<int> find(int offset, std::uint8_t value) const;
     // The bytes from image offset `first` up to, not including, `end`; empty
     // when end <= first. The bytes may lie past the image.
@@ -35,7 +34,7 @@ public:
 private:
     std::uint8_t frameByte(std::size_t k) const;
 
-    std::string text_;
+    std::string bytes_;
     Image image_{};
     std::array<std::uint8_t, info::Size> info_{};
     std::uint8_t checksum_ = 0;
