@@ -67,6 +67,10 @@
 // Time limits: the panel must answer within 20 s of opening the port (it
 // announces itself about every 3 s), and a read or a write must finish
 // within 30 s (a read takes about 3 s at 9600 baud, a write about 6 s).
+//
+// The command line becomes a request in batch_options.h; the requests that
+// need no panel run in batch_file_requests.h, those of the panel in
+// batch_panel_requests.h, both on the run of batch_run.h.
 namespace configurator::app {
 
 // Exit codes of a batch run.
