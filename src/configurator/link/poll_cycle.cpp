@@ -337,8 +337,9 @@ void PollCycle::dispatch()
 void PollCycle::sendWrite()
 {
     session_.write_under_way = true;
+    bool sent = false;
     try {
-        image_.send_all_parameters();
+        sent = image_.send_all_parameters();
     } catch (const LinkLost& e) {
         // The progress shown is of a transfer that will not end.
         session_.write_under_way = false;
@@ -358,9 +359,8 @@ void PollCycle::sendWrite()
         throw;
     }
     session_.write_under_way = false;
-    line_.remark(w_[form1::Label_ok].caption() == "100%" ? "write ended: all of it sent, waiting for the answer"
-                                                          : "write ended: nothing sent");
-    events_.writeSent.notify(true);
+    line_.remark(sent ? "write ended: all of it sent, waiting for the answer" : "write ended: nothing sent");
+    events_.writeSent.notify(sent);
     session_.panel.withdraw(Request::Write);
 }
 
