@@ -11,7 +11,7 @@ namespace support {
 // The image's transfers with the parts a test replaces: each runs the
 // image's own unless replaced.
 struct ImageStandIn : configurator::editor::ImageTransfer {
-    // Replaces the write transfer.
+    // Replaces the write transfer, which then counts as sent whole.
     std::function<void()> send;
     // The poll cycle alone: the dump is kept, not applied, and the controls
     // come back.
@@ -24,7 +24,13 @@ struct ImageStandIn : configurator::editor::ImageTransfer {
         own_ = own;
         window_ = &window;
     }
-    void send_all_parameters() override { send ? send() : own_->send_all_parameters(); }
+    bool send_all_parameters() override
+    {
+        if (!send)
+            return own_->send_all_parameters();
+        send();
+        return true;
+    }
     configurator::editor::ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) override
     {
         if (!keepDump)

@@ -3,7 +3,6 @@
 #include "configurator/app/change_marks.h"
 #include "configurator/app/file_window.h"
 #include "configurator/editor/catalogue.h"
-#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/setting_labels.h"
 #include "configurator/files/config_reader.h"
 #include "platform/error.h"
@@ -100,7 +99,7 @@ void BackupsWindow::open()
 
 void BackupsWindow::fill()
 {
-    const std::string serial = w_[form1::Label_ID].caption();
+    const std::string serial = w_.shownDevice().serial;
     shown_ = folder_.kept(serial);
     differing_.clear();
     for (const KeptConfiguration& kept : shown_) {

@@ -332,7 +332,7 @@ int PanelRequests::info()
         return code;
     waitFor([&] { return panelClock_.has_value(); }, ClockWaitMs);
     for (const std::string& line :
-         panelInfoLines(w_, *lastRead_->configuration, panelClock_))
+         panelInfoLines(w_, lastRead_->facts, *lastRead_->configuration, panelClock_))
         out_ << line << "\n";
     return batch_exit::Ok;
 }

@@ -163,7 +163,7 @@ void ChangeMarks::takeReference(bool fromPanel)
 {
     if (fromPanel) {
         panelValues_ = settingValues(w_);
-        referenceIs_ = {Reference::Kind::Panel, shownSerial(w_[form1::Label_ID].caption())};
+        referenceIs_ = {Reference::Kind::Panel, shownSerial(w_.shownDevice().serial)};
     } else if (!panelValues_) {
         // A file loaded shows its path; the factory values empty it.
         const std::string file = w_[form1::Text_file_name].text();

@@ -89,12 +89,12 @@ std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count)
     return ~crc;
 }
 
-std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const ::image::Image& configuration,
-                                        const std::optional<ClockReading>& clock)
+std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const editor::DeviceFacts& facts,
+                                        const ::image::Image& configuration, const std::optional<ClockReading>& clock)
 {
     std::vector<std::string> lines;
-    lines.push_back("firmware: " + w[form1::Label_version].caption());
-    lines.push_back("serial number: " + w[form1::Label_ID].caption());
+    lines.push_back("firmware: " + facts.firmware);
+    lines.push_back("serial number: " + facts.serial);
 
     if (!clock) {
         lines.push_back("clock: " + platform::say("configurator", "не сообщены (прибор сообщает свои часы только "

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
 #include "image/image_map.h"
 #include "platform/clock.h"
@@ -28,10 +29,11 @@ std::string offsetText(long long seconds);
 // CRC-32 (the one of zip files) of the bytes.
 std::uint32_t crc32(const std::uint8_t* bytes, std::size_t count);
 
-// One line per fact, from the window after a read and its status display:
-// firmware version, serial number, clock offset, the states of inputs,
-// outputs and guard, the temperatures, the configuration's checksums.
-std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const ::image::Image& configuration,
-                                        const std::optional<ClockReading>& clock);
+// One line per fact: the firmware version and serial number of the read
+// (`facts`), the clock offset, the states of inputs, outputs and guard as the
+// window's status display shows them, the temperatures, the checksums of
+// the configuration read.
+std::vector<std::string> panelInfoLines(const editor::MainWindow& w, const editor::DeviceFacts& facts,
+                                        const ::image::Image& configuration, const std::optional<ClockReading>& clock);
 
 }  // namespace configurator::app

@@ -1,6 +1,5 @@
 #include "configurator/app/safety_net.h"
 
-#include "configurator/editor/form1_controls.h"
 #include "platform/error.h"
 #include "platform/say.h"
 
@@ -39,7 +38,7 @@ void SafetyNet::afterRead(const editor::ReadApplied& read)
     if (read.result != editor::ReadResult::Applied)
         return;
     settle();
-    lastRead_ = LastRead{w_[form1::Label_ID].caption(), settled_};
+    lastRead_ = LastRead{read.facts.serial, settled_};
 }
 
 SafetyNet::Backup SafetyNet::backupBeforeWrite()

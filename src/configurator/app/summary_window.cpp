@@ -79,7 +79,7 @@ bool SummaryWindow::savePdf(const summary::Document& d, const PdfMaker& pdf)
     platform::FileDialogRequest request;
     request.title = platform::say("configurator", "Сохранить сводку в PDF");
     request.filter = platform::say("configurator", "PDF-документ (*.pdf)") + "|*.pdf|";
-    const std::string serial = w_[form1::Label_ID].caption();
+    const std::string& serial = w_.shownDevice().serial;
     request.initialName = (readAt_ && !serial.empty() ? serial + "-" : std::string()) +
                           platform::say("configurator", "сводка") + ".pdf";
     request.forSaving = true;

@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "configurator/app/settings_diff.h"
-#include "configurator/editor/form1_controls.h"
 #include "platform/say.h"
 
 namespace configurator::app {
@@ -20,7 +19,7 @@ summary::Document windowSummary(const editor::MainWindow& w, const std::optional
 {
     std::optional<summary::PanelFacts> facts;
     if (readAt)
-        facts = summary::PanelFacts{w[form1::Label_ID].caption(), w[form1::Label_version].caption(),
+        facts = summary::PanelFacts{w.shownDevice().serial, w.shownDevice().firmware,
                                     dateTimeText(*readAt)};
     return summary::summarize(settingValues(w), facts);
 }

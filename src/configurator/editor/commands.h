@@ -13,7 +13,9 @@ class ImageTransfer {
 public:
     virtual ~ImageTransfer() = default;
     // The write transfer: builds the image from the window and sends it.
-    virtual void send_all_parameters() = 0;
+    // False when a value without a byte form stopped it before anything
+    // went out; true when all of it did.
+    virtual bool send_all_parameters() = 0;
     // Applies a received dump to the window (nothing when its checksum
     // fails). A value a control refuses raises an error.
     virtual ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) = 0;

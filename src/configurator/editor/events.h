@@ -59,7 +59,7 @@ struct Events {
     // A dump was applied to the window (or failed to be).
     platform::Signal<const ReadApplied&> readApplied;
     // The write went out: `complete` is false when the transfer stopped
-    // before its last block.
+    // before its last block or sent nothing at all.
     platform::Signal<bool> writeSent;
     platform::Signal<WriteAnswer&> writeAnswered;
     // The panel reported its clock ("yy/MM/dd,hh:mm:ss", as shown).

@@ -13,6 +13,18 @@ MainWindow::MainWindow(Services s, const ui::WindowTable& form1Table, const ui::
 {
 }
 
+void MainWindow::showSerial(const std::string& serial)
+{
+    shownDevice_.serial = serial;
+    form1[form1::Label_ID].setCaption(serial);
+}
+
+void MainWindow::showFirmware(const std::string& firmware)
+{
+    shownDevice_.firmware = firmware;
+    form1[form1::Label_version].setCaption(firmware);
+}
+
 void MainWindow::enableWorkingControls()
 {
     for (ui::Handle<ui::Button> control : {form1::Command_set_time, form1::Command_flat, form1::Command_open_file,

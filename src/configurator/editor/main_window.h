@@ -22,6 +22,15 @@ struct Services {
     platform::Regional& regional;
 };
 
+// The panel whose facts the window shows: the serial number its last read
+// brought (`Label_ID`) and the firmware version its last status frame named
+// (`Label_version`). A read or write request empties both until they come
+// again; a configuration file loaded leaves them as they are.
+struct ShownDevice {
+    std::string serial;
+    std::string firmware;
+};
+
 // The configurator's main window `Form1` and the help window `Form_help`,
 // with the services they work through. The controls are the settings store;
 // the session with the panel is kept apart (link/session.h).
@@ -49,6 +58,11 @@ public:
     // before going on when the text is not empty.
     platform::Signal<std::string&> beforeReplacingSettings;
 
+    // The panel whose facts the window shows, and the captions that show them.
+    const ShownDevice& shownDevice() const { return shownDevice_; }
+    void showSerial(const std::string& serial);
+    void showFirmware(const std::string& firmware);
+
     // The seven working controls, unlocked together.
     void enableWorkingControls();
     // Without a link: factory reset, the file commands and the tabs
@@ -61,6 +75,9 @@ public:
     // Says the window's run-time texts again when the program's language
     // changes (set by the validation rules, which make those texts).
     platform::Subscription saidAgain;
+
+private:
+    ShownDevice shownDevice_;
 };
 
 }  // namespace configurator::editor

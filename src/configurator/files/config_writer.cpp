@@ -1,7 +1,6 @@
 #include "configurator/files/config_writer.h"
 
 #include "configurator/editor/catalogue.h"
-#include "configurator/editor/form1_controls.h"
 #include "configurator/editor/setting_controls.h"
 #include "platform/cp1251.h"
 #include "platform/error.h"
@@ -58,7 +57,7 @@ std::string proposedFileName(const editor::MainWindow& w)
 {
     const auto& services = w.services;
     std::string stamp = services.regional.dateTimeText(services.clock.now());
-    std::string name = w[form1::Label_ID].caption() + "_";
+    std::string name = w.shownDevice().serial + "_";
     for (char c : stamp) {
         if (c == '.' || c == ':')
             continue;

@@ -16,7 +16,7 @@ namespace {
 
 void showDeviceInfo(editor::MainWindow& w, const DeviceInfo& info)
 {
-    w[form1::Label_ID].setCaption(info.serial);
+    w.showSerial(info.serial);
     w[form1::Label_ID_vyr_].setText(info.serial);
     w[form1::Label_password_].setText(info.password);
 }

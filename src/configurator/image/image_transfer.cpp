@@ -5,7 +5,7 @@
 
 namespace configurator::image {
 
-void Transfer::send_all_parameters() { image::send_all_parameters(w_, line_); }
+bool Transfer::send_all_parameters() { return image::send_all_parameters(w_, line_); }
 
 editor::ReadResult Transfer::decode_image(const ::image::ReceivedDump& Receive_EEPROM)
 {

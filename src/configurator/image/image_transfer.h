@@ -11,7 +11,7 @@ class Transfer : public editor::ImageTransfer {
 public:
     Transfer(editor::MainWindow& w, const devlink::Line& line) : w_(w), line_(line) {}
 
-    void send_all_parameters() override;
+    bool send_all_parameters() override;
     editor::ReadResult decode_image(const ::image::ReceivedDump& Receive_EEPROM) override;
 
 private:

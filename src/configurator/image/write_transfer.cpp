@@ -16,7 +16,7 @@ std::string progressCaption(int done, int total)
     return (percent == 0 ? std::string() : std::to_string(percent)) + "%";
 }
 
-void send_all_parameters(editor::MainWindow& w, const Line& line)
+bool send_all_parameters(editor::MainWindow& w, const Line& line)
 {
     ui::Label& progress = w[form1::Label_ok];
     ui::Button& send = w[form1::Command_send];
@@ -31,7 +31,7 @@ void send_all_parameters(editor::MainWindow& w, const Line& line)
         send.setBackColor(ui::color::ButtonFace);
         w.services.host.messageBox(e.description(), w.form1.design().caption, platform::MessageIcon::Exclamation,
                                    platform::MessageButtons::Ok);
-        return;
+        return false;
     }
     const std::uint8_t sum = checksum(image);
 
@@ -47,6 +47,7 @@ void send_all_parameters(editor::MainWindow& w, const Line& line)
     }
     line.sendWhole(std::string(1, static_cast<char>(sum)));
     progress.setCaption("100%");
+    return true;
 }
 
 }  // namespace configurator::image

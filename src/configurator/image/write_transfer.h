@@ -22,9 +22,10 @@ using Line = devlink::Line;
 // The write transfer `send_all_parameters`: builds the image from the window
 // and, only when every value has its byte form, sends the write command, the
 // image in sixteen 64-byte blocks with a pause after each, and the checksum
-// of the image, showing the progress in `Label_ok`. A value that cannot be
-// written is reported in a message box naming the setting; nothing is sent.
-void send_all_parameters(editor::MainWindow& w, const Line& line);
+// of the image, showing the progress in `Label_ok`, and tells true. A value
+// that cannot be written is reported in a message box naming the setting;
+// nothing is sent, and it tells false.
+bool send_all_parameters(editor::MainWindow& w, const Line& line);
 
 // Progress caption after `done` of `total` steps: "%" for none, "100%" for all.
 std::string progressCaption(int done, int total);

@@ -337,8 +337,9 @@ void PollCycle::dispatch()
 void PollCycle::sendWrite()
 {
     session_.write_under_way = true;
+    bool sent = false;
     try {
-        image_.send_all_parameters();
+        sent = image_.send_all_parameters();
     } catch (const LinkLost& e) {
         // The progress shown is of a transfer that will not end.
         session_.write_under_way = false;
@@ -358,9 +359,8 @@ void PollCycle::sendWrite()
         throw;
     }
     session_.write_under_way = false;
-    line_.remark(w_[form1::Label_ok].caption() == "100%" ? "write ended: all of it sent, waiting for the answer"
-                                                          : "write ended: nothing sent");
-    events_.writeSent.notify(true);
+    line_.remark(sent ? "write ended: all of it sent, waiting for the answer" : "write ended: nothing sent");
+    events_.writeSent.notify(sent);
     session_.panel.withdraw(Request::Write);
 }
 
@@ -410,8 +410,10 @@ void PollCycle::readRequest(editor::ReadCause cause)
 
     for (int i = 0; i <= 8; ++i)
         emptyField(w, ui::indexed("phone", i));
-    for (const char* name : {"Text_charge1", "Text_charge2", "Text_pin", "Label_version", "Label_ID"})
+    for (const char* name : {"Text_charge1", "Text_charge2", "Text_pin"})
         emptyField(w, name);
+    w.showFirmware("");
+    w.showSerial("");
     w[form1::Check_tone_on].setValue(0);
     for (int i = 1; i <= 8; ++i)
         w[form1::Text_f_N(i)].setText("0");
@@ -433,8 +435,9 @@ void PollCycle::writeRequest()
     }
     session_.link_ok = false;
     clampLowBatteryBeforeWrite(w);
-    for (const char* name : {"Label_ID", "Label_version", "Label_ok"})
-        emptyField(w, name);
+    w.showSerial("");
+    w.showFirmware("");
+    emptyField(w, "Label_ok");
     for (const char* name : RequestLocked)
         w.button(name).setEnabled(false);
     w[form1::Command_send].setBackColor(ui::color::Highlight);

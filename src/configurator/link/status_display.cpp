@@ -62,7 +62,7 @@ void StatusDisplay::checkVersion(const std::optional<std::string>& version)
             platform::say("configurator", "ОБНОВИТЕ версию ПО на %1 !!!").arg(expectedShort));
         return;
     }
-    w_[form1::Label_version].setCaption(*version);
+    w_.showFirmware(*version);
     if (*version != ExpectedVersion)
         w_[form1::Label_clock].setCaption(versionAdvice(*version));
 }

@@ -7,6 +7,7 @@
 #include "configurator/app/safety_net.h"
 #include "configurator/app/write_check.h"
 #include "configurator/editor/events.h"
+#include "configurator/editor/form1_controls.h"
 #include "configurator/image/encoder.h"
 #include "configurator/link/session.h"
 #include "image/image_fixture.h"
@@ -40,11 +41,12 @@ struct Followers {
         ReadApplied read{result, cause};
         if (result == ReadResult::Applied) {
             read.configuration = panelHolds;
-            read.facts.serial = e.w.label("Label_ID").caption();
+            read.facts.serial = panelSerial;
         }
         events.readApplied.notify(read);
     }
     image::Image panelHolds{};
+    std::string panelSerial = "Q0012345";
 
     support::EditorWindow e;
     configurator::link::Session session;
@@ -68,7 +70,6 @@ WriteSeen writeAndReadBack(bool writeCheckFirst)
 {
     Followers f(writeCheckFirst);
     configurator::editor::MainWindow& w = f.e.w;
-    w.label("Label_ID").setCaption("Q0012345");
     f.read(ReadResult::Applied);
     w.text("Text_topic").setText("ОФИС");
     f.events.writeSent.notify(true);
@@ -117,11 +118,22 @@ TEST(FollowedEvents, TheSafetyNetKeepsOnlyAReadThatWasApplied)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Followers f(false);
-        f.e.w.label("Label_ID").setCaption("Q0012345");
-        f.e.w.label("Label_ok").setCaption(c.caption);
+        f.e.w[form1::Label_ok].setCaption(c.caption);
         f.read(c.result);
         EXPECT_EQ(f.net->backupBeforeWrite().result, c.backup);
     }
+}
+
+// The backup is named by the serial number the read brought, whatever the
+// window's label shows by the time of the write.
+TEST(FollowedEvents, TheBackupIsNamedByTheReadsSerialNotByTheLabel)
+{
+    Followers f(false);
+    f.read(ReadResult::Applied);
+    f.e.w[form1::Label_ID].setCaption("typed over");
+    const configurator::app::SafetyNet::Backup b = f.net->backupBeforeWrite();
+    ASSERT_EQ(b.result, configurator::app::SafetyNet::Backup::Result::Saved);
+    EXPECT_EQ(b.file.filename().string().rfind("Q0012345-", 0), 0u) << b.file;
 }
 
 // Only the read asked for after the write is its read-back, and only once.

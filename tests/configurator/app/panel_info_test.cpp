@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "configurator/app/panel_info.h"
+#include "support/editor_window.h"
 
 namespace panel_info_test {
 
@@ -46,6 +47,20 @@ TEST(PanelInfo, ChecksumIsTheCommonCrc32)
     const char* check = "123456789";
     EXPECT_EQ(configurator::app::crc32(reinterpret_cast<const std::uint8_t*>(check), std::strlen(check)), 0xCBF43926u);
     EXPECT_EQ(configurator::app::crc32(nullptr, 0), 0u);
+}
+
+// The firmware and serial number are those the read brought, whatever the
+// window's labels hold by the time the facts are asked for.
+TEST(PanelInfo, FirmwareAndSerialNumberAreTheReadsNotTheLabels)
+{
+    support::EditorWindow e;
+    e.w[form1::Label_ID].setCaption("typed over");
+    e.w[form1::Label_version].setCaption("typed over");
+    const configurator::editor::DeviceFacts facts{"Q0012345", "RZ4.5", {2026, 12, 12, 14, 15, 2}};
+    const std::vector<std::string> lines = configurator::app::panelInfoLines(e.w, facts, ::image::Image{}, std::nullopt);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "firmware: RZ4.5");
+    EXPECT_EQ(lines[1], "serial number: Q0012345");
 }
 
 }  // namespace panel_info_test

@@ -67,6 +67,27 @@ TEST_F(SummaryWindowTest, AReadFromThePanelBringsItsFactsAndTheTimeOfTheRead)
     EXPECT_TRUE(tells(d, "", "Настройки считаны: 13.12.2026 09:05:07."));
 }
 
+// The facts are those of the panel the window shows, not the labels' texts.
+TEST_F(SummaryWindowTest, ThePanelsFactsAreTheShownDevicesNotTheLabelsTexts)
+{
+    p.clock.time = {2026, 12, 13, 9, 5, 7};
+    p.w.showSerial("Q0012345");
+    p.w.showFirmware("RZ4.5");
+    p.app.events().readApplied.notify({configurator::editor::ReadResult::Applied, configurator::editor::ReadCause::User});
+    p.w[form1::Label_ID].setCaption("typed over");
+    p.w[form1::Label_version].setCaption("typed over");
+
+    const summary::Document d = summaries().current();
+    ASSERT_EQ(d.sections.front().title, "Прибор");
+    EXPECT_TRUE(tells(d, "", "Серийный номер: Q0012345."));
+    EXPECT_TRUE(tells(d, "", "Версия прошивки: RZ4.5."));
+
+    p.host.files = {std::nullopt};
+    summaries().savePdf(d, pdf);
+    ASSERT_EQ(p.host.dialogs.size(), 1u);
+    EXPECT_EQ(p.host.dialogs[0].initialName, "Q0012345-сводка.pdf");
+}
+
 TEST_F(SummaryWindowTest, SavePdfAsksForTheFileAndTellsAFailure)
 {
     const summary::Document d = summaries().current();

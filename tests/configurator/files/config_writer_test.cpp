@@ -23,7 +23,7 @@ TEST_F(FilesTest, SaveAfterFactoryResetGivesExactlyTheFactoryFile)
 
 TEST_F(FilesTest, DialogProposesIdentifierAndTimeStamp)
 {
-    w.label("Label_ID").setCaption("Q0012345");
+    w.showSerial("Q0012345");
     e.clock.time = {2010, 12, 6, 14, 35, 20};
     save();
     ASSERT_EQ(e.host.dialogs.size(), 1u);
@@ -31,6 +31,16 @@ TEST_F(FilesTest, DialogProposesIdentifierAndTimeStamp)
     EXPECT_EQ(d.title, "Сохранить в файл конфигурацию");
     EXPECT_EQ(d.filter, " Files (*.cfq)|*.cfq|");
     EXPECT_EQ(d.initialName, "Q0012345_06122010_143520");
+}
+
+// The name goes by the panel the window's configuration was read from, not
+// by whatever text its label holds.
+TEST_F(FilesTest, ProposedNameTakesTheShownSerialNotTheLabelsText)
+{
+    w.showSerial("Q0012345");
+    w[form1::Label_ID].setCaption("typed over");
+    e.clock.time = {2010, 12, 6, 14, 35, 20};
+    EXPECT_EQ(configurator::files::proposedFileName(w), "Q0012345_06122010_143520");
 }
 
 // A regional format with characters a file name cannot hold.
@@ -44,7 +54,7 @@ TEST_F(FilesTest, ProposedNameHasNoCharacterAFileNameCannotHold)
 {
     SlashedRegional regional;
     configurator::editor::MainWindow other(configurator::editor::Services{e.loop, e.port, e.host, e.clock, regional});
-    other.label("Label_ID").setCaption("a/b");
+    other.showSerial("a/b");
     EXPECT_EQ(configurator::files::proposedFileName(other), "a_b_12_6_2010_23520_PM");
 }
 
@@ -76,7 +86,7 @@ TEST_F(FilesTest, ProposedNameIsIdentifierAndStampWithoutDotsAndColons)
         SCOPED_TRACE(c.stamp);
         TextRegional regional(c.stamp);
         configurator::editor::MainWindow other(configurator::editor::Services{e.loop, e.port, e.host, e.clock, regional});
-        other.label("Label_ID").setCaption(c.id);
+        other.showSerial(c.id);
         EXPECT_EQ(configurator::files::proposedFileName(other), c.name);
     }
 }

@@ -166,7 +166,8 @@ TEST_F(Decoder, HandBuiltImageReachesEveryKindOfControl)
         EXPECT_EQ(value(x.key), x.value) << x.key;
 
     EXPECT_EQ(w.label("Label_ok").caption(), "L    OK");
-    EXPECT_EQ(w.label("Label_ID").caption(), "Q0012345");
+    EXPECT_EQ(w[form1::Label_ID].caption(), "Q0012345");
+    EXPECT_EQ(w.shownDevice().serial, "Q0012345");
     EXPECT_EQ(w.text("Label_ID_vyr_").text(), "Q0012345");
     EXPECT_EQ(w.text("Label_password_").text(), "pw4Kx9Lm2Qa7Zr5Tn8");
     for (const char* name : {"Command_receiv", "Command_send", "Command_flat", "Command_open_file"})
@@ -180,7 +181,8 @@ TEST_F(Decoder, ChecksumOffByOneChangesNothingButTheResultCaption)
     read(handBuiltImage(), +1);
     EXPECT_EQ(w.label("Label_ok").caption(), "L    :- (");
     EXPECT_EQ(e.settings(), before);
-    EXPECT_EQ(w.label("Label_ID").caption(), "");
+    EXPECT_EQ(w[form1::Label_ID].caption(), "");
+    EXPECT_EQ(w.shownDevice().serial, "");
     EXPECT_FALSE(w.button("Command_send").enabled());  // left to the poll cycle
 }
 

@@ -54,7 +54,7 @@ protected:
 TEST_F(WriteTransfer, SendsCommandSixteenBlocksWithPausesAndTheChecksum)
 {
     e.w.text("Text_z(0)").setText("AB");
-    configurator::image::send_all_parameters(e.w, recorder.line());
+    EXPECT_TRUE(configurator::image::send_all_parameters(e.w, recorder.line()));
 
     // The window was completed before the image was built.
     EXPECT_EQ(e.w.text("Text_z(0)").text(), "ABxx");
@@ -90,8 +90,8 @@ TEST_F(WriteTransfer, SendsCommandSixteenBlocksWithPausesAndTheChecksum)
 
 TEST_F(WriteTransfer, RefusedValueSendsNothingAndSaysWhich)
 {
-    e.w.text("Text_ip").setText(std::string(30, '1'));
-    configurator::image::send_all_parameters(e.w, recorder.line());
+    e.w[form1::Text_ip].setText(std::string(30, '1'));
+    EXPECT_FALSE(configurator::image::send_all_parameters(e.w, recorder.line()));
 
     EXPECT_TRUE(recorder.steps.empty());
     ASSERT_EQ(e.host.messages.size(), 1u);

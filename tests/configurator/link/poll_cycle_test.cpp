@@ -71,6 +71,8 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
         w.text(name).setText("50");
     for (const std::string& name : emptiedLabels)
         w.label(name).setCaption("x");
+    w.showSerial("x");
+    w.showFirmware("x");
     s.session.link_ok = true;
 
     w.button("Command_receiv").onClick();
@@ -85,6 +87,8 @@ TEST(ReadRequest, EmptiesWhatTheReadWillFillAndLocksTheRequestButtons)
         EXPECT_EQ(w.text(name).text(), "0") << name;
     for (const std::string& name : emptiedLabels)
         EXPECT_EQ(w.label(name).caption(), "") << name;
+    EXPECT_EQ(w.shownDevice().serial, "");
+    EXPECT_EQ(w.shownDevice().firmware, "");
     for (const char* name : {"Command_open_file", "Command_save_file", "Command_flat", "Command_receiv", "Command_send",
                              "Command_set_time"})
         EXPECT_FALSE(s.enabled(name)) << name;

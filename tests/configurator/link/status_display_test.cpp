@@ -74,10 +74,11 @@ TEST(StatusDisplay, TheVersionCheckWarnsAboutOtherOrMissingVersions)
         s.connect();
         s.session.autoload_done = true;
         s.w.work_with_file = c.workWithFile;
-        s.w.label("Label_version").setCaption("old");
+        s.w.showFirmware("old");
         s.session.panel.receive(support::bytesOfHex(c.buffer));
         s.loop.runFor(2000);
-        EXPECT_EQ(s.w.label("Label_version").caption(), c.version) << c.name;
+        EXPECT_EQ(s.w[form1::Label_version].caption(), c.version) << c.name;
+        EXPECT_EQ(s.w.shownDevice().firmware, c.version) << c.name;
         EXPECT_EQ(s.w.label("Label_clock").caption(), c.clock) << c.name;
     }
 }
@@ -212,14 +213,18 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
         LinkedWindow lw;
         lw.w.text("Text_lev_12v").setText(c.supply);
         lw.w.text("Text_lev_low_batt").setText(c.lowBattery);
-        lw.w.label("Label_version").setCaption("RZ4.5");
+        lw.w.showSerial("Q0012345");
+        lw.w.showFirmware("RZ4.5");
         lw.w.holds_configuration = true;
         lw.cycle.writeRequest();
         EXPECT_EQ(lw.w.text("Text_lev_low_batt").text(), c.after) << c.supply << " " << c.lowBattery;
         EXPECT_TRUE(lw.session.panel.pending(devlink::Request::Write));
         EXPECT_FALSE(lw.w.button("Command_receiv").enabled());
         EXPECT_EQ(lw.w.button("Command_send").backColor(), ui::color::Highlight);
-        EXPECT_EQ(lw.w.label("Label_version").caption(), "");
+        EXPECT_EQ(lw.w[form1::Label_version].caption(), "");
+        EXPECT_EQ(lw.w[form1::Label_ID].caption(), "");
+        EXPECT_EQ(lw.w.shownDevice().serial, "");
+        EXPECT_EQ(lw.w.shownDevice().firmware, "");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "configurator/link/poll_cycle.h"
 #include "fixtures_dir.h"
@@ -116,6 +117,34 @@ TEST(WriteRequest, AReadRequestTakesTheWholeConfigurationAwayUntilItsDumpIsAppli
     ASSERT_TRUE(s.runUntil([&] { return s.enabled("Command_send"); }));
     clickWrite(s);
     expectRefused(s);
+}
+
+// The followers of a write hear from the transfer itself whether all of it
+// went out: a value without a byte form stops it before anything does.
+TEST(WriteRequest, ItsFollowersHearWhetherAllOfTheWriteWentOut)
+{
+    const struct {
+        const char* name;
+        std::string ip;  // empty: as read
+        bool whole;
+    } cases[] = {
+        {"as read", "", true},
+        {"a value without a byte form", std::string(30, '1'), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelSession s;
+        s.linkUpAndUnlocked();
+        std::optional<bool> sent;
+        platform::Subscription followed = s.app.events().writeSent.subscribe([&](bool whole) { sent = whole; });
+        if (!c.ip.empty())
+            s.w[form1::Text_ip].setText(c.ip);
+        s.w[form1::Command_send].userClick();
+        ASSERT_TRUE(s.runUntil([&] { return sent.has_value(); }, 20000));
+        EXPECT_EQ(*sent, c.whole);
+        s.loop.runFor(3000);  // the last bytes reach the panel
+        EXPECT_EQ(writeHeard(s), c.whole);
+    }
 }
 
 }  // namespace write_request_test
