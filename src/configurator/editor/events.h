@@ -36,8 +36,8 @@ struct ReadApplied {
     ReadCause cause;
     // The configuration the panel holds and the facts of the read, when the
     // dump was applied (Applied).
-    std::optional<::image::Image> configuration;
-    DeviceFacts facts;
+    std::optional<::image::Image> configuration{};
+    DeviceFacts facts{};
 };
 
 // The panel's answer to a write. A subscriber that wants the settings read
