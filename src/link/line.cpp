@@ -5,11 +5,11 @@ namespace devlink {
 PortLine::PortLine(platform::SerialPort& port, platform::EventLoop& loop, ui::Timer& pauseTimer)
     : port_(port), loop_(loop), pauseTimer_(pauseTimer)
 {
-    pauseTimer_.onTick = [this] {
+    pauseTimer_.onTick.listen([this] {
         pauseTimer_.setInterval(0);
         loop_.processEvents();
         pause_end = true;
-    };
+    });
     port_.onEvent = [this](platform::PortEvent event) {
         if (event == platform::PortEvent::Gone && gone_)
             gone_();

@@ -15,7 +15,7 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
             errorBox(host, e);
         }
     };
-    form[port_controls::CmdN(0)].onClick = [&form, &port, guarded, steps] {
+    form[port_controls::CmdN(0)].onClick.listen([&form, &port, guarded, steps] {
         guarded([&] {
             if (steps.everyClick)
                 steps.everyClick();
@@ -23,8 +23,8 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
             if (steps.opened)
                 steps.opened();
         });
-    };
-    form[port_controls::CmdN(1)].onClick = [guarded, steps] {
+    });
+    form[port_controls::CmdN(1)].onClick.listen([guarded, steps] {
         guarded([&] {
             if (steps.mayLeave && !steps.mayLeave())
                 return;
@@ -33,7 +33,7 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
             if (steps.exit)
                 steps.exit();
         });
-    };
+    });
 }
 
 void openChosenPort(ui::Window& form, platform::SerialPort& port)

@@ -25,8 +25,8 @@ std::string devicePathOf(const std::string& entry) { return ui::List::nameOf(ent
 PortChoices::PortChoices(ui::List& ports, int numbered, const platform::SerialDevices& system)
     : ports_(ports), numbered_(numbered), system_(system)
 {
-    ports_.onDropDown = [this] { refresh(); };
-    ports_.onEnter = [this](const std::string& typed) { chooseTyped(typed); };
+    ports_.onDropDown.listen([this] { refresh(); });
+    ports_.onEnter.listen([this](const std::string& typed) { chooseTyped(typed); });
 }
 
 void PortChoices::chooseTyped(const std::string& typed)

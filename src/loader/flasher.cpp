@@ -51,15 +51,15 @@ Flasher::Flasher(Services services)
     };
     devlink::wirePortButtons(w.form1, services.port, services.host, steps);
 
-    w[form1::Check_csd_mode].onClick = [&w] {
+    w[form1::Check_csd_mode].onClick.listen([&w] {
         devlink::csdSwitch(w.form1, w[form1::Check_csd_mode].value() == 1);
-    };
+    });
     wireModem();
-    w.uploadButton().onClick = [this] { uploadClick(); };
-    w.stopButton().onClick = [this] { upload_->stop(); };
+    w.uploadButton().onClick.listen([this] { uploadClick(); });
+    w.stopButton().onClick.listen([this] { upload_->stop(); });
     auto openMakerPage = [&w] { w.services.host.openUrl(w[form1::Label_my_url].caption()); };
-    w[form1::Picture1].onClick = openMakerPage;
-    w[form1::Label_my_url].onClick = openMakerPage;
+    w[form1::Picture1].onClick.listen(openMakerPage);
+    w[form1::Label_my_url].onClick.listen(openMakerPage);
 }
 
 Flasher::~Flasher() = default;
@@ -74,7 +74,7 @@ void Flasher::addPortChoice(const std::string& devicePath, bool select)
 void Flasher::wireModem()
 {
     LoaderWindow& w = *window_;
-    w[form1::Cmd_atd].onClick = [this, &w] {
+    w[form1::Cmd_atd].onClick.listen([this, &w] {
         if (refused(modem::dialNumberProblem(w[form1::Text_vyr_phone].text())))
             return;
         w[form1::Cmd_atd].setEnabled(false);
@@ -85,9 +85,9 @@ void Flasher::wireModem()
         dialFailure_.clear();
         call_.dialled();
         modem::dial(line_, dialled_);
-    };
+    });
 
-    w[form1::Cmd_ath].onClick = [this, &w] {
+    w[form1::Cmd_ath].onClick.listen([this, &w] {
         // What the modem says from now on ends no call of the user's.
         call_.hungUp();
         // A running upload ends first; it gives the upload button back itself.
@@ -103,9 +103,9 @@ void Flasher::wireModem()
             w.uploadButton().setEnabled(true);
         }
         w.services.loop.processEvents();
-    };
+    });
 
-    w[form1::Command_send_sms].onClick = [this, &w] {
+    w[form1::Command_send_sms].onClick.listen([this, &w] {
         const std::string number = w[form1::Text_vyr_phone].text();
         const std::string text = w[form1::Text_sms].text();
         if (refused(modem::dialNumberProblem(number)) || refused(modem::smsTextProblem(text)))
@@ -129,7 +129,7 @@ void Flasher::wireModem()
         } catch (const platform::Error& e) {
             devlink::errorBox(w.services.host, e);
         }
-    };
+    });
 }
 
 void Flasher::portClosed()

@@ -20,7 +20,7 @@ void Button::setBackColor(std::int32_t color)
 
 void Button::userClick()
 {
-    if (enabled() && visible() && onClick)
+    if (enabled() && visible())
         onClick();
 }
 

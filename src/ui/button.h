@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ public:
     // A user's click; ignored while disabled or hidden.
     void userClick();
 
-    std::function<void()> onClick;
+    Event<> onClick;
 
 private:
     std::string caption_;

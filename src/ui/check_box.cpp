@@ -20,8 +20,7 @@ void CheckBox::setValue(int value)
         return;
     value_ = value;
     notify();
-    if (onClick)
-        onClick();
+    onClick();
 }
 
 void CheckBox::userClick()

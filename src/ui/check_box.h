@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ public:
     // A user's click toggles between ticked and unticked; ignored while disabled.
     void userClick();
 
-    std::function<void()> onClick;
+    Event<> onClick;
 
 private:
     std::string caption_;

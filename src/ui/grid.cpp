@@ -91,8 +91,7 @@ void Grid::userClick(int row, int col)
 {
     if (!enabled() || row < fixedRows_ || col < fixedCols_ || row >= rows_ || col >= cols_)
         return;
-    if (onCellClick)
-        onCellClick(row, col);
+    onCellClick(row, col);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -38,7 +39,7 @@ public:
 
     // A user's click on a cell; ignored while disabled and on fixed cells.
     void userClick(int row, int col);
-    std::function<void(int row, int col)> onCellClick;
+    Event<int, int> onCellClick;
 
 private:
     std::size_t at(int row, int col) const;

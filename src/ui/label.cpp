@@ -20,7 +20,7 @@ void Label::setBackColor(std::int32_t color)
 
 void Label::userClick()
 {
-    if (enabled() && onClick)
+    if (enabled())
         onClick();
 }
 

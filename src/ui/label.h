@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ public:
     void setBackColor(std::int32_t color);
     void userClick();
 
-    std::function<void()> onClick;
+    Event<> onClick;
 
 private:
     std::string caption_;

@@ -50,8 +50,7 @@ void List::setListIndex(int index)
         refuse();
     listIndex_ = index;
     notify();
-    if (onSelect)
-        onSelect();
+    onSelect();
 }
 
 void List::userSelect(int index)
@@ -62,7 +61,7 @@ void List::userSelect(int index)
 
 void List::userDropDown()
 {
-    if (enabled() && onDropDown)
+    if (enabled())
         onDropDown();
 }
 
@@ -70,8 +69,7 @@ void List::userEnter(const std::string& text)
 {
     if (!enabled() || !design().editable || text == fieldText() || text == this->text())
         return;
-    if (onEnter)
-        onEnter(text);
+    onEnter(text);
 }
 
 std::string List::text() const

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -37,18 +38,18 @@ public:
     // name of the selected entry (the whole entry when the list drops down).
     std::string fieldText() const { return nameOf(text()); }
 
-    std::function<void()> onSelect;
+    Event<> onSelect;
 
     // The user opens the list: its entries may be brought up to date
     // before they show.
     void userDropDown();
-    std::function<void()> onDropDown;
+    Event<> onDropDown;
 
     // The user typed a text into an editable list and confirmed it; what
     // it means (a new entry, one of the entries) is the list owner's. The
     // field's text unchanged changes nothing.
     void userEnter(const std::string& text);
-    std::function<void(const std::string&)> onEnter;
+    Event<const std::string&> onEnter;
 
 private:
     std::vector<std::string> items_;

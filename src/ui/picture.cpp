@@ -24,7 +24,7 @@ void Picture::loadFile(const std::string& path)
 
 void Picture::userClick()
 {
-    if (enabled() && onClick)
+    if (enabled())
         onClick();
 }
 

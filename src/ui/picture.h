@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -26,7 +27,7 @@ public:
     static constexpr std::uintmax_t MaxFileBytes = 4 * 1024 * 1024;
 
     void userClick();
-    std::function<void()> onClick;
+    Event<> onClick;
 
 private:
     std::string picture_;

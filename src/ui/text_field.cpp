@@ -14,8 +14,7 @@ void TextField::setText(const std::string& text)
     if (caret_ > length)
         caret_ = length;
     notify();
-    if (onChange)
-        onChange();
+    onChange();
 }
 
 void TextField::userEdit(const std::string& text)

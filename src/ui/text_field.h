@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -28,7 +29,7 @@ public:
     bool masked() const { return masked_; }
     void setMasked(bool on);
 
-    std::function<void()> onChange;
+    Event<> onChange;
 
 private:
     std::string text_;

@@ -4,10 +4,7 @@ namespace ui {
 
 Timer::Timer(const ControlRow& design, platform::EventLoop& loop) : Control(design), loop_(loop)
 {
-    id_ = loop_.createTimer([this] {
-        if (onTick)
-            onTick();
-    });
+    id_ = loop_.createTimer([this] { onTick(); });
     setInterval(design.interval);
 }
 

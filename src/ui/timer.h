@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/event_loop.h"
 #include "ui/control.h"
+#include "ui/event.h"
 
 namespace ui {
 
@@ -14,7 +15,7 @@ public:
     // Sets the interval and restarts the count from now; 0 stops the timer.
     void setInterval(int milliseconds);
 
-    std::function<void()> onTick;
+    Event<> onTick;
 
 private:
     platform::EventLoop& loop_;

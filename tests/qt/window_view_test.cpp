@@ -259,11 +259,11 @@ TEST_F(WindowViewTest, UserActionsReachTheModelOnce)
 {
     int changes = 0, selections = 0, clicks = 0;
     std::vector<std::pair<int, int>> cells;
-    model.text("Text_a").onChange = [&] { ++changes; };
+    model.text("Text_a").onChange.listen([&] { ++changes; });
     model.list("Combo_a").addItem("один");
-    model.list("Combo_a").onSelect = [&] { ++selections; };
-    model.button("Command_a").onClick = [&] { ++clicks; };
-    model.grid("Grid_a").onCellClick = [&](int r, int c) { cells.emplace_back(r, c); };
+    model.list("Combo_a").onSelect.listen([&] { ++selections; });
+    model.button("Command_a").onClick.listen([&] { ++clicks; });
+    model.grid("Grid_a").onCellClick.listen([&](int r, int c) { cells.emplace_back(r, c); });
     build();
 
     emit widget<QLineEdit>("Text_a")->textEdited("набрано");
@@ -293,10 +293,10 @@ TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
 {
     ui::List& list = model.list("Combo_a");
     int drops = 0;
-    list.onDropDown = [&] {
+    list.onDropDown.listen([&] {
         ++drops;
         list.addItem("подключён позже");
-    };
+    });
     build();
     auto* combo = widget<QComboBox>("Combo_a");
     combo->showPopup();
@@ -306,7 +306,8 @@ TEST_F(WindowViewTest, AListTellsItsModelBeforeItDropsDown)
     combo->hidePopup();
 
     // An entry wider than the list shows whole when the list drops down.
-    list.onDropDown = [&] { list.addItem("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 — /dev/ttyUSB0"); };
+    list.onDropDown.clear();
+    list.onDropDown.listen([&] { list.addItem("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0 — /dev/ttyUSB0"); });
     combo->showPopup();
     EXPECT_GE(combo->view()->width(), combo->view()->sizeHintForColumn(0));
     combo->hidePopup();
@@ -349,13 +350,13 @@ TEST_F(WindowViewTest, ATypedListLeavesTheTextToItsModelAndShowsItsEntriesWhole)
     list.addItem("COM2: — /dev/ttyS1");
     list.setListIndex(0);
     std::vector<std::string> entered;
-    list.onEnter = [&](const std::string& text) {
+    list.onEnter.listen([&](const std::string& text) {
         entered.push_back(text);
         if (text.rfind("/dev/", 0) == 0) {
             list.addItem(text);
             list.setListIndex(list.count() - 1);
         }
-    };
+    });
     build();
     auto* combo = widget<QComboBox>("Combo_typed");
     ASSERT_TRUE(combo->isEditable());
@@ -406,12 +407,12 @@ TEST_F(WindowViewTest, ACorrectedEditShowsTheModelsText)
 {
     // A rule that cuts the text at the first character that is not a digit.
     ui::TextField& field = model.text("Text_a");
-    field.onChange = [&field] {
+    field.onChange.listen([&field] {
         std::string t = field.text();
         auto bad = t.find_first_not_of("0123456789");
         if (bad != std::string::npos)
             field.setText(t.substr(0, bad));
-    };
+    });
     build();
     emit widget<QLineEdit>("Text_a")->textEdited("12x");
     EXPECT_EQ(field.text(), "12");
@@ -429,13 +430,13 @@ TEST_F(WindowViewTest, TheModelDecidesACheckBoxsState)
     EXPECT_EQ(w->checkState(), Qt::Checked);
 
     // A reaction that refuses the tick leaves the box unticked on screen too.
-    box.onClick = [&box] { box.setValue(0); };
+    box.onClick.listen([&box] { box.setValue(0); });
     w->click();
     w->click();
     EXPECT_EQ(box.value(), 0);
     EXPECT_EQ(w->checkState(), Qt::Unchecked);
 
-    box.onClick = nullptr;
+    box.onClick.clear();
     box.setValue(2);
     EXPECT_EQ(w->checkState(), Qt::PartiallyChecked);
 }
@@ -477,7 +478,7 @@ void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 TEST_F(WindowViewTest, TheKeyboardWorksAGridsCells)
 {
     std::vector<std::pair<int, int>> cells;
-    model.grid("Grid_a").onCellClick = [&](int r, int c) { cells.emplace_back(r, c); };
+    model.grid("Grid_a").onCellClick.listen([&](int r, int c) { cells.emplace_back(r, c); });
     build();
     view->setAttribute(Qt::WA_DontShowOnScreen);
     model.tabs("Tabs").setCurrent(1);
@@ -684,7 +685,7 @@ TEST(HelpWindowView, IsAMessageThatEnterAndEscapeClose)
         SCOPED_TRACE(key);
         platform::VirtualEventLoop loop;
         ui::Window help(configurator::editor::layout::helpTable(), loop);
-        help.button("Command1").onClick = [&help] { help.hide(); };
+        help.button("Command1").onClick.listen([&help] { help.hide(); });
         qt::WindowView view(help);
         view.setAttribute(Qt::WA_DontShowOnScreen);
         help.show();

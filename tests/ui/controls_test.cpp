@@ -18,7 +18,7 @@ TEST(TextField, ChangeReactionRunsOnEveryRealChangeOnly)
 {
     ui::TextField field(design(ui::Kind::TextField, "Text_pin"));
     int changes = 0;
-    field.onChange = [&] { ++changes; };
+    field.onChange.listen([&] { ++changes; });
     field.setText("5j");
     field.setText("5j");
     field.userEdit("ab");
@@ -29,21 +29,44 @@ TEST(TextField, ReactionThatRewritesItsOwnTextRunsAgainForTheReplacement)
 {
     ui::TextField field(design(ui::Kind::TextField, "Text_z(0)"));
     std::vector<std::string> seen;
-    field.onChange = [&] {
+    field.onChange.listen([&] {
         seen.push_back(field.text());
         if (field.text().size() > 4)
             field.setText(field.text().substr(0, 4));
-    };
+    });
     field.setText("Dver1");
     EXPECT_EQ(seen, (std::vector<std::string>{"Dver1", "Dver"}));
     EXPECT_EQ(field.text(), "Dver");
+}
+
+// Several parts may follow one control: each hears, in the order it
+// started listening, and a listener that clears its event stops the ones
+// after it too; those that listen after the clear hear the next one.
+TEST(ControlEvent, EveryListenerHearsInTheOrderItListenedUntilCleared)
+{
+    ui::Button button(design(ui::Kind::Button, "Command_send"));
+    std::vector<std::string> heard;
+    button.onClick.listen([&] { heard.push_back("first"); });
+    button.onClick.listen([&] {
+        heard.push_back("second");
+        button.onClick.clear();
+        button.onClick.listen([&] { heard.push_back("after the clear"); });
+    });
+    button.onClick.listen([&] { heard.push_back("third"); });
+    EXPECT_EQ(button.onClick.listeners(), 3u);
+
+    button.userClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    button.userClick();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "after the clear"}));
+    EXPECT_EQ(button.onClick.listeners(), 1u);
 }
 
 TEST(CheckBox, ClickReactionRunsOnAssignedChangeAndOnUserClick)
 {
     ui::CheckBox box(design(ui::Kind::CheckBox, "Check_gprs"));
     int clicks = 0;
-    box.onClick = [&] { ++clicks; };
+    box.onClick.listen([&] { ++clicks; });
     box.setValue(0);  // unchanged: no reaction
     box.setValue(1);
     box.userClick();
@@ -61,7 +84,7 @@ TEST(List, SelectionReactionRunsOnEveryAssignmentAndRefusesMissingEntries)
     for (const char* entry : {"низкое", "среднее", "высокое"})
         list.addItem(entry);
     int selections = 0;
-    list.onSelect = [&] { ++selections; };
+    list.onSelect.listen([&] { ++selections; });
     list.setListIndex(1);
     list.setListIndex(1);
     list.setListIndex(-1);
@@ -77,7 +100,7 @@ TEST(List, EntriesPutInPlaceSelectNothingRunNoReactionAndTellTheViewsOnce)
     list.setItems({"низкое", "среднее"});
     list.setListIndex(1);
     int selections = 0, changes = 0;
-    list.onSelect = [&] { ++selections; };
+    list.onSelect.listen([&] { ++selections; });
     list.observe([&] { ++changes; });
     list.setItems({"COM1:", "COM2:", "COM3:"});
     EXPECT_EQ(list.items(), (std::vector<std::string>{"COM1:", "COM2:", "COM3:"}));
@@ -147,7 +170,7 @@ TEST(Grid, ProgramSetsRunNoReactionUserClicksOnFixedCellsAreIgnored)
     s.fixedRows = 1;
     ui::Grid grid(s);
     std::vector<std::pair<int, int>> clicks;
-    grid.onCellClick = [&](int r, int c) { clicks.emplace_back(r, c); };
+    grid.onCellClick.listen([&](int r, int c) { clicks.emplace_back(r, c); });
     grid.setCell(1, 1, "v");
     grid.userClick(0, 3);
     grid.userClick(2, 3);

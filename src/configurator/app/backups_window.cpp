@@ -84,11 +84,11 @@ BackupsWindow::BackupsWindow(editor::MainWindow& w, const BackupFolder& folder, 
     const int widths[Columns] = {300, 2400, 3300, 3300};
     for (int c = 0; c < Columns; ++c)
         grid.setColWidth(c, widths[c]);
-    grid.onCellClick = [this](int row, int) { choose(row - 1); };
-    window_.button("Command_compare").onClick = [this] { compareWithWindow(); };
-    window_.button("Command_load").onClick = [this] { loadIntoWindow(); };
-    window_.button("Command_folder").onClick = [this] { openFolder(); };
-    window_.button("Command_close").onClick = [this] { window_.hide(); };
+    grid.onCellClick.listen([this](int row, int) { choose(row - 1); });
+    window_.button("Command_compare").onClick.listen([this] { compareWithWindow(); });
+    window_.button("Command_load").onClick.listen([this] { loadIntoWindow(); });
+    window_.button("Command_folder").onClick.listen([this] { openFolder(); });
+    window_.button("Command_close").onClick.listen([this] { window_.hide(); });
 }
 
 void BackupsWindow::open()

@@ -6,6 +6,7 @@
 #include "configurator/app/summary_window.h"
 #include "configurator/app/unwritten_edits.h"
 #include "configurator/app/write_check.h"
+#include "configurator/app/write_gate.h"
 #include "configurator/app/write_preview.h"
 #include "configurator/editor/procedures.h"
 #include "configurator/editor/start_up.h"
@@ -39,8 +40,9 @@ struct Configurator::Parts {
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line(), port.status()), image(w, csd.panelLine()), display(w),
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
-          outputs(w, session), marks(w, events, session), preview(w, events, marks),
-          net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
+          outputs(w, session), marks(w, events, session), preview(w, marks),
+          net(w, events, BackupFolder(std::move(backupFolder))), writeGate(events, preview, net),
+          check(w, session, events),
           edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session)
     {
         modemStart.target = &csd;
@@ -57,9 +59,9 @@ struct Configurator::Parts {
     link::PollCycle cycle;
     link::OutputControl outputs;
     ChangeMarks marks;
-    // Asks before the safety net keeps its backup: a write declined needs none.
     WritePreview preview;
     SafetyNet net;
+    WriteGate writeGate;
     WriteCheck check;
     UnwrittenEdits edits;
     BackupsWindow backups;

@@ -17,7 +17,6 @@ SafetyNet::SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder
     : w_(w), folder_(std::move(folder))
 {
     followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
-    followed_.push_back(events.beforeWriteRequest.subscribe([this](editor::Go& go) { beforeWriteRequest(go); }));
     followed_.push_back(events.writeAnswered.subscribe([this](const editor::WriteAnswer& answer) {
         if (answer.accepted)
             settle();
@@ -57,15 +56,10 @@ SafetyNet::Backup SafetyNet::backupBeforeWrite()
     return b;
 }
 
-void SafetyNet::beforeWriteRequest(editor::Go& go)
+bool SafetyNet::keepBackupBeforeWrite()
 {
-    // A write already held back needs no backup.
-    if (backUpOnWriteRequest && !go.heldBack && !mayWrite())
-        go.holdBack();
-}
-
-bool SafetyNet::mayWrite()
-{
+    if (!backUpOnWriteRequest)
+        return true;
     Backup b = backupBeforeWrite();
     if (b.result != Backup::Result::Failed)
         return true;

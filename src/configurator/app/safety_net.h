@@ -19,9 +19,11 @@ namespace configurator::app {
 // one the user asked for).
 class SafetyNet {
 public:
-    // Follows the window's reads, write requests, acknowledged writes, saves
-    // and its automatic read after a connect; a read the user asks for is
-    // asked about first (UnwrittenEdits), which then calls keepUnsentBeforeRead.
+    // Follows the window's reads, acknowledged writes, saves and its
+    // automatic read after a connect; a read the user asks for is asked
+    // about first (UnwrittenEdits), which then calls keepUnsentBeforeRead,
+    // and a write the user asks for passes the write gate, which calls
+    // keepBackupBeforeWrite.
     SafetyNet(editor::MainWindow& w, editor::Events& events, BackupFolder folder);
     ~SafetyNet();
     SafetyNet(const SafetyNet&) = delete;
@@ -38,6 +40,9 @@ public:
     };
     // Saves the configuration last read from the panel, named by its serial number.
     Backup backupBeforeWrite();
+    // Before a write the user asked for: the backup, and when it fails, the
+    // user's answer whether to write without it. True when the write may go.
+    bool keepBackupBeforeWrite();
 
     // The window backs up on every write request and asks before writing
     // without a backup; a batch run takes its backup itself instead.
@@ -65,8 +70,6 @@ private:
     };
 
     void afterRead(const editor::ReadApplied& read);
-    void beforeWriteRequest(editor::Go& go);
-    bool mayWrite();
     void tellLater(std::string text);
 
     editor::MainWindow& w_;

@@ -28,7 +28,7 @@ SummaryWindow::SummaryWindow(editor::MainWindow& w, editor::Events& events, cons
     followed_.push_back(events.readApplied.subscribe([this](const editor::ReadApplied& r) { afterRead(r); }));
     // A configuration of the user's own choice makes a summary asked for meanwhile no longer wanted.
     followed_.push_back(w.wholeConfigurationSet.subscribe([this] { waitingForRead_ = false; }));
-    w_[form1::Command_summary].onClick = [this] { clicked(); };
+    w_[form1::Command_summary].onClick.listen([this] { clicked(); });
 }
 
 SummaryWindow::~SummaryWindow() { *alive_ = false; }

@@ -8,22 +8,17 @@ constexpr std::size_t kListedChanges = 30;
 
 }  // namespace
 
-WritePreview::WritePreview(editor::MainWindow& w, editor::Events& events, const ChangeMarks& marks)
-    : w_(w), marks_(marks),
-      followed_(events.beforeWriteRequest.subscribe([this](editor::Go& go) { beforeWriteRequest(go); }))
-{
-}
+WritePreview::WritePreview(editor::MainWindow& w, const ChangeMarks& marks) : w_(w), marks_(marks) {}
 
-void WritePreview::beforeWriteRequest(editor::Go& go)
+bool WritePreview::userWrites()
 {
-    if (!askBeforeWrite || go.heldBack)
-        return;
+    if (!askBeforeWrite)
+        return true;
     const auto answer = w_.services.host.messageBox(
         questionText(marks_.changesToPanel(), marks_.panelValues().has_value()),
         platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Question,
         platform::MessageButtons::YesNo);
-    if (answer != platform::MessageAnswer::Yes)
-        go.holdBack();
+    return answer == platform::MessageAnswer::Yes;
 }
 
 std::string WritePreview::questionText(const std::vector<SettingDifference>& changes, bool panelRead)

@@ -11,17 +11,6 @@
 namespace configurator::editor {
 namespace {
 
-// Runs `reaction` after whatever the box already does on a click.
-void alsoOnClick(ui::CheckBox& box, std::function<void()> reaction)
-{
-    std::function<void()> before = std::move(box.onClick);
-    box.onClick = [before = std::move(before), reaction = std::move(reaction)] {
-        if (before)
-            before();
-        reaction();
-    };
-}
-
 ui::Control& control(const MainWindow& w, const std::string& name)
 {
     ui::Control* c = w.form1.find(name);
@@ -58,7 +47,7 @@ const ListSwitch kCallSwitches[] = {
 void wireCheckBoxes(MainWindow& w)
 {
     ui::CheckBox& gprs = w[form1::Check_gprs];
-    alsoOnClick(gprs, [&gprs, controls = gprsControls(w)] {
+    gprs.onClick.listen([&gprs, controls = gprsControls(w)] {
         for (ui::Control* c : controls)
             c->setEnabled(gprs.value() == 1);
     });
@@ -66,18 +55,18 @@ void wireCheckBoxes(MainWindow& w)
     for (const ListSwitch& s : kCallSwitches) {
         ui::CheckBox& box = w.check(s.box);
         ui::List& list = w.list(s.list);
-        alsoOnClick(box, [&box, &list] { list.setEnabled(box.value() == 1); });
+        box.onClick.listen([&box, &list] { list.setEnabled(box.value() == 1); });
     }
 
     // The tooltip of each of these two boxes depends on the other.
     for (const char* name : {"Check_busy_on", "Check_full_circle"})
-        alsoOnClick(w.check(name), [&w] { tips_on(w); });
+        w.check(name).onClick.listen([&w] { tips_on(w); });
 
     // The web password is revealed while its box is ticked.
     ui::CheckBox& reveal = w[form1::Check_show_password];
-    alsoOnClick(reveal, [&w, &reveal] { w[form1::Label_password_].setMasked(reveal.value() != 1); });
+    reveal.onClick.listen([&w, &reveal] { w[form1::Label_password_].setMasked(reveal.value() != 1); });
 
-    w[form1::Command_flat].onClick = [&w] { factory_reset(w); };
+    w[form1::Command_flat].onClick.listen([&w] { factory_reset(w); });
 }
 
 }  // namespace configurator::editor

@@ -73,7 +73,8 @@ struct Events {
     platform::Signal<Go&> beforeAutomaticRead;
     // Before a read that the user asked for ("Считать настройки") is requested.
     platform::Signal<Go&> beforeUserRead;
-    // Before a write that the user asked for is requested.
+    // Before a write that the user asked for is requested. The write gate
+    // alone follows it: it asks the preview, then the safety net.
     platform::Signal<Go&> beforeWriteRequest;
     // Every delivery of the port, as it arrived.
     platform::Signal<const platform::Bytes&> portReceived;

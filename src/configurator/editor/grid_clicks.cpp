@@ -118,35 +118,35 @@ void wireGrids(MainWindow& w)
                                          form1::MSFlexGrid_sms_to_owner, form1::MSFlexGrid_input_oxr,
                                          form1::MSFlexGrid_dtmf_oxr, form1::MSFlexGrid_sms_oxr}) {
         ui::Grid& g = w[control];
-        g.onCellClick = [&g](int row, int col) { toggleMark(g, row, col); };
+        g.onCellClick.listen([&g](int row, int col) { toggleMark(g, row, col); });
     }
 
     ui::Grid& inputsPerOwner = w[form1::MSFlexGrid_z_o];
-    inputsPerOwner.onCellClick = [&inputsPerOwner](int owner, int col) {
+    inputsPerOwner.onCellClick.listen([&inputsPerOwner](int owner, int col) {
         if (!isUnusedInputColumn(col))
             toggleMark(inputsPerOwner, owner, col);
-    };
+    });
 
     ui::Grid& inputsToOutput = w[form1::MSFlexGrid_inputs_to_out];
-    inputsToOutput.onCellClick = [&w, &inputsToOutput](int output, int col) {
+    inputsToOutput.onCellClick.listen([&w, &inputsToOutput](int output, int col) {
         if (isUnusedInputColumn(col))
             return;
         const int mode = w[form1::Combo_outN(output)].listIndex();
         if (mode == 7 || mode == 9)  // the two modes driven by inputs
             toggleMark(inputsToOutput, output, col);
-    };
+    });
 
     ui::Grid& ownerCall = w[form1::MSFlexGrid_owner_call];
-    ownerCall.onCellClick = [&w, &ownerCall](int owner, int col) {
+    ownerCall.onCellClick.listen([&w, &ownerCall](int owner, int col) {
         constexpr int ArmsByCall = 2;  // "вкл/выкл охрану"
         if (!toggleMark(ownerCall, owner, col) && col == ArmsByCall) {
             clearCells(w[form1::MSFlexGrid_call_to_owner], owner, owner, 0, 7);
             clearCells(w[form1::MSFlexGrid_sms_to_owner], owner, owner, 0, 7);
         }
-    };
+    });
 
     ui::Grid& props = w[form1::MSFlexGrid_inputs_properties];
-    props.onCellClick = [&w, &props](int row, int col) { InputProperties{w, props}.click(row, col); };
+    props.onCellClick.listen([&w, &props](int row, int col) { InputProperties{w, props}.click(row, col); });
 }
 
 }  // namespace configurator::editor

@@ -36,17 +36,6 @@ bool usesPulse(int mode)
 // The user modes, in which the output can start active at power-up.
 bool hasPowerUpState(int mode) { return mode == 1 || mode == 2; }
 
-// Runs `reaction` after whatever the list already does on a selection.
-void alsoOnSelect(ui::List& list, std::function<void()> reaction)
-{
-    std::function<void()> before = std::move(list.onSelect);
-    list.onSelect = [before = std::move(before), reaction = std::move(reaction)] {
-        if (before)
-            before();
-        reaction();
-    };
-}
-
 }  // namespace
 
 void fill_output_modes(MainWindow& w)
@@ -89,11 +78,11 @@ void output_mode_changed(MainWindow& w, int output)
 void wireOutputModes(MainWindow& w)
 {
     for (int output = 1; output <= 3; ++output)
-        alsoOnSelect(w[form1::Combo_outN(output)], [&w, output] { output_mode_changed(w, output); });
+        w[form1::Combo_outN(output)].onSelect.listen([&w, output] { output_mode_changed(w, output); });
     for (int input = 1; input <= 8; ++input)
-        alsoOnSelect(w[form1::Check_zeroN(input)], [&w] { sxema(w); });
+        w[form1::Check_zeroN(input)].onSelect.listen([&w] { sxema(w); });
     ui::List& board = w[form1::Combo_vyr_type];
-    alsoOnSelect(board, [&w, &board] { board_layout(w, board.listIndex()); });
+    board.onSelect.listen([&w, &board] { board_layout(w, board.listIndex()); });
 }
 
 }  // namespace configurator::editor

@@ -22,7 +22,7 @@ using Effect = std::function<void()>;
 void hook(MainWindow& w, const std::string& field, Normalise normalise, Effect effect = {})
 {
     ui::TextField& f = w.text(field);
-    f.onChange = [&f, normalise = std::move(normalise), effect = std::move(effect)] {
+    f.onChange.listen([&f, normalise = std::move(normalise), effect = std::move(effect)] {
         std::string fixed = normalise(f.text());
         if (fixed != f.text()) {
             f.setText(fixed);
@@ -30,7 +30,7 @@ void hook(MainWindow& w, const std::string& field, Normalise normalise, Effect e
         }
         if (effect)
             effect();
-    };
+    });
 }
 
 int valueOf(const std::string& digits) { return digits.empty() ? 0 : std::stoi(digits); }

@@ -11,8 +11,8 @@ using namespace ::files;
 
 ConfigurationFiles::ConfigurationFiles(editor::MainWindow& w, const platform::Signal<>& saved) : w_(w), saved_(saved)
 {
-    w[form1::Command_save_file].onClick = [this] { saveConfigurationFile(w_, saved_); };
-    w[form1::Command_open_file].onClick = [this] { openConfigurationFile(w_); };
+    w[form1::Command_save_file].onClick.listen([this] { saveConfigurationFile(w_, saved_); });
+    w[form1::Command_open_file].onClick.listen([this] { openConfigurationFile(w_); });
 }
 
 bool ConfigurationFiles::save_configuration() { return saveConfigurationFile(w_, saved_); }

@@ -9,7 +9,7 @@ using namespace ::devlink;
 
 OutputControl::OutputControl(editor::MainWindow& window, Session& session) : w_(window), session_(session)
 {
-    w_[form1::MSFlexGrid_csd_input].onCellClick = [this](int row, int col) { cellClick(row, col); };
+    w_[form1::MSFlexGrid_csd_input].onCellClick.listen([this](int row, int col) { cellClick(row, col); });
 }
 
 void OutputControl::cellClick(int row, int col)

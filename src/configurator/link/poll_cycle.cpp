@@ -68,12 +68,12 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
                      editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
     : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status)
 {
-    w_[form1::Timer_period].onTick = [this] { view_buffer(); };
-    w_[form1::Timer_time_out].onTick = [this] { timeOutExpired(); };
-    w_[form1::Timer_help].onTick = [this] { helpExpired(); };
+    w_[form1::Timer_period].onTick.listen([this] { view_buffer(); });
+    w_[form1::Timer_time_out].onTick.listen([this] { timeOutExpired(); });
+    w_[form1::Timer_help].onTick.listen([this] { helpExpired(); });
     // What the user asked for goes into the session log between the bytes.
     auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
-    w_[form1::Command_receiv].onClick = [this, pressed] {
+    w_[form1::Command_receiv].onClick.listen([this, pressed] {
         // The settings in the window may be worth keeping or the user may change his mind.
         editor::Go go;
         events_.beforeUserRead.notify(go);
@@ -81,8 +81,8 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
             return;
         pressed("Command_receiv");
         readRequest(editor::ReadCause::User);
-    };
-    w_[form1::Command_send].onClick = [this, pressed] {
+    });
+    w_[form1::Command_send].onClick.listen([this, pressed] {
         // A write the request refuses anyway is not asked about.
         if (w_.holds_configuration) {
             editor::Go go;
@@ -92,12 +92,12 @@ PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Event
         }
         pressed("Command_send");
         writeRequest();
-    };
-    w_[form1::Command_set_time].onClick = [this, pressed] {
+    });
+    w_[form1::Command_set_time].onClick.listen([this, pressed] {
         pressed("Command_set_time");
         setClockRequest();
-    };
-    w_.help[form_help::Command1].onClick = [this] { w_.help.hide(); };
+    });
+    w_.help[form_help::Command1].onClick.listen([this] { w_.help.hide(); });
 }
 
 void PollCycle::view_buffer()

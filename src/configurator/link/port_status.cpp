@@ -14,7 +14,7 @@ constexpr int Second = 1000;
 PortStatusLine::PortStatusLine(editor::MainWindow& window)
     : w_(window), languageFollowed_(platform::sayingChanged().subscribe([this] { sayAgain(); }))
 {
-    w_.timer(Counter).onTick = [this] { tick(); };
+    w_.timer(Counter).onTick.listen([this] { tick(); });
 }
 
 std::string PortStatusLine::waitingText(const std::string& port, int seconds)

@@ -46,7 +46,7 @@ StatusDisplay::StatusDisplay(editor::MainWindow& window) : w_(window)
 {
     ui::Control* web = w_.form1.find("Label_web");
     if (web && web->kind() == ui::Kind::Label)
-        static_cast<ui::Label*>(web)->onClick = [this] { openWebLink(); };
+        static_cast<ui::Label*>(web)->onClick.listen([this] { openWebLink(); });
 }
 
 void StatusDisplay::showClock(const std::string& time)

@@ -32,12 +32,12 @@ CsdTab::CsdTab(editor::MainWindow& window, link::Session& session, editor::Event
                const devlink::Line& line, link::PortStatusLine& status)
     : w_(window), session_(session), events_(events), line_(line), status_(status)
 {
-    w_[form1::Check_csd_mode].onClick = [this] { csdSwitch(); };
+    w_[form1::Check_csd_mode].onClick.listen([this] { csdSwitch(); });
     heard_ = events_.portReceived.subscribe([this](const platform::Bytes& bytes) { heard(bytes); });
-    w_[form1::Cmd_atd].onClick = [this] { dial(); };
-    w_[form1::Cmd_ath].onClick = [this] { hangUp(); };
-    w_[form1::Combo_sms].onSelect = [this] { presetChosen(); };
-    w_[form1::Command_send_sms].onClick = [this] { sendSms(); };
+    w_[form1::Cmd_atd].onClick.listen([this] { dial(); });
+    w_[form1::Cmd_ath].onClick.listen([this] { hangUp(); });
+    w_[form1::Combo_sms].onSelect.listen([this] { presetChosen(); });
+    w_[form1::Command_send_sms].onClick.listen([this] { sendSms(); });
 }
 
 CsdTab::~CsdTab() { *alive_ = false; }

@@ -14,11 +14,11 @@ constexpr std::size_t Kept = 60;
 void wireTerminalView(editor::MainWindow& w)
 {
     ui::TextField& terminal = w[form1::Text_at];
-    terminal.onChange = [&terminal] {
+    terminal.onChange.listen([&terminal] {
         if (platform::utf8::length(terminal.text()) > Longest)
             terminal.setText(platform::utf8::right(terminal.text(), Kept));
         terminal.moveCaretToEnd();
-    };
+    });
     const ui::TextField& password = w[form1::Label_password_];
     w[form1::Label_password_].observe([&terminal, &password] {
         terminal.setText(devlink::withSecretMasked(terminal.text(), password.text()));

@@ -40,7 +40,7 @@ TEST(DisplayGrids, DoNotReactToClicks)
     for (const char* name : {"MSFlexGrid_owners", "MSFlexGrid_owners_", "MSFlexGrid_zone_number",
                              "MSFlexGrid_out_number", "MSFlexGrid_custom_out", "MSFlexGrid_gprs_label",
                              "MSFlexGrid_pins"})
-        EXPECT_FALSE(g.grid(name).onCellClick) << name;
+        EXPECT_EQ(g.grid(name).onCellClick.listeners(), 0u) << name;
 }
 
 TEST(InputsPerOwner, UnusedInputColumnsRefuseClicks)

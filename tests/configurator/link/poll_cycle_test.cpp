@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "configurator/editor/form1_controls.h"
 #include "configurator/link/poll_cycle.h"
 #include "link/commands.h"
 #include "support/panel_session.h"
@@ -346,7 +347,7 @@ TEST(PollCycle, GarbageAndFramesInSmallPiecesStillKeepTheLinkAndTheBufferBounded
     s.panel.deliveryChunk = 7;
     s.connect();
     std::size_t longest = 0;
-    s.w.timer("Timer_help").onTick = nullptr;
+    s.w[form1::Timer_help].onTick.clear();
     for (int i = 0; i < 60; ++i) {
         s.loop.runFor(1000);
         longest = std::max(longest, s.session.panel.received().size());
