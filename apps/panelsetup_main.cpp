@@ -25,6 +25,7 @@
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //   panelsetup --write-ts translations/panelsetup_uk.ts
+//   panelsetup --doctor [--port PATH]
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see configurator/app/batch_mode.h).
@@ -35,6 +36,7 @@
 #include <QApplication>
 
 #include <QTimer>
+#include <unistd.h>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -47,11 +49,13 @@
 #include "configurator/app/first_start.h"
 #include "configurator/app/summary_window.h"
 #include "configurator/app/texts_to_translate.h"
+#include "configurator/doctor/doctor_command.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/linux_port_system.h"
 #include "platform/say.h"
 #include "program/start.h"
 #include "qt/diagram_drawings.h"
@@ -77,6 +81,15 @@ int main(int argc, char** argv)
         start.withoutWindow();
         qt::QtRegional regional;
         return start.writeTranslationFile(configurator::app::textsToTranslate(start.loop(), clock, regional));
+    }
+    if (options.has("doctor")) {
+        if (batch.request)
+            return start.refuse(platform::say("configurator", "--doctor проверяет подключение и не сочетается с "
+                                                              "другими запросами без окна"));
+        start.withoutWindow();
+        platform::LinuxPortSystem system;
+        return configurator::doctor::runDoctorCommand(start.loop(), start.port(), system, options.value("port"),
+                                                      std::cout, ::isatty(0) == 1);
     }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
