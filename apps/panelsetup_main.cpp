@@ -35,6 +35,7 @@
 // status before any window opens or any port is touched.
 #include <QApplication>
 
+#include <QPushButton>
 #include <QTimer>
 #include <unistd.h>
 #include <cstdio>
@@ -50,6 +51,8 @@
 #include "configurator/app/summary_window.h"
 #include "configurator/app/texts_to_translate.h"
 #include "configurator/doctor/doctor_command.h"
+#include "configurator/doctor/report_text.h"
+#include "configurator/doctor/window_check.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
@@ -62,6 +65,7 @@
 #include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/report_window.h"
 #include "qt/status_line.h"
 #include "qt/summary_dialog.h"
 #include "qt/unhandled.h"
@@ -165,6 +169,53 @@ int main(int argc, char** argv)
                                  [&summaries, &told] { summaries.savePdf(told, qt::pdfDocument); });
         dialog.exec();
     };
+
+    // "Проверка подключения": why the chosen port does not lead to a panel
+    // and what to do, in a window of its own; offered under the help window
+    // and by the messages about a port that cannot be opened or has gone.
+    platform::LinuxPortSystem portSystem;
+    configurator::doctor::WindowCheck windowCheck(window, configurator.session(), portSystem);
+    const platform::Phrase checkTitle = platform::phrase("configurator", "Проверка подключения");
+    const platform::Phrase checkAgain = platform::phrase("configurator", "Проверить &снова");
+    const platform::Phrase plugNow = platform::phrase("configurator", "&Подключить кабель сейчас");
+    const platform::Phrase closeCheck = platform::phrase("configurator", "&Закрыть");
+    auto checkConnection = [&] {
+        QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : &mainView;
+        qt::ReportWindow report(over, checkTitle);
+        auto run = [&](const std::string& waiting, const std::function<std::optional<configurator::doctor::Report>()>& check) {
+            report.setBusy(true);
+            report.setText(waiting);
+            QCoreApplication::processEvents();
+            const std::optional<configurator::doctor::Report> found = check();
+            report.setText(found ? configurator::doctor::reportText(*found)
+                                 : report.text() + "\n" + platform::say("configurator", "Новый порт не появился.").str());
+            report.setBusy(false);
+            report.action(plugNow)->setVisible(windowCheck.missing());
+        };
+        auto checkChosen = [&] {
+            run(platform::say("configurator", "Проверяю порт %1…").arg(windowCheck.chosenPort()),
+                [&] { return std::optional(windowCheck.check()); });
+        };
+        report.addAction(checkAgain, checkChosen);
+        report.addAction(plugNow, [&] {
+            run(report.text() + "\n" + platform::say("configurator", "Подключите кабель сейчас: жду новый порт %1 с…").arg(30).str(),
+                [&] { return windowCheck.checkCablePluggedInNow(30000); });
+        });
+        report.addAction(closeCheck, [&report] { report.accept(); });
+        report.show();
+        qt::guarded(checkChosen);
+        if (report.isVisible())
+            report.exec();
+    };
+    host.checkConnection = checkConnection;
+    auto* helpLine = new qt::StatusLine;
+    helpLine->addButton(platform::phrase("configurator", "&Проверка подключения"), checkConnection);
+    window.help.observe([&helpView, &window, helpLine, added = false]() mutable {
+        if (window.help.shown() && !added) {
+            added = true;
+            helpView.addBelow(helpLine);
+        }
+    });
 
     // The picture is taken whatever state the program is in by then, a
     // message box of the start-up included.

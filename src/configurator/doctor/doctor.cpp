@@ -232,7 +232,7 @@ Finding Doctor::whyMissing(const std::string& path, const platform::DeviceAccess
     f.remedies.push_back(say("configurator", "Подключите кабель (адаптер) к компьютеру и выберите порт, который "
                                              "появится."));
     if (!devices.empty())
-        f.remedies.push_back(say("configurator", "Или выберите один из последовательных портов, перечисленных выше."));
+        f.remedies.push_back(say("configurator", "Или выберите один из последовательных портов, перечисленных ниже."));
     return f;
 }
 

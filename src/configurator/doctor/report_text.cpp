@@ -23,22 +23,23 @@ std::string reportText(const Report& report)
 {
     using platform::say;
     std::string text;
+    for (const Finding& f : report.findings) {
+        text += f.what + "\n";
+        for (const std::string& fact : f.facts)
+            text += indented(fact, "  ", "  ");
+        if (!f.remedies.empty()) {
+            text += say("configurator", "Что делать:").str() + "\n";
+            for (const std::string& remedy : f.remedies)
+                text += indented(remedy, "  - ", "    ");
+        }
+        text += "\n";
+    }
     if (report.devices.empty())
         text += say("configurator", "Последовательных устройств в системе нет.").str() + "\n";
     else {
         text += say("configurator", "Последовательные устройства:").str() + "\n";
         for (const platform::SerialDeviceFacts& d : report.devices)
             text += "  " + deviceLine(d) + "\n";
-    }
-    for (const Finding& f : report.findings) {
-        text += "\n" + f.what + "\n";
-        for (const std::string& fact : f.facts)
-            text += indented(fact, "  ", "  ");
-        if (f.remedies.empty())
-            continue;
-        text += say("configurator", "Что делать:").str() + "\n";
-        for (const std::string& remedy : f.remedies)
-            text += indented(remedy, "  - ", "    ");
     }
     return text;
 }

@@ -124,7 +124,7 @@ TEST(Doctor, FindsTheSystemsCauseAndItsRemedy)
          },
          Cause::Missing,
          {"Устройства /dev/ttyUSB0 нет в системе.", "/dev/ttyUSB1 — FTDI FT232R USB UART, FTDI FT232R, 0403:6001 (ftdi_sio)",
-          "/dev/ttyS0 (serial8250)", "Или выберите один из последовательных портов"}},
+          "/dev/ttyS0 (serial8250)", "Или выберите один из последовательных портов, перечисленных ниже."}},
         {"an adapter that brltty took from its driver",
          [](auto& s) {
              s.accesses["/dev/ttyUSB0"] = missingDevice();
