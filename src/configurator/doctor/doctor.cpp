@@ -328,7 +328,7 @@ Finding Doctor::whatAnswered(const std::string& path, const LineAnswer& answer)
         f.facts.push_back(trimmed(answer.serial).empty()
                               ? say("configurator", "Серийный номер не считан: прибор не прислал конфигурацию.").str()
                               : say("configurator", "Серийный номер: %1").arg(trimmed(answer.serial)).str());
-        f.remedies.push_back(say("configurator", "Выберите этот порт и нажмите \"Соединиться\"."));
+        f.remedies.push_back(say("configurator", "Выберите этот порт и нажмите \"Соединиться (открыть порт)\"."));
         return f;
     case Kind::Modem:
         f.cause = Cause::Modem;
