@@ -208,11 +208,12 @@ int main(int argc, char** argv)
             report.exec();
     };
     host.checkConnection = checkConnection;
-    auto* helpLine = new qt::StatusLine;
-    helpLine->addButton(platform::phrase("configurator", "&Проверка подключения"), checkConnection);
-    window.help.observe([&helpView, &window, helpLine, added = false]() mutable {
+    // The help window's line is made when the window is first shown.
+    window.help.observe([&helpView, &window, checkConnection, added = false]() mutable {
         if (window.help.shown() && !added) {
             added = true;
+            auto* helpLine = new qt::StatusLine;
+            helpLine->addButton(platform::phrase("configurator", "&Проверка подключения"), checkConnection);
             helpView.addBelow(helpLine);
         }
     });
