@@ -207,7 +207,11 @@ int main(int argc, char** argv)
         if (report.isVisible())
             report.exec();
     };
-    host.checkConnection = checkConnection;
+    // A message may come from inside a handler of the port or of the poll
+    // cycle: the check runs once that handler has returned.
+    host.checkConnection = [&mainView, checkConnection] {
+        QTimer::singleShot(0, &mainView, [checkConnection] { qt::guarded(checkConnection); });
+    };
     // The help window's line is made when the window is first shown.
     window.help.observe([&helpView, &window, checkConnection, added = false]() mutable {
         if (window.help.shown() && !added) {

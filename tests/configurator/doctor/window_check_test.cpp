@@ -1,5 +1,5 @@
-// The connection check as the window offers it: by the message about a port
-// that cannot be opened or has gone, on the port chosen in the list, with
+// The connection check as the window offers it: by the messages about a port
+// that cannot be opened, a panel that does not answer and a port gone, on the port chosen in the list, with
 // the window's own connection closed first.
 
 #include <gtest/gtest.h>
@@ -31,13 +31,21 @@ TEST(WindowCheck, TheMessagesAboutThePortOfferTheCheck)
         EXPECT_EQ(s.host.messages[0].title, "Error#8005");
         EXPECT_EQ(s.host.offers, (std::vector<std::string>{"Проверка подключения"}));
 
-        s.linkUp();
-        s.port.vanishNow();
+        s.linkUpAndUnlocked();
+        s.panel.silent = true;
         s.runUntil([&] { return s.host.messages.size() == 2; });
         ASSERT_EQ(s.host.messages.size(), 2u);
-        EXPECT_TRUE(contains(s.host.messages[1].text, "Связь с прибором потеряна")) << s.host.messages[1].text;
-        EXPECT_EQ(s.host.offers.size(), 2u);
-        EXPECT_EQ(checks, taken ? 2 : 0);
+        EXPECT_TRUE(contains(s.host.messages[1].text, "Прибор не отвечает на")) << s.host.messages[1].text;
+
+        s.panel.silent = false;
+        s.connect();
+        s.runUntilHeard(s.panel.heard().size() + 1);
+        s.port.vanishNow();
+        s.runUntil([&] { return s.host.messages.size() == 3; });
+        ASSERT_EQ(s.host.messages.size(), 3u);
+        EXPECT_TRUE(contains(s.host.messages[2].text, "Связь с прибором потеряна")) << s.host.messages[2].text;
+        EXPECT_EQ(s.host.offers.size(), 3u);
+        EXPECT_EQ(checks, taken ? 3 : 0);
     }
     // Without the check nothing is offered.
     support::PanelSession plain;
