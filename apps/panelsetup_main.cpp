@@ -25,6 +25,7 @@
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
 //   panelsetup --write-ts translations/panelsetup_uk.ts
+//   panelsetup --doctor [--port PATH]
 //
 // Scripted backup and restore without a window: one line per step on
 // standard output, exit code 0 on success (see configurator/app/batch_mode.h).
@@ -34,7 +35,9 @@
 // status before any window opens or any port is touched.
 #include <QApplication>
 
+#include <QPushButton>
 #include <QTimer>
+#include <unistd.h>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -47,17 +50,22 @@
 #include "configurator/app/first_start.h"
 #include "configurator/app/summary_window.h"
 #include "configurator/app/texts_to_translate.h"
+#include "configurator/doctor/doctor_command.h"
+#include "configurator/doctor/report_text.h"
+#include "configurator/doctor/window_check.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
 #include "platform/clock.h"
 #include "platform/error.h"
+#include "platform/linux_port_system.h"
 #include "platform/say.h"
 #include "program/start.h"
 #include "qt/diagram_drawings.h"
 #include "qt/page_output.h"
 #include "qt/qt_host.h"
 #include "qt/qt_regional.h"
+#include "qt/report_window.h"
 #include "qt/status_line.h"
 #include "qt/summary_dialog.h"
 #include "qt/unhandled.h"
@@ -77,6 +85,15 @@ int main(int argc, char** argv)
         start.withoutWindow();
         qt::QtRegional regional;
         return start.writeTranslationFile(configurator::app::textsToTranslate(start.loop(), clock, regional));
+    }
+    if (options.has("doctor")) {
+        if (batch.request)
+            return start.refuse(platform::say("configurator", "--doctor проверяет подключение и не сочетается с "
+                                                              "другими запросами без окна"));
+        start.withoutWindow();
+        platform::LinuxPortSystem system;
+        return configurator::doctor::runDoctorCommand(start.loop(), start.port(), system, options.value("port"),
+                                                      std::cout, ::isatty(0) == 1);
     }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
@@ -152,6 +169,58 @@ int main(int argc, char** argv)
                                  [&summaries, &told] { summaries.savePdf(told, qt::pdfDocument); });
         dialog.exec();
     };
+
+    // "Проверка подключения": why the chosen port does not lead to a panel
+    // and what to do, in a window of its own; offered under the help window
+    // and by the messages about a port that cannot be opened or has gone.
+    platform::LinuxPortSystem portSystem;
+    configurator::doctor::WindowCheck windowCheck(window, configurator.session(), portSystem);
+    const platform::Phrase checkTitle = platform::phrase("configurator", "Проверка подключения");
+    const platform::Phrase checkAgain = platform::phrase("configurator", "Проверить &снова");
+    const platform::Phrase plugNow = platform::phrase("configurator", "&Подключить кабель сейчас");
+    const platform::Phrase closeCheck = platform::phrase("configurator", "&Закрыть");
+    auto checkConnection = [&] {
+        QWidget* over = QApplication::activeWindow() ? QApplication::activeWindow() : &mainView;
+        qt::ReportWindow report(over, checkTitle);
+        auto run = [&](const std::string& waiting, const std::function<std::optional<configurator::doctor::Report>()>& check) {
+            report.setBusy(true);
+            report.setText(waiting);
+            QCoreApplication::processEvents();
+            const std::optional<configurator::doctor::Report> found = check();
+            report.setText(found ? configurator::doctor::reportText(*found)
+                                 : report.text() + "\n" + platform::say("configurator", "Новый порт не появился.").str());
+            report.setBusy(false);
+            report.action(plugNow)->setVisible(windowCheck.missing());
+        };
+        auto checkChosen = [&] {
+            run(platform::say("configurator", "Проверяю порт %1…").arg(windowCheck.chosenPort()),
+                [&] { return std::optional(windowCheck.check()); });
+        };
+        report.addAction(checkAgain, checkChosen);
+        report.addAction(plugNow, [&] {
+            run(report.text() + "\n" + platform::say("configurator", "Подключите кабель сейчас: жду новый порт %1 с…").arg(30).str(),
+                [&] { return windowCheck.checkCablePluggedInNow(30000); });
+        });
+        report.addAction(closeCheck, [&report] { report.accept(); });
+        report.show();
+        qt::guarded(checkChosen);
+        if (report.isVisible())
+            report.exec();
+    };
+    // A message may come from inside a handler of the port or of the poll
+    // cycle: the check runs once that handler has returned.
+    host.checkConnection = [&mainView, checkConnection] {
+        QTimer::singleShot(0, &mainView, [checkConnection] { qt::guarded(checkConnection); });
+    };
+    // The help window's line is made when the window is first shown.
+    window.help.observe([&helpView, &window, checkConnection, added = false]() mutable {
+        if (window.help.shown() && !added) {
+            added = true;
+            auto* helpLine = new qt::StatusLine;
+            helpLine->addButton(platform::phrase("configurator", "&Проверка подключения"), checkConnection);
+            helpView.addBelow(helpLine);
+        }
+    });
 
     // The picture is taken whatever state the program is in by then, a
     // message box of the start-up included.

@@ -15,14 +15,17 @@ void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Hos
             errorBox(host, e);
         }
     };
-    form[port_controls::CmdN(0)].onClick.listen([&form, &port, guarded, steps] {
-        guarded([&] {
+    form[port_controls::CmdN(0)].onClick.listen([&form, &port, &host, steps] {
+        try {
             if (steps.everyClick)
                 steps.everyClick();
             openChosenPort(form, port);
             if (steps.opened)
                 steps.opened();
-        });
+        } catch (const platform::Error& e) {
+            // A port that cannot be opened: the connection check is offered.
+            host.portMessage(e.description(), "Error#" + std::to_string(e.number()), platform::MessageIcon::Critical);
+        }
     });
     form[port_controls::CmdN(1)].onClick.listen([guarded, steps] {
         guarded([&] {

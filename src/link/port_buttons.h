@@ -32,7 +32,8 @@ struct PortButtonSteps {
 };
 
 // Hooks Cmd(0) (everyClick, openChosenPort, opened) and Cmd(1) (mayLeave,
-// everyClick, exit). A platform::Error in any step ends the click with errorBox.
+// everyClick, exit). A platform::Error in any step ends the click with the
+// error box; that of Cmd(0) offers the connection check (Host::portMessage).
 void wirePortButtons(ui::Window& form, platform::SerialPort& port, platform::Host& host, PortButtonSteps steps);
 
 // Handshaking from `Combo_com`, the port by number or by path from `cmbPort`,

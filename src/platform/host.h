@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,24 @@ public:
     // Whether the window is on a screen; one that runs unseen has no use
     // for its pictures and does not load them.
     virtual bool onScreen() const { return true; }
+
+    // A message about the port (it cannot be opened, its device has gone)
+    // with OK and, when the program offers the connection check
+    // (checkConnection set), a button "Проверка подключения" beside OK that
+    // runs the check once the message is closed.
+    void portMessage(const std::string& text, const std::string& title, MessageIcon icon);
+    std::function<void()> checkConnection;
+
+protected:
+    // Shows the message with OK and a button captioned `offer`; true when
+    // the user chose that button. A host that cannot offer one shows the
+    // message alone.
+    virtual bool messageOffering(const std::string& text, const std::string& title, MessageIcon icon,
+                                 const std::string& /*offer*/)
+    {
+        messageBox(text, title, icon, MessageButtons::Ok);
+        return false;
+    }
 };
 
 }  // namespace platform

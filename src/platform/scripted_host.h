@@ -25,6 +25,17 @@ public:
     void quit() override { quitCalled = true; }
     bool canShowPicture(const std::string&) override { return picturesDecode; }
 
+    // Records the offer beside the message; chooses it when `takesOffer`.
+    bool messageOffering(const std::string& text, const std::string& title, MessageIcon icon,
+                         const std::string& offer) override
+    {
+        messageBox(text, title, icon, MessageButtons::Ok);
+        offers.push_back(offer);
+        return takesOffer;
+    }
+    std::vector<std::string> offers;
+    bool takesOffer = false;
+
     // Answers used in order; Ok (or Yes for a question) once the script is empty.
     std::deque<MessageAnswer> answers;
     // Runs while a message box is open, before it is answered: what

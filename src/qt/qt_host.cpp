@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QPixmap>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QStringList>
 #include <QUrl>
@@ -25,6 +26,18 @@ QMessageBox::Icon iconOf(platform::MessageIcon icon)
 }
 
 }  // namespace
+
+bool QtHost::messageOffering(const std::string& text, const std::string& title, platform::MessageIcon icon,
+                             const std::string& offer)
+{
+    QMessageBox box(iconOf(icon), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    QPushButton* check = box.addButton(QString::fromStdString(offer), QMessageBox::ActionRole);
+    box.exec();
+    return box.clickedButton() == check;
+}
 
 platform::MessageAnswer QtHost::messageBox(const std::string& text, const std::string& title,
                                            platform::MessageIcon icon, platform::MessageButtons buttons)

@@ -24,6 +24,10 @@ public:
     // "Config files|*.cfq|All|*.*|" becomes "Config files (*.cfq);;All (*.*)";
     // " Files (*.cfq)|*.cfq|" becomes "Files (*.cfq)".
     static QString qtFilter(const std::string& filter);
+
+protected:
+    bool messageOffering(const std::string& text, const std::string& title, platform::MessageIcon icon,
+                         const std::string& offer) override;
 };
 
 }  // namespace qt

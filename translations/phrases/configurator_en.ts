@@ -913,5 +913,260 @@ The window keeps the settings written, and those the panel holds otherwise are m
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>No link: the call dropped (modem: %1)</translation>
     </message>
+    <message>
+        <source>%1 (процесс %2: %3)</source>
+        <translation>%1 (process %2: %3)</translation>
+    </message>
+    <message>
+        <source>ModemManager уже должен обходить это устройство (ID_MM_DEVICE_IGNORE=1), но держит его: перезапустите его командой
+    sudo systemctl restart ModemManager</source>
+        <translation>ModemManager should already leave this device alone (ID_MM_DEVICE_IGNORE=1), but holds it: restart it with the command
+    sudo systemctl restart ModemManager</translation>
+    </message>
+    <message>
+        <source>ModemManager принимает адаптер за модем и опрашивает его командами AT. Чтобы он обходил этот адаптер, добавьте правило и перечитайте правила:
+    echo &apos;%1&apos; | sudo tee %2
+    %3
+затем отключите и снова подключите кабель. Если модемы на этом компьютере не нужны, можно и остановить ModemManager: sudo systemctl disable --now ModemManager</source>
+        <translation>ModemManager takes the adapter for a modem and probes it with AT commands. To make it leave this adapter alone, add a rule and reload the rules:
+    echo &apos;%1&apos; | sudo tee %2
+    %3
+then unplug the cable and plug it in again. If this computer needs no modems, ModemManager may also be stopped: sudo systemctl disable --now ModemManager</translation>
+    </message>
+    <message>
+        <source>brltty (программа для брайлевских дисплеев) своими правилами %1 забирает адаптеры CH340/CH341 и другие. Если брайлевский дисплей не используется, остановите его и отключите его правила:
+    sudo systemctl stop brltty-udev.service brltty.service
+    sudo systemctl mask brltty-udev.service brltty.service
+    sudo ln -s /dev/null /etc/udev/rules.d/85-brltty.rules
+    %2
+затем отключите и снова подключите кабель.</source>
+        <translation>brltty (the program for Braille displays) takes CH340/CH341 and other adapters by its rules %1. If no Braille display is used, stop it and switch its rules off:
+    sudo systemctl stop brltty-udev.service brltty.service
+    sudo systemctl mask brltty-udev.service brltty.service
+    sudo ln -s /dev/null /etc/udev/rules.d/85-brltty.rules
+    %2
+then unplug the cable and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Или удалите пакет: sudo apt remove brltty</source>
+        <translation>Or remove the package: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>В системе нет ни одного последовательного порта.</source>
+        <translation>The system has no serial port at all.</translation>
+    </message>
+    <message>
+        <source>Имя %1 есть в системе, но устройства за ним нет.</source>
+        <translation>The name %1 exists in the system, but no device is behind it.</translation>
+    </message>
+    <message>
+        <source>Устройства %1 нет в системе.</source>
+        <translation>The device %1 does not exist in the system.</translation>
+    </message>
+    <message>
+        <source>Адаптер %1 подключён, но последовательного порта у него нет.</source>
+        <translation>The adapter %1 is plugged in, but it has no serial port.</translation>
+    </message>
+    <message>
+        <source>Подключите кабель (адаптер) к компьютеру и выберите порт, который появится.</source>
+        <translation>Plug the cable (adapter) into the computer and choose the port that appears.</translation>
+    </message>
+    <message>
+        <source>Или выберите один из последовательных портов, перечисленных ниже.</source>
+        <translation>Or choose one of the serial ports listed below.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к порту %1.</source>
+        <translation>No access to the port %1.</translation>
+    </message>
+    <message>
+        <source>Открывать %1 могут участники группы %2.</source>
+        <translation>Members of the group %2 may open %1.</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 уже записан в группу %2, но этот сеанс начат раньше: группа начнёт действовать после нового входа.</source>
+        <translation>The user %1 is already in the group %2, but this session began before that: the group takes effect after a new login.</translation>
+    </message>
+    <message>
+        <source>Выйдите из сеанса и войдите снова (или перезагрузите компьютер).</source>
+        <translation>Log out and log in again (or restart the computer).</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 в группе %2, но права устройства не дают группе открыть его.</source>
+        <translation>The user %1 is in the group %2, but the device&apos;s permissions do not let the group open it.</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 не входит в группу %2.</source>
+        <translation>The user %1 is not in the group %2.</translation>
+    </message>
+    <message>
+        <source>Добавьте пользователя в группу командой
+    %1
+и войдите в систему заново (выйдите из сеанса или перезагрузите компьютер): новая группа действует только после нового входа.</source>
+        <translation>Add the user to the group with the command
+    %1
+and log in again (log out or restart the computer): a new group takes effect only after a new login.</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой.</source>
+        <translation>The port %1 is in use by another program.</translation>
+    </message>
+    <message>
+        <source>Устройство открыто процессом, которого этому пользователю не видно.</source>
+        <translation>The device is open in a process this user cannot see.</translation>
+    </message>
+    <message>
+        <source>Среди запущенных есть программы, которые занимают такие порты:</source>
+        <translation>Among the running programs are some that take such ports:</translation>
+    </message>
+    <message>
+        <source>Устройство открыто процессами:</source>
+        <translation>The device is open in these processes:</translation>
+    </message>
+    <message>
+        <source>Порт открыт в другом окне программы %1: закройте его порт или само окно.</source>
+        <translation>The port is open in another window of %1: close its port or the window itself.</translation>
+    </message>
+    <message>
+        <source>Закройте программу %1 или завершите её командой
+    kill %2</source>
+        <translation>Close the program %1 or end it with the command
+    kill %2</translation>
+    </message>
+    <message>
+        <source>Закройте программу, которая работает с этим портом (терминал, другой конфигуратор или загрузчик). Узнать её можно командой
+    sudo fuser -v %1</source>
+        <translation>Close the program that works with this port (a terminal, another configurator or the loader). The command
+    sudo fuser -v %1
+tells which it is.</translation>
+    </message>
+    <message>
+        <source>Затем проверьте подключение снова.</source>
+        <translation>Then check the connection again.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает прибор: всё в порядке.</source>
+        <translation>The panel answers on the port %1: all is well.</translation>
+    </message>
+    <message>
+        <source>Прошивка: %1</source>
+        <translation>Firmware: %1</translation>
+    </message>
+    <message>
+        <source>не названа</source>
+        <translation>not named</translation>
+    </message>
+    <message>
+        <source>Серийный номер не считан: прибор не прислал конфигурацию.</source>
+        <translation>Serial number not read: the panel did not send its configuration.</translation>
+    </message>
+    <message>
+        <source>Серийный номер: %1</source>
+        <translation>Serial number: %1</translation>
+    </message>
+    <message>
+        <source>Выберите этот порт и нажмите &quot;Соединиться (открыть порт)&quot;.</source>
+        <translation>Choose this port and press &quot;Connect (open the port)&quot;.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает GSM-модем, а не прибор.</source>
+        <translation>A GSM modem answers on the port %1, not the panel.</translation>
+    </message>
+    <message>
+        <source>На команду AT пришёл ответ: %1</source>
+        <translation>The answer to the command AT: %1</translation>
+    </message>
+    <message>
+        <source>Чтобы связаться с прибором через модем, поставьте птичку &quot;модем на порте (режим CSD)&quot;, соединитесь и позвоните на номер прибора (из командной строки: panelsetup --port %1 --csd --connect --dial НОМЕР).</source>
+        <translation>To reach the panel through the modem, tick &quot;modem on the port (CSD mode)&quot;, connect and call the panel&apos;s number (from the command line: panelsetup --port %1 --csd --connect --dial NUMBER).</translation>
+    </message>
+    <message>
+        <source>Если прибор подключён кабелем, выберите порт кабеля.</source>
+        <translation>If the panel is connected by the cable, choose the cable&apos;s port.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает загрузчик прибора (семейство %2): прибор ждёт новую прошивку.</source>
+        <translation>The panel&apos;s boot loader answers on the port %1 (family %2): the panel waits for new firmware.</translation>
+    </message>
+    <message>
+        <source>Загрузите прошивку программой fwflasher (fwflasher --port %1).</source>
+        <translation>Load the firmware with fwflasher (fwflasher --port %1).</translation>
+    </message>
+    <message>
+        <source>Или выключите и снова включите питание прибора, чтобы запустилась его прошивка, и соединитесь снова.</source>
+        <translation>Or switch the panel&apos;s supply off and on again, so that its firmware starts, and connect again.</translation>
+    </message>
+    <message>
+        <source>С порта %1 приходят байты, из которых не складывается ни одна посылка прибора.</source>
+        <translation>Bytes come from the port %1 that make up no message of the panel.</translation>
+    </message>
+    <message>
+        <source>Принято: %1</source>
+        <translation>Received: %1</translation>
+    </message>
+    <message>
+        <source>Это другое устройство или другая скорость: прибор работает на 115200 бод, 8 бит, без чётности, 1 стоповый бит. Проверьте, тот ли порт выбран и тот ли кабель подключён.</source>
+        <translation>This is another device or another speed: the panel works at 115200 baud, 8 bits, no parity, 1 stop bit. Check that the right port is chosen and the right cable is connected.</translation>
+    </message>
+    <message>
+        <source>Порт %1 открывается, но молчит: за %2 с не пришло ни байта, и на AT ответа нет.</source>
+        <translation>The port %1 opens, but stays silent: not a byte came in %2 s, and AT got no answer.</translation>
+    </message>
+    <message>
+        <source>Проверьте кабель и его разъём на плате прибора.</source>
+        <translation>Check the cable and its connector on the panel&apos;s board.</translation>
+    </message>
+    <message>
+        <source>Проверьте питание прибора: при питании на нём горит светодиод. Кратковременно нажмите кнопку в приборе: он перезапустится и попробует соединиться.</source>
+        <translation>Check the panel&apos;s supply: a powered panel lights its LED. Press the button in the panel briefly: it restarts and tries to connect.</translation>
+    </message>
+    <message>
+        <source>Если у компьютера несколько портов, выберите другой.</source>
+        <translation>If the computer has several ports, choose another one.</translation>
+    </message>
+    <message>
+        <source>Устройство %1 исчезло во время проверки.</source>
+        <translation>The device %1 went away during the check.</translation>
+    </message>
+    <message>
+        <source>Порт %1 не открывается.</source>
+        <translation>The port %1 cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Отключите и снова подключите кабель, затем проверьте снова.</source>
+        <translation>Unplug the cable and plug it in again, then check again.</translation>
+    </message>
+    <message>
+        <source>Проверка подключения</source>
+        <translation>Connection check</translation>
+    </message>
+    <message>
+        <source>Подключите кабель сейчас: жду новый порт %1 с…</source>
+        <translation>Plug the cable in now: waiting %1 s for a new port…</translation>
+    </message>
+    <message>
+        <source>Новый порт не появился.</source>
+        <translation>No new port appeared.</translation>
+    </message>
+    <message>
+        <source>Появился порт %1.</source>
+        <translation>The port %1 appeared.</translation>
+    </message>
+    <message>
+        <source>Что делать:</source>
+        <translation>What to do:</translation>
+    </message>
+    <message>
+        <source>Последовательных устройств в системе нет.</source>
+        <translation>The system has no serial devices.</translation>
+    </message>
+    <message>
+        <source>Последовательные устройства:</source>
+        <translation>Serial devices:</translation>
+    </message>
+    <message>
+        <source>Соединение на порту %1 закрыто для проверки: после неё нажмите &quot;%2&quot; снова.</source>
+        <translation>The connection on the port %1 was closed for the check: press &quot;%2&quot; again after it.</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,259 @@
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>Немає зв&apos;язку: дзвінок перервався (модем: %1)</translation>
     </message>
+    <message>
+        <source>%1 (процесс %2: %3)</source>
+        <translation>%1 (процес %2: %3)</translation>
+    </message>
+    <message>
+        <source>ModemManager уже должен обходить это устройство (ID_MM_DEVICE_IGNORE=1), но держит его: перезапустите его командой
+    sudo systemctl restart ModemManager</source>
+        <translation>ModemManager уже мав би оминати цей пристрій (ID_MM_DEVICE_IGNORE=1), але тримає його: перезапустіть його командою
+    sudo systemctl restart ModemManager</translation>
+    </message>
+    <message>
+        <source>ModemManager принимает адаптер за модем и опрашивает его командами AT. Чтобы он обходил этот адаптер, добавьте правило и перечитайте правила:
+    echo &apos;%1&apos; | sudo tee %2
+    %3
+затем отключите и снова подключите кабель. Если модемы на этом компьютере не нужны, можно и остановить ModemManager: sudo systemctl disable --now ModemManager</source>
+        <translation>ModemManager вважає адаптер модемом і опитує його командами AT. Щоб він оминав цей адаптер, додайте правило і перечитайте правила:
+    echo &apos;%1&apos; | sudo tee %2
+    %3
+потім від&apos;єднайте і знову під&apos;єднайте кабель. Якщо модеми на цьому комп&apos;ютері не потрібні, можна й зупинити ModemManager: sudo systemctl disable --now ModemManager</translation>
+    </message>
+    <message>
+        <source>brltty (программа для брайлевских дисплеев) своими правилами %1 забирает адаптеры CH340/CH341 и другие. Если брайлевский дисплей не используется, остановите его и отключите его правила:
+    sudo systemctl stop brltty-udev.service brltty.service
+    sudo systemctl mask brltty-udev.service brltty.service
+    sudo ln -s /dev/null /etc/udev/rules.d/85-brltty.rules
+    %2
+затем отключите и снова подключите кабель.</source>
+        <translation>brltty (програма для брайлівських дисплеїв) своїми правилами %1 забирає адаптери CH340/CH341 та інші. Якщо брайлівський дисплей не використовується, зупиніть його і вимкніть його правила:
+    sudo systemctl stop brltty-udev.service brltty.service
+    sudo systemctl mask brltty-udev.service brltty.service
+    sudo ln -s /dev/null /etc/udev/rules.d/85-brltty.rules
+    %2
+потім від&apos;єднайте і знову під&apos;єднайте кабель.</translation>
+    </message>
+    <message>
+        <source>Или удалите пакет: sudo apt remove brltty</source>
+        <translation>Або видаліть пакет: sudo apt remove brltty</translation>
+    </message>
+    <message>
+        <source>В системе нет ни одного последовательного порта.</source>
+        <translation>У системі немає жодного послідовного порту.</translation>
+    </message>
+    <message>
+        <source>Имя %1 есть в системе, но устройства за ним нет.</source>
+        <translation>Ім&apos;я %1 є в системі, але пристрою за ним немає.</translation>
+    </message>
+    <message>
+        <source>Устройства %1 нет в системе.</source>
+        <translation>Пристрою %1 немає в системі.</translation>
+    </message>
+    <message>
+        <source>Адаптер %1 подключён, но последовательного порта у него нет.</source>
+        <translation>Адаптер %1 під&apos;єднано, але послідовного порту в нього немає.</translation>
+    </message>
+    <message>
+        <source>Подключите кабель (адаптер) к компьютеру и выберите порт, который появится.</source>
+        <translation>Під&apos;єднайте кабель (адаптер) до комп&apos;ютера і виберіть порт, що з&apos;явиться.</translation>
+    </message>
+    <message>
+        <source>Или выберите один из последовательных портов, перечисленных ниже.</source>
+        <translation>Або виберіть один із послідовних портів, перелічених нижче.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к порту %1.</source>
+        <translation>Немає доступу до порту %1.</translation>
+    </message>
+    <message>
+        <source>Открывать %1 могут участники группы %2.</source>
+        <translation>Відкривати %1 можуть учасники групи %2.</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 уже записан в группу %2, но этот сеанс начат раньше: группа начнёт действовать после нового входа.</source>
+        <translation>Користувача %1 вже додано до групи %2, але цей сеанс почато раніше: група почне діяти після нового входу.</translation>
+    </message>
+    <message>
+        <source>Выйдите из сеанса и войдите снова (или перезагрузите компьютер).</source>
+        <translation>Вийдіть із сеансу і увійдіть знову (або перезавантажте комп&apos;ютер).</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 в группе %2, но права устройства не дают группе открыть его.</source>
+        <translation>Користувач %1 у групі %2, але права пристрою не дозволяють групі відкрити його.</translation>
+    </message>
+    <message>
+        <source>Пользователь %1 не входит в группу %2.</source>
+        <translation>Користувач %1 не входить до групи %2.</translation>
+    </message>
+    <message>
+        <source>Добавьте пользователя в группу командой
+    %1
+и войдите в систему заново (выйдите из сеанса или перезагрузите компьютер): новая группа действует только после нового входа.</source>
+        <translation>Додайте користувача до групи командою
+    %1
+і увійдіть у систему знову (вийдіть із сеансу або перезавантажте комп&apos;ютер): нова група діє лише після нового входу.</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой.</source>
+        <translation>Порт %1 зайнятий іншою програмою.</translation>
+    </message>
+    <message>
+        <source>Устройство открыто процессом, которого этому пользователю не видно.</source>
+        <translation>Пристрій відкрито процесом, якого цьому користувачеві не видно.</translation>
+    </message>
+    <message>
+        <source>Среди запущенных есть программы, которые занимают такие порты:</source>
+        <translation>Серед запущених є програми, що займають такі порти:</translation>
+    </message>
+    <message>
+        <source>Устройство открыто процессами:</source>
+        <translation>Пристрій відкрито процесами:</translation>
+    </message>
+    <message>
+        <source>Порт открыт в другом окне программы %1: закройте его порт или само окно.</source>
+        <translation>Порт відкрито в іншому вікні програми %1: закрийте його порт або саме вікно.</translation>
+    </message>
+    <message>
+        <source>Закройте программу %1 или завершите её командой
+    kill %2</source>
+        <translation>Закрийте програму %1 або завершіть її командою
+    kill %2</translation>
+    </message>
+    <message>
+        <source>Закройте программу, которая работает с этим портом (терминал, другой конфигуратор или загрузчик). Узнать её можно командой
+    sudo fuser -v %1</source>
+        <translation>Закрийте програму, яка працює з цим портом (термінал, інший конфігуратор або завантажувач). Дізнатися її можна командою
+    sudo fuser -v %1</translation>
+    </message>
+    <message>
+        <source>Затем проверьте подключение снова.</source>
+        <translation>Потім перевірте підключення знову.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает прибор: всё в порядке.</source>
+        <translation>На порту %1 відповідає прилад: усе гаразд.</translation>
+    </message>
+    <message>
+        <source>Прошивка: %1</source>
+        <translation>Прошивка: %1</translation>
+    </message>
+    <message>
+        <source>не названа</source>
+        <translation>не названа</translation>
+    </message>
+    <message>
+        <source>Серийный номер не считан: прибор не прислал конфигурацию.</source>
+        <translation>Серійний номер не зчитано: прилад не надіслав конфігурацію.</translation>
+    </message>
+    <message>
+        <source>Серийный номер: %1</source>
+        <translation>Серійний номер: %1</translation>
+    </message>
+    <message>
+        <source>Выберите этот порт и нажмите &quot;Соединиться (открыть порт)&quot;.</source>
+        <translation>Виберіть цей порт і натисніть &quot;З&apos;єднатися (відкрити порт)&quot;.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает GSM-модем, а не прибор.</source>
+        <translation>На порту %1 відповідає GSM-модем, а не прилад.</translation>
+    </message>
+    <message>
+        <source>На команду AT пришёл ответ: %1</source>
+        <translation>На команду AT надійшла відповідь: %1</translation>
+    </message>
+    <message>
+        <source>Чтобы связаться с прибором через модем, поставьте птичку &quot;модем на порте (режим CSD)&quot;, соединитесь и позвоните на номер прибора (из командной строки: panelsetup --port %1 --csd --connect --dial НОМЕР).</source>
+        <translation>Щоб зв&apos;язатися з приладом через модем, поставте позначку &quot;модем на порту (режим CSD)&quot;, з&apos;єднайтеся і зателефонуйте на номер приладу (з командного рядка: panelsetup --port %1 --csd --connect --dial НОМЕР).</translation>
+    </message>
+    <message>
+        <source>Если прибор подключён кабелем, выберите порт кабеля.</source>
+        <translation>Якщо прилад під&apos;єднано кабелем, виберіть порт кабелю.</translation>
+    </message>
+    <message>
+        <source>На порту %1 отвечает загрузчик прибора (семейство %2): прибор ждёт новую прошивку.</source>
+        <translation>На порту %1 відповідає завантажувач приладу (сімейство %2): прилад чекає на нову прошивку.</translation>
+    </message>
+    <message>
+        <source>Загрузите прошивку программой fwflasher (fwflasher --port %1).</source>
+        <translation>Завантажте прошивку програмою fwflasher (fwflasher --port %1).</translation>
+    </message>
+    <message>
+        <source>Или выключите и снова включите питание прибора, чтобы запустилась его прошивка, и соединитесь снова.</source>
+        <translation>Або вимкніть і знову увімкніть живлення приладу, щоб запустилася його прошивка, і з&apos;єднайтеся знову.</translation>
+    </message>
+    <message>
+        <source>С порта %1 приходят байты, из которых не складывается ни одна посылка прибора.</source>
+        <translation>З порту %1 надходять байти, з яких не складається жодне повідомлення приладу.</translation>
+    </message>
+    <message>
+        <source>Принято: %1</source>
+        <translation>Прийнято: %1</translation>
+    </message>
+    <message>
+        <source>Это другое устройство или другая скорость: прибор работает на 115200 бод, 8 бит, без чётности, 1 стоповый бит. Проверьте, тот ли порт выбран и тот ли кабель подключён.</source>
+        <translation>Це інший пристрій або інша швидкість: прилад працює на 115200 бод, 8 біт, без парності, 1 стоповий біт. Перевірте, чи той порт вибрано і чи той кабель під&apos;єднано.</translation>
+    </message>
+    <message>
+        <source>Порт %1 открывается, но молчит: за %2 с не пришло ни байта, и на AT ответа нет.</source>
+        <translation>Порт %1 відкривається, але мовчить: за %2 с не надійшло жодного байта, і на AT відповіді немає.</translation>
+    </message>
+    <message>
+        <source>Проверьте кабель и его разъём на плате прибора.</source>
+        <translation>Перевірте кабель і його роз&apos;єм на платі приладу.</translation>
+    </message>
+    <message>
+        <source>Проверьте питание прибора: при питании на нём горит светодиод. Кратковременно нажмите кнопку в приборе: он перезапустится и попробует соединиться.</source>
+        <translation>Перевірте живлення приладу: коли є живлення, на ньому світиться світлодіод. Коротко натисніть кнопку в приладі: він перезапуститься і спробує з&apos;єднатися.</translation>
+    </message>
+    <message>
+        <source>Если у компьютера несколько портов, выберите другой.</source>
+        <translation>Якщо в комп&apos;ютера кілька портів, виберіть інший.</translation>
+    </message>
+    <message>
+        <source>Устройство %1 исчезло во время проверки.</source>
+        <translation>Пристрій %1 зник під час перевірки.</translation>
+    </message>
+    <message>
+        <source>Порт %1 не открывается.</source>
+        <translation>Порт %1 не відкривається.</translation>
+    </message>
+    <message>
+        <source>Отключите и снова подключите кабель, затем проверьте снова.</source>
+        <translation>Від&apos;єднайте і знову під&apos;єднайте кабель, потім перевірте знову.</translation>
+    </message>
+    <message>
+        <source>Проверка подключения</source>
+        <translation>Перевірка підключення</translation>
+    </message>
+    <message>
+        <source>Подключите кабель сейчас: жду новый порт %1 с…</source>
+        <translation>Під&apos;єднайте кабель зараз: чекаю на новий порт %1 с…</translation>
+    </message>
+    <message>
+        <source>Новый порт не появился.</source>
+        <translation>Новий порт не з&apos;явився.</translation>
+    </message>
+    <message>
+        <source>Появился порт %1.</source>
+        <translation>З&apos;явився порт %1.</translation>
+    </message>
+    <message>
+        <source>Что делать:</source>
+        <translation>Що робити:</translation>
+    </message>
+    <message>
+        <source>Последовательных устройств в системе нет.</source>
+        <translation>Послідовних пристроїв у системі немає.</translation>
+    </message>
+    <message>
+        <source>Последовательные устройства:</source>
+        <translation>Послідовні пристрої:</translation>
+    </message>
+    <message>
+        <source>Соединение на порту %1 закрыто для проверки: после неё нажмите &quot;%2&quot; снова.</source>
+        <translation>З&apos;єднання на порту %1 закрито для перевірки: після неї натисніть &quot;%2&quot; знову.</translation>
+    </message>
 </context>
 </TS>

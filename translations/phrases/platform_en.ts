@@ -211,5 +211,9 @@ Close the program that works with this port (a terminal, another configurator or
         <source>Устройство %1 не найдено: имя порта есть в системе, но устройства за ним нет (адаптер отключён, такого порта нет на этом компьютере или программа на другом конце закрылась). Подключите устройство или выберите другой порт из списка.</source>
         <translation>Device %1 not found: the port name exists on the system, but there is no device behind it (the adapter is unplugged, this computer has no such port, or the program at the other end has closed). Connect the device or choose another port from the list.</translation>
     </message>
+    <message>
+        <source>Проверка подключения</source>
+        <translation>Connection check</translation>
+    </message>
 </context>
 </TS>

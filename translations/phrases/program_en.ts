@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>configurator</name>
+    <message>
+        <source>--doctor проверяет подключение и не сочетается с другими запросами без окна</source>
+        <translation>--doctor checks the connection and goes with no other request without a window</translation>
+    </message>
+    <message>
+        <source>Проверка подключения</source>
+        <translation>Connection check</translation>
+    </message>
+    <message>
+        <source>Проверить &amp;снова</source>
+        <translation>Check &amp;again</translation>
+    </message>
+    <message>
+        <source>&amp;Подключить кабель сейчас</source>
+        <translation>&amp;Plug the cable in now</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Новый порт не появился.</source>
+        <translation>No new port appeared.</translation>
+    </message>
+    <message>
+        <source>Проверяю порт %1…</source>
+        <translation>Checking the port %1…</translation>
+    </message>
+    <message>
+        <source>Подключите кабель сейчас: жду новый порт %1 с…</source>
+        <translation>Plug the cable in now: waiting %1 s for a new port…</translation>
+    </message>
+    <message>
+        <source>&amp;Проверка подключения</source>
+        <translation>C&amp;onnection check</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>&amp;Список изменений</source>
@@ -202,6 +241,10 @@ Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defau
 The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are found there.
 
 A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 when the file&apos;s total was sent, 2 when the file ended before its total, 3 when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the modem&apos;s call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be opened (in the window too), 10 when all was sent but the session log could not be written to its end (a full disk), 64 for wrong arguments.</translation>
+    </message>
+    <message>
+        <source>Без окна: проверяет подключение на --port (без --port — на каждом последовательном порту): есть ли устройство, может ли пользователь его открыть, не занято ли оно другой программой (ModemManager, brltty, терминал), затем слушает линию и спрашивает AT; для каждой причины говорит, что делать. Завершается с кодом 0, только если ответил прибор; 30 устройства нет, 31 нет доступа, 32 порт занят другой программой, 33 порт не открывается по другой причине, 34 отвечает GSM-модем, 35 отвечает загрузчик прибора, 36 приходят байты, не складывающиеся в посылки, 37 линия молчит.</source>
+        <translation>Without a window: checks the connection on --port (without --port, on every serial port): whether the device exists, whether the user may open it, whether another program holds it (ModemManager, brltty, a terminal), then listens on the line and asks AT; for each cause it tells what to do. Ends with exit status 0 only when a panel answered; 30 no device, 31 no access, 32 the port is held by another program, 33 the port cannot be opened for another reason, 34 a GSM modem answers, 35 the panel&apos;s boot loader answers, 36 bytes come that make no message, 37 the line is silent.</translation>
     </message>
 </context>
 </TS>

@@ -137,7 +137,7 @@ bool PollCycle::fellSilent()
     showLinkDown(w_, session_);
     unlockPortControls(w_.form1);
     status_.show([port] { return platform::say("configurator", "Нет связи: прибор не отвечает на %1").arg(port).str(); });
-    w_.services.host.messageBox(
+    w_.services.host.portMessage(
         platform::say("configurator", "Прибор не отвечает на %1 уже %2 с (кабель отключён или прибор выключен?).%3"
                                       " Связь восстановится сама, как только прибор ответит; можно и выбрать другой "
                                       "порт и нажать \"%4\".")
@@ -145,8 +145,7 @@ bool PollCycle::fellSilent()
             .arg(std::chrono::duration_cast<std::chrono::seconds>(silent).count())
             .arg(dropped)
             .arg(platform::shownInWindow("Form1", w_[port_controls::CmdN(0)].caption())),
-        platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Exclamation,
-        platform::MessageButtons::Ok);
+        platform::shownInWindow("Form1", w_.form1.design().caption), platform::MessageIcon::Exclamation);
     return true;
 }
 

@@ -71,9 +71,9 @@ void PortLink::gone()
     w[form1::Timer_help].setInterval(0);
     unlockPortControls(w.form1);
     status_.show([port] { return platform::say("configurator", "Нет связи: порт %1 закрыт").arg(port).str(); });
-    w.services.host.messageBox(portGoneText(w.form1, w.services.port, unanswered),
-                               platform::shownInWindow("Form1", w.form1.design().caption),
-                               platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+    w.services.host.portMessage(portGoneText(w.form1, w.services.port, unanswered),
+                                platform::shownInWindow("Form1", w.form1.design().caption),
+                                platform::MessageIcon::Critical);
 }
 
 void PortLink::received(const platform::Bytes& arrived)
