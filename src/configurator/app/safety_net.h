@@ -38,6 +38,8 @@ public:
     };
     // Saves the configuration last read from the panel, named by its serial number.
     Backup backupBeforeWrite();
+    // A copy of the panel's settings was saved (the book of panels keeps it).
+    platform::Signal<const std::filesystem::path&> backupSaved;
 
     // The window backs up on every write request and asks before writing
     // without a backup; a batch run takes its backup itself instead.

@@ -48,6 +48,8 @@ public:
     // would lose, in the program's language; the command asks the user
     // before going on when the text is not empty.
     platform::Signal<std::string&> beforeReplacingSettings;
+    // A configuration file was loaded into the window (its path).
+    platform::Signal<const std::string&> configurationFileLoaded;
 
     // The seven working controls, unlocked together.
     void enableWorkingControls();
