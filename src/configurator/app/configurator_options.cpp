@@ -119,6 +119,23 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
          platform::phrase("program", "С --summary: записывает сводку веб-страницей FILE, а не выводит её.").russian},
         {"pdf", "FILE",
          platform::phrase("program", "С --summary: записывает сводку документом PDF FILE, а не выводит её.").russian},
+        {"book-search", "TEXT",
+         platform::phrase(
+             "program",
+             "Без окна: ищет в книге объектов приборы, у которых серийный номер, объект, адрес, контакт, заметки "
+             "или номер хозяина в сохранённых настройках содержат TEXT; выводит по строке на каждый найденный "
+             "прибор, затем на каждую запись его истории. Код 0, если что-то найдено, 1, если ничего.")
+             .russian},
+        {"book-export", "FILE",
+         platform::phrase("program",
+                          "Без окна: записывает объекты и приборы книги объектов с последним событием и номерами "
+                          "хозяев в последней конфигурации в таблицу CSV FILE (доступна только владельцу).")
+             .russian},
+        {"book-import", "FOLDER",
+         platform::phrase("program",
+                          "Без окна: вносит в книгу объектов резервные копии SERIAL-DATE-TIME.cfq из папки FOLDER; "
+                          "уже внесённые файлы пропускаются.")
+             .russian},
         {"save-defaults", "FILE",
          platform::phrase("program", "Без окна: сохраняет заводскую конфигурацию в FILE.").russian},
         {"write-captions", "",
@@ -141,7 +158,9 @@ std::string configuratorDescription()
                "$XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как "
                "SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в "
                "окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое "
-               "чтение.\n\nПакетные запросы (--read-to, --write-from, --diff, --info, --summary, "
+               "чтение.\n\nКнига объектов $XDG_DATA_HOME/panelsetup/book.sqlite (база SQLite, доступна только владельцу) "
+               "хранит каждый прибор, его объект и историю чтений, записей, файлов и резервных копий; новая или "
+               "повреждённая книга заполняется из папки резервных копий.\n\nПакетные запросы (--read-to, --write-from, --diff, --info, --summary, "
                "--save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при "
                "успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если "
                "прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от "

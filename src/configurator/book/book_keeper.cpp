@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "configurator/app/safety_net.h"
-#include "configurator/book/backup_import.h"
-#include "configurator/book/numbers_in_configuration.h"
+#include "configurator/book/book_opening.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/config_reader.h"
 #include "configurator/files/config_writer.h"
@@ -54,8 +53,11 @@ BookKeeper::~BookKeeper() { *alive_ = false; }
     if (book_)
         return book_.get();
     try {
-        book_ = std::make_unique<::book::Book>(file_, numbersInConfiguration, w_.services.clock.now());
-        fillFromBackups(*book_);
+        OpenedBook opened = openBook(file_, app_.safetyNet().folder(), w_.services.clock.now());
+        book_ = std::move(opened.book);
+        if (!opened.told.empty())
+            tellLater(opened.told, opened.damaged ? platform::MessageIcon::Exclamation
+                                                  : platform::MessageIcon::Information);
     } catch (const platform::Error& e) {
         book_.reset();
         if (!failureTold_)
@@ -67,31 +69,6 @@ BookKeeper::~BookKeeper() { *alive_ = false; }
         failureTold_ = true;
     }
     return book_.get();
-}
-
-void BookKeeper::fillFromBackups(::book::Book& book)
-{
-    using Opening = ::book::Book::Opening;
-    if (book.opening() == Opening::Existing)
-        return;
-    const app::BackupFolder& folder = app_.safetyNet().folder();
-    const Imported imported = importBackups(book, folder);
-    if (book.opening() == Opening::Damaged)
-        tellLater(platform::say("book", "Книга объектов %1 была повреждена. Она отложена в файл %2, а новая "
-                                        "заполнена из резервных копий папки %3: записей %4. Описания объектов, "
-                                        "введённые вручную, остались в отложенном файле.")
-                      .arg(book.file().string())
-                      .arg(book.setAside().string())
-                      .arg(folder.path().string())
-                      .arg(imported.added),
-                  platform::MessageIcon::Exclamation);
-    else if (imported.added > 0)
-        tellLater(platform::say("book", "Книга объектов %1 создана и заполнена из резервных копий папки %2: "
-                                        "записей %3.")
-                      .arg(book.file().string())
-                      .arg(folder.path().string())
-                      .arg(imported.added),
-                  platform::MessageIcon::Information);
 }
 
 ::book::Entry BookKeeper::entry(::book::EntryKind kind) const

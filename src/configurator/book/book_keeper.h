@@ -52,7 +52,6 @@ private:
 
     ::book::Entry entry(::book::EntryKind kind) const;
     std::optional<std::int64_t> keep(const ::book::Entry& entry, const std::string& firmware = {});
-    void fillFromBackups(::book::Book& book);
     void tellLater(std::string text, platform::MessageIcon icon);
 
     app::Configurator& app_;
