@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         return start.refuse(bookRequest.error);
     if (bookRequest.request) {
         if (batch.request)
-            return start.refuse(platform::say("book", "запросы книги объектов не сочетаются с другими запросами"));
+            return start.refuse(platform::say("configurator", "запросы книги объектов не сочетаются с другими запросами"));
         start.withoutWindow();
         const std::filesystem::path backups = configurator::app::defaultBackupFolder();
         return configurator::book::runBookRequest(*bookRequest.request, configurator::book::bookFileBeside(backups),

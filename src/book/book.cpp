@@ -80,8 +80,7 @@ Entry entryFrom(const QSqlQuery& r, int first, const std::string& serial)
 std::vector<Found> panelsWhere(Database& db, const QString& where, std::initializer_list<QVariant> values)
 {
     const QString sql = QString("SELECT %1, %2 FROM panels p LEFT JOIN sites s ON s.panel_id = p.id "
-                                "LEFT JOIN entries e ON e.id = (SELECT id FROM entries WHERE panel_id = p.id "
-                                "ORDER BY at DESC, id DESC LIMIT 1) %3")
+                                "LEFT JOIN entries e ON e.id = p.last_entry %3")
                             .arg(PanelColumns, EntryColumns, where);
     std::vector<Found> found;
     for (QSqlQuery r = db.run(sql, values); r.next();) {
@@ -114,40 +113,41 @@ std::string timeText(const platform::LocalDateTime& t)
     return text;
 }
 
-Book::Book(std::filesystem::path file, NumbersIn numbersIn, const platform::LocalDateTime& now)
+Book::Book(std::filesystem::path file, NumbersIn numbersIn, const platform::LocalDateTime& now, bool knownDamaged)
     : numbersIn_(std::move(numbersIn))
 {
     std::error_code ec;
     const bool existed = std::filesystem::exists(file, ec) && std::filesystem::file_size(file, ec) > 0;
-    try {
-        db_ = std::make_unique<Database>(file);
-        migrate(*db_, numbersIn_);
-        opening_ = existed ? Opening::Existing : Opening::Created;
-    } catch (const DamagedDatabase&) {
-        db_.reset();
-        // Kept for whoever wants to look: the sites typed are in it.
-        std::string stamp = timeText(now);
-        for (char& c : stamp)
-            if (c == ' ' || c == ':')
-                c = c == ' ' ? '-' : '\0';
-        stamp.erase(std::remove(stamp.begin(), stamp.end(), '\0'), stamp.end());
-        setAside_ = file;
-        setAside_ += ".damaged-" + stamp;
-        std::filesystem::rename(file, setAside_, ec);
-        if (ec)
-            throw platform::Error(platform::errc::PathFileAccess,
-                                  platform::say("book", "Книга объектов %1 повреждена, и отложить её не удалось: %2")
-                                      .arg(file.string())
-                                      .arg(ec.message()));
-        for (const char* log : {"-wal", "-shm"}) {
-            std::filesystem::path side = file;
-            side += log;
-            std::filesystem::remove(side, ec);
+    if (!knownDamaged) {
+        try {
+            db_ = std::make_unique<Database>(file);
+            migrate(*db_, numbersIn_);
+            opening_ = existed ? Opening::Existing : Opening::Created;
+            return;
+        } catch (const DamagedDatabase&) {
+            db_.reset();
         }
-        db_ = std::make_unique<Database>(file);
-        migrate(*db_, numbersIn_);
-        opening_ = Opening::Damaged;
     }
+    // Kept for whoever wants to look: the sites typed are in it.
+    std::string stamp = timeText(now);
+    std::replace(stamp.begin(), stamp.end(), ' ', '-');
+    stamp.erase(std::remove(stamp.begin(), stamp.end(), ':'), stamp.end());
+    setAside_ = file;
+    setAside_ += ".damaged-" + stamp;
+    std::filesystem::rename(file, setAside_, ec);
+    if (ec)
+        throw platform::Error(platform::errc::PathFileAccess,
+                              platform::say("book", "Книга объектов %1 повреждена, и отложить её не удалось: %2")
+                                  .arg(file.string())
+                                  .arg(ec.message()));
+    for (const char* log : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += log;
+        std::filesystem::remove(side, ec);
+    }
+    db_ = std::make_unique<Database>(file);
+    migrate(*db_, numbersIn_);
+    opening_ = Opening::Damaged;
 }
 
 Book::~Book() = default;
@@ -194,6 +194,9 @@ std::int64_t Book::add(const Entry& entry, const std::string& firmware)
                  {panel, static_cast<int>(entry.kind), q(entry.at), q(entry.user), q(entry.way.port),
                   q(entry.way.dialled), static_cast<int>(entry.outcome), q(entry.file), kept});
         id = db_->value("SELECT last_insert_rowid()").toLongLong();
+        // The newest entry of its panel, the later added of two at one time.
+        if (!panel.isNull())
+            db_->run("UPDATE panels SET last_entry = ? WHERE id = ? AND last_seen = ?", {qint64(id), panel, q(entry.at)});
     };
     if (together_)
         work();

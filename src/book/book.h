@@ -30,9 +30,11 @@ public:
         Damaged,  // it was no sound database: set aside, and an empty one made
     };
 
-    // Opens the book, creating or migrating it. A damaged file is renamed
+    // Opens the book, creating or migrating it. A damaged file (or one
+    // `knownDamaged`, found so while it was used) is renamed
     // "<name>.damaged-<time>" (nothing is removed) and a new book made.
-    Book(std::filesystem::path file, NumbersIn numbersIn, const platform::LocalDateTime& now);
+    Book(std::filesystem::path file, NumbersIn numbersIn, const platform::LocalDateTime& now,
+         bool knownDamaged = false);
     ~Book();
     Book(const Book&) = delete;
     Book& operator=(const Book&) = delete;

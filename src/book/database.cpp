@@ -62,8 +62,13 @@ Database::Database(const std::filesystem::path& file) : file_(file), name_(conne
     run("PRAGMA journal_mode=WAL");
     run("PRAGMA synchronous=NORMAL");
     run("PRAGMA foreign_keys=ON");
-    if (value("PRAGMA quick_check").toString() != "ok")
-        throw DamagedDatabase(file_.string());
+    value("SELECT count(*) FROM sqlite_master");
+}
+
+DamagedDatabase::DamagedDatabase(const std::string& file, const std::string& reason)
+    : platform::Error(platform::errc::PathFileAccess,
+                      platform::say("book", "Книга объектов %1 повреждена: %2").arg(file).arg(reason))
+{
 }
 
 Database::~Database()
@@ -95,7 +100,7 @@ QVariant Database::value(const QString& sql, std::initializer_list<QVariant> val
 void Database::fail(const QSqlError& error) const
 {
     if (damaged(error))
-        throw DamagedDatabase(file_.string() + ": " + error.text().toStdString());
+        throw DamagedDatabase(file_.string(), error.text().toStdString());
     throw platform::Error(platform::errc::PathFileAccess,
                           platform::say("book", "Книга объектов %1 недоступна: %2")
                               .arg(file_.string())

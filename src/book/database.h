@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/error.h"
+
 // One connection to an SQLite file through Qt SQL, made for sharing: the
 // write-ahead log lets readers go on while another program writes, and a
 // writer waits up to BusyTimeoutMs for another's transaction instead of
@@ -16,9 +18,9 @@
 namespace book {
 
 // The file is no database, or a damaged one.
-class DamagedDatabase : public std::runtime_error {
+class DamagedDatabase : public platform::Error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit DamagedDatabase(const std::string& file, const std::string& reason = {});
 };
 
 class Database {
@@ -27,7 +29,9 @@ public:
 
     // Opens the file, creating it (and its folders) when missing. Raises
     // platform::Error naming the file when it cannot be made or opened,
-    // DamagedDatabase when what is there is no sound database.
+    // DamagedDatabase when what is there is no database. Damage inside is
+    // found where it is read (DamagedDatabase then), not by reading the
+    // whole file at every start.
     explicit Database(const std::filesystem::path& file);
     ~Database();
     Database(const Database&) = delete;

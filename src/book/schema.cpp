@@ -34,9 +34,17 @@ void addSitesAndKeptConfigurations(Database& db, const NumbersIn& numbersIn)
            "notes TEXT NOT NULL DEFAULT '')");
     db.run("ALTER TABLE panels ADD COLUMN search TEXT NOT NULL DEFAULT ''");
     db.run("UPDATE panels SET search = lower(serial)");
+    // A search lists the latest seen first, each with its newest entry,
+    // without sorting every panel or looking for each one's newest entry.
+    db.run("ALTER TABLE panels ADD COLUMN last_entry INTEGER");
+    db.run("UPDATE panels SET last_entry = (SELECT id FROM entries WHERE panel_id = panels.id "
+           "ORDER BY at DESC, id DESC LIMIT 1)");
+    db.run("CREATE INDEX panels_by_last_seen ON panels(last_seen)");
     db.run("CREATE TABLE configurations(id INTEGER PRIMARY KEY, panel_id INTEGER REFERENCES panels(id), "
            "digest TEXT NOT NULL, bytes BLOB NOT NULL, numbers TEXT NOT NULL DEFAULT '')");
     db.run("CREATE INDEX configurations_by_digest ON configurations(panel_id, digest)");
+    // The search reads the numbers from this index, not from the rows with their bytes.
+    db.run("CREATE INDEX configurations_by_numbers ON configurations(numbers, panel_id)");
     db.run("ALTER TABLE entries ADD COLUMN port TEXT NOT NULL DEFAULT ''");
     db.run("ALTER TABLE entries ADD COLUMN dialled TEXT NOT NULL DEFAULT ''");
     db.run("ALTER TABLE entries ADD COLUMN configuration_id INTEGER REFERENCES configurations(id)");

@@ -913,5 +913,135 @@ The window keeps the settings written, and those the panel holds otherwise are m
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>No link: the call dropped (modem: %1)</translation>
     </message>
+    <message>
+        <source>Книгу объектов открыть не удалось:
+%1
+
+Резервные копии настроек сохраняются в папке %2 как прежде.</source>
+        <translation>The book of panels could not be opened:
+%1
+
+Backups of the settings are kept in the folder %2 as before.</translation>
+    </message>
+    <message>
+        <source>В книгу объектов не удалось записать:
+%1
+
+Резервные копии настроек сохраняются как прежде.</source>
+        <translation>Could not write to the book of panels:
+%1
+
+Backups of the settings are kept as before.</translation>
+    </message>
+    <message>
+        <source>Книга объектов %1 была повреждена. Она отложена в файл %2, а новая заполнена из резервных копий папки %3: записей %4. Описания объектов, введённые вручную, остались в отложенном файле.</source>
+        <translation>The book of panels %1 was damaged. It was set aside as %2, and a new one filled from the backups in the folder %3: %4 entries. The site descriptions typed by hand remain in the file set aside.</translation>
+    </message>
+    <message>
+        <source>Книга объектов %1 создана и заполнена из резервных копий папки %2: записей %3.</source>
+        <translation>The book of panels %1 was created and filled from the backups in the folder %2: %3 entries.</translation>
+    </message>
+    <message>
+        <source>укажите только одно из --book-search, --book-export, --book-import</source>
+        <translation>give only one of --book-search, --book-export, --book-import</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет.</source>
+        <translation>There is no folder %1.</translation>
+    </message>
+    <message>
+        <source>Прибор %1, прошивка %2, впервые %3, последний раз %4</source>
+        <translation>Panel %1, firmware %2, first seen %3, last seen %4</translation>
+    </message>
+    <message>
+        <source>История прибора %1: записей %2. Выберите строку мышью или стрелками и пробелом.</source>
+        <translation>History of panel %1: %2 entries. Choose a row with the mouse, or with the arrow keys and Space.</translation>
+    </message>
+    <message>
+        <source>%1 от %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Сравнить не с чем: отметьте другую запись кнопкой &quot;%1&quot;.</source>
+        <translation>Nothing to compare with: mark another entry with &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Прибор %1: %2 и %3 — настройки совпадают.</source>
+        <translation>Panel %1: %2 and %3 — the settings are the same.</translation>
+    </message>
+    <message>
+        <source>Прибор %1: от записи &quot;%2&quot; до записи &quot;%3&quot; изменились настройки (%4):
+
+%5</source>
+        <translation>Panel %1: from the entry &quot;%2&quot; to the entry &quot;%3&quot; these settings changed (%4):
+
+%5</translation>
+    </message>
+    <message>
+        <source>Загрузить в окно настройки прибора %1: %2?
+
+Настройки в окне будут заменены. В прибор они попадут, только когда вы нажмёте &quot;%3&quot;; до тех пор отличия от прибора отмечены в окне.</source>
+        <translation>Load the settings of panel %1 into the window: %2?
+
+The settings in the window will be replaced. They reach the panel only when you press &quot;%3&quot;; until then the differences from the panel are marked in the window.</translation>
+    </message>
+    <message>
+        <source>Описание объекта не сохранено:
+%1</source>
+        <translation>The site description was not saved:
+%1</translation>
+    </message>
+    <message>
+        <source>В записи нет ни одной настройки конфигурации.</source>
+        <translation>The entry holds no configuration setting.</translation>
+    </message>
+    <message>
+        <source>чтение из прибора</source>
+        <translation>read from the panel</translation>
+    </message>
+    <message>
+        <source>запись в прибор</source>
+        <translation>write to the panel</translation>
+    </message>
+    <message>
+        <source>загружен файл</source>
+        <translation>file loaded</translation>
+    </message>
+    <message>
+        <source>сохранён файл</source>
+        <translation>file saved</translation>
+    </message>
+    <message>
+        <source>резервная копия</source>
+        <translation>backup</translation>
+    </message>
+    <message>
+        <source>принята прибором</source>
+        <translation>accepted by the panel</translation>
+    </message>
+    <message>
+        <source>отклонена прибором</source>
+        <translation>refused by the panel</translation>
+    </message>
+    <message>
+        <source>проверена: прибор хранит записанное</source>
+        <translation>checked: the panel holds what was written</translation>
+    </message>
+    <message>
+        <source>прибор хранит иначе, чем записано</source>
+        <translation>the panel holds it otherwise than written</translation>
+    </message>
+    <message>
+        <source>не проверена: не считана после записи</source>
+        <translation>not checked: not read back after the write</translation>
+    </message>
+    <message>
+        <source>CSD, %1</source>
+        <translation>CSD, %1</translation>
+    </message>
+    <message>
+        <source>кабель, %1</source>
+        <translation>cable, %1</translation>
+    </message>
 </context>
 </TS>

@@ -913,5 +913,135 @@
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>Немає зв&apos;язку: дзвінок перервався (модем: %1)</translation>
     </message>
+    <message>
+        <source>Книгу объектов открыть не удалось:
+%1
+
+Резервные копии настроек сохраняются в папке %2 как прежде.</source>
+        <translation>Книгу об&apos;єктів відкрити не вдалося:
+%1
+
+Резервні копії налаштувань зберігаються в теці %2, як і раніше.</translation>
+    </message>
+    <message>
+        <source>В книгу объектов не удалось записать:
+%1
+
+Резервные копии настроек сохраняются как прежде.</source>
+        <translation>До книги об&apos;єктів не вдалося записати:
+%1
+
+Резервні копії налаштувань зберігаються, як і раніше.</translation>
+    </message>
+    <message>
+        <source>Книга объектов %1 была повреждена. Она отложена в файл %2, а новая заполнена из резервных копий папки %3: записей %4. Описания объектов, введённые вручную, остались в отложенном файле.</source>
+        <translation>Книга об&apos;єктів %1 була пошкоджена. Її відкладено у файл %2, а нову заповнено з резервних копій теки %3: записів %4. Описи об&apos;єктів, введені вручну, залишилися у відкладеному файлі.</translation>
+    </message>
+    <message>
+        <source>Книга объектов %1 создана и заполнена из резервных копий папки %2: записей %3.</source>
+        <translation>Книгу об&apos;єктів %1 створено й заповнено з резервних копій теки %2: записів %3.</translation>
+    </message>
+    <message>
+        <source>укажите только одно из --book-search, --book-export, --book-import</source>
+        <translation>вкажіть лише одне з --book-search, --book-export, --book-import</translation>
+    </message>
+    <message>
+        <source>Папки %1 нет.</source>
+        <translation>Теки %1 немає.</translation>
+    </message>
+    <message>
+        <source>Прибор %1, прошивка %2, впервые %3, последний раз %4</source>
+        <translation>Прилад %1, прошивка %2, уперше %3, востаннє %4</translation>
+    </message>
+    <message>
+        <source>История прибора %1: записей %2. Выберите строку мышью или стрелками и пробелом.</source>
+        <translation>Історія приладу %1: записів %2. Виберіть рядок мишею або стрілками й пробілом.</translation>
+    </message>
+    <message>
+        <source>%1 от %2</source>
+        <translation>%1 від %2</translation>
+    </message>
+    <message>
+        <source>Сравнить не с чем: отметьте другую запись кнопкой &quot;%1&quot;.</source>
+        <translation>Немає з чим порівняти: позначте інший запис кнопкою &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Прибор %1: %2 и %3 — настройки совпадают.</source>
+        <translation>Прилад %1: %2 і %3 — налаштування збігаються.</translation>
+    </message>
+    <message>
+        <source>Прибор %1: от записи &quot;%2&quot; до записи &quot;%3&quot; изменились настройки (%4):
+
+%5</source>
+        <translation>Прилад %1: від запису &quot;%2&quot; до запису &quot;%3&quot; змінилися налаштування (%4):
+
+%5</translation>
+    </message>
+    <message>
+        <source>Загрузить в окно настройки прибора %1: %2?
+
+Настройки в окне будут заменены. В прибор они попадут, только когда вы нажмёте &quot;%3&quot;; до тех пор отличия от прибора отмечены в окне.</source>
+        <translation>Завантажити у вікно налаштування приладу %1: %2?
+
+Налаштування у вікні буде замінено. До приладу вони потраплять, лише коли ви натиснете &quot;%3&quot;; доти відмінності від приладу позначено у вікні.</translation>
+    </message>
+    <message>
+        <source>Описание объекта не сохранено:
+%1</source>
+        <translation>Опис об&apos;єкта не збережено:
+%1</translation>
+    </message>
+    <message>
+        <source>В записи нет ни одной настройки конфигурации.</source>
+        <translation>У записі немає жодного налаштування конфігурації.</translation>
+    </message>
+    <message>
+        <source>чтение из прибора</source>
+        <translation>читання з приладу</translation>
+    </message>
+    <message>
+        <source>запись в прибор</source>
+        <translation>запис у прилад</translation>
+    </message>
+    <message>
+        <source>загружен файл</source>
+        <translation>завантажено файл</translation>
+    </message>
+    <message>
+        <source>сохранён файл</source>
+        <translation>збережено файл</translation>
+    </message>
+    <message>
+        <source>резервная копия</source>
+        <translation>резервна копія</translation>
+    </message>
+    <message>
+        <source>принята прибором</source>
+        <translation>прийнято приладом</translation>
+    </message>
+    <message>
+        <source>отклонена прибором</source>
+        <translation>відхилено приладом</translation>
+    </message>
+    <message>
+        <source>проверена: прибор хранит записанное</source>
+        <translation>перевірено: прилад зберігає записане</translation>
+    </message>
+    <message>
+        <source>прибор хранит иначе, чем записано</source>
+        <translation>прилад зберігає інакше, ніж записано</translation>
+    </message>
+    <message>
+        <source>не проверена: не считана после записи</source>
+        <translation>не перевірено: не зчитано після запису</translation>
+    </message>
+    <message>
+        <source>CSD, %1</source>
+        <translation>CSD, %1</translation>
+    </message>
+    <message>
+        <source>кабель, %1</source>
+        <translation>кабель, %1</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>configurator</name>
+    <message>
+        <source>запросы книги объектов не сочетаются с другими запросами</source>
+        <translation>requests of the book of panels do not combine with other requests</translation>
+    </message>
+</context>
+<context>
     <name>program</name>
     <message>
         <source>&amp;Список изменений</source>
@@ -183,7 +190,7 @@
 Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
 
 Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача выполнена, но журнал обмена не удалось дописать (диск полон), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки, 64 при неверных аргументах.</source>
-        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
+        <translation type="vanished">Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
 
 The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
 
@@ -202,6 +209,42 @@ Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defau
 The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are found there.
 
 A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 when the file&apos;s total was sent, 2 when the file ended before its total, 3 when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the modem&apos;s call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be opened (in the window too), 10 when all was sent but the session log could not be written to its end (a full disk), 64 for wrong arguments.</translation>
+    </message>
+    <message>
+        <source>&amp;Объекты…</source>
+        <translation>&amp;Sites…</translation>
+    </message>
+    <message>
+        <source>Без окна: ищет в книге объектов приборы, у которых серийный номер, объект, адрес, контакт, заметки или номер хозяина в сохранённых настройках содержат TEXT; выводит по строке на каждый найденный прибор, затем на каждую запись его истории. Код 0, если что-то найдено, 1, если ничего.</source>
+        <translation>Without a window: searches the book of panels for panels whose serial number, site, address, contact, notes or an owner&apos;s number in the kept settings hold TEXT; prints one line per panel found, then one per entry of its history. Exit status 0 when something was found, 1 when nothing.</translation>
+    </message>
+    <message>
+        <source>Без окна: записывает объекты и приборы книги объектов с последним событием и номерами хозяев в последней конфигурации в таблицу CSV FILE (доступна только владельцу).</source>
+        <translation>Without a window: writes the sites and panels of the book of panels, with the last event and the owners&apos; numbers of the last configuration, as the CSV table FILE (readable by its owner only).</translation>
+    </message>
+    <message>
+        <source>Без окна: вносит в книгу объектов резервные копии SERIAL-DATE-TIME.cfq из папки FOLDER; уже внесённые файлы пропускаются.</source>
+        <translation>Without a window: takes the backups SERIAL-DATE-TIME.cfq of the folder FOLDER into the book of panels; files already taken are passed over.</translation>
+    </message>
+    <message>
+        <source>Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через последовательный порт или по звонку CSD-модема.
+
+Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.
+
+Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
+
+Книга объектов $XDG_DATA_HOME/panelsetup/book.sqlite (база SQLite, доступна только владельцу) хранит каждый прибор, его объект и историю чтений, записей, файлов и резервных копий; новая или повреждённая книга заполняется из папки резервных копий.
+
+Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача выполнена, но журнал обмена не удалось дописать (диск полон), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки, 64 при неверных аргументах.</source>
+        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
+
+The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
+
+Before every write (in the window and by --write-from) the configuration last read from the panel is saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the first read replaces them.
+
+The book of panels $XDG_DATA_HOME/panelsetup/book.sqlite (an SQLite database, readable by its owner only) keeps every panel, its site and its history of reads, writes, files and backups; a new or damaged book is filled from the backups folder.
+
+Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 10 when the task was done but the session log could not be written to its end (a full disk), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings, 64 for wrong arguments.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "configurator/app/safety_net.h"
+#include "book/database.h"
 #include "configurator/book/book_opening.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/config_reader.h"
@@ -53,15 +54,16 @@ BookKeeper::~BookKeeper() { *alive_ = false; }
     if (book_)
         return book_.get();
     try {
-        OpenedBook opened = openBook(file_, app_.safetyNet().folder(), w_.services.clock.now());
+        OpenedBook opened = openBook(file_, app_.safetyNet().folder(), w_.services.clock.now(), damaged_);
         book_ = std::move(opened.book);
+        damaged_ = false;
         if (!opened.told.empty())
             tellLater(opened.told, opened.damaged ? platform::MessageIcon::Exclamation
                                                   : platform::MessageIcon::Information);
     } catch (const platform::Error& e) {
         book_.reset();
         if (!failureTold_)
-            tellLater(platform::say("book", "Книгу объектов открыть не удалось:\n%1\n\nРезервные копии настроек "
+            tellLater(platform::say("configurator", "Книгу объектов открыть не удалось:\n%1\n\nРезервные копии настроек "
                                             "сохраняются в папке %2 как прежде.")
                           .arg(e.description())
                           .arg(app_.safetyNet().folder().path().string()),
@@ -93,9 +95,24 @@ std::optional<std::int64_t> BookKeeper::keep(const ::book::Entry& entry, const s
         const std::int64_t id = b->add(entry, firmware);
         changed.notify();
         return id;
+    } catch (const ::book::DamagedDatabase& e) {
+        // Found damaged in use: set aside and filled again from the backups
+        // (said then), and the entry kept in the new book, once.
+        book_.reset();
+        damaged_ = true;
+        if (!rebuilding_ && book()) {
+            rebuilding_ = true;
+            const std::optional<std::int64_t> id = keep(entry, firmware);
+            rebuilding_ = false;
+            return id;
+        }
+        if (!failureTold_)
+            tellLater(e.description(), platform::MessageIcon::Exclamation);
+        failureTold_ = true;
+        return std::nullopt;
     } catch (const platform::Error& e) {
         if (!failureTold_)
-            tellLater(platform::say("book", "В книгу объектов не удалось записать:\n%1\n\nРезервные копии "
+            tellLater(platform::say("configurator", "В книгу объектов не удалось записать:\n%1\n\nРезервные копии "
                                             "настроек сохраняются как прежде.")
                           .arg(e.description()),
                       platform::MessageIcon::Exclamation);

@@ -59,6 +59,8 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<::book::Book> book_;
     bool failureTold_ = false;
+    bool damaged_ = false;  // found so in use: set aside at the next opening
+    bool rebuilding_ = false;
     std::string linkedSerial_;
     std::string sentConfiguration_;
     std::optional<std::int64_t> checkedWrite_;

@@ -16,9 +16,10 @@ struct OpenedBook {
     bool damaged = false;
 };
 
-// Opens the book; a book made new (missing or damaged) is filled from the
-// backup folder. Raises platform::Error when the book cannot be opened.
+// Opens the book; a book made new (missing, damaged, or `knownDamaged`
+// since it was found so in use) is filled from the backup folder. Raises
+// platform::Error when the book cannot be opened.
 OpenedBook openBook(const std::filesystem::path& file, const app::BackupFolder& backups,
-                    const platform::LocalDateTime& now);
+                    const platform::LocalDateTime& now, bool knownDamaged = false);
 
 }  // namespace configurator::book

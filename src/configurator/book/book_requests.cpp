@@ -107,7 +107,7 @@ BookArguments parseBookArguments(const std::vector<std::string>& args)
             ++given;
         }
     if (given > 1)
-        result.error = platform::say("book", "укажите только одно из --book-search, --book-export, --book-import");
+        result.error = platform::say("configurator", "укажите только одно из --book-search, --book-export, --book-import");
     return result;
 }
 
@@ -130,7 +130,7 @@ int runBookRequest(const BookRequest& request, const std::filesystem::path& book
         case BookRequest::Action::Import: {
             std::error_code ec;
             if (!std::filesystem::is_directory(request.value, ec)) {
-                err << platform::say("book", "Папки %1 нет.").arg(request.value).str() << '\n';
+                err << platform::say("configurator", "Папки %1 нет.").arg(request.value).str() << '\n';
                 return book_exit::FileProblem;
             }
             const Imported imported = importBackups(book, app::BackupFolder(request.value));

@@ -204,7 +204,7 @@ void BookWindow::choosePanel(int index)
         window_.button("Command_site_save").setEnabled(false);
     }
     window_.label("Label_site")
-        .setCaption(panel ? platform::say("book", "Прибор %1, прошивка %2, впервые %3, последний раз %4")
+        .setCaption(panel ? platform::say("configurator", "Прибор %1, прошивка %2, впервые %3, последний раз %4")
                                 .arg(panel->serial)
                                 .arg(panel->firmware.empty() ? "—" : panel->firmware)
                                 .arg(shownTime(panel->firstSeen))
@@ -244,7 +244,7 @@ void BookWindow::showHistory()
     }
     window_.label("Label_history")
         .setCaption(serial_.empty() ? std::string()
-                                    : platform::say("book", "История прибора %1: записей %2. Выберите строку мышью "
+                                    : platform::say("configurator", "История прибора %1: записей %2. Выберите строку мышью "
                                                             "или стрелками и пробелом.")
                                           .arg(serial_)
                                           .arg(history_.size()));
@@ -279,7 +279,7 @@ const ::book::Entry* BookWindow::chosenEntry() const
 
 std::string BookWindow::described(const ::book::Entry& e) const
 {
-    return platform::say("book", "%1 от %2").arg(kindText(e.kind)).arg(shownTime(e.at));
+    return platform::say("configurator", "%1 от %2").arg(kindText(e.kind)).arg(shownTime(e.at));
 }
 
 void BookWindow::markForComparison()
@@ -305,7 +305,7 @@ void BookWindow::compare()
             if (history_[i].kept || !history_[i].file.empty())
                 other = &history_[i];
     if (!other) {
-        tell(platform::say("book", "Сравнить не с чем: отметьте другую запись кнопкой \"%1\".")
+        tell(platform::say("configurator", "Сравнить не с чем: отметьте другую запись кнопкой \"%1\".")
                  .arg(platform::shownInWindow(window_.design().name, "Отметить для сравнения")),
              platform::MessageIcon::Information);
         return;
@@ -318,13 +318,13 @@ void BookWindow::compare()
         const app::SettingValues after = settingsOfConfiguration(w_, book->configuration(newer.id));
         const std::vector<app::SettingDifference> found = differingSettings(w_, before, after);
         const std::string listed =
-            app::changeListText(found, platform::phrase("book", "%1: было \"%2\", стало \"%3\""), kListedDifferences);
-        tell(found.empty() ? platform::say("book", "Прибор %1: %2 и %3 — настройки совпадают.")
+            app::changeListText(found, platform::phrase("configurator", "%1: было \"%2\", стало \"%3\""), kListedDifferences);
+        tell(found.empty() ? platform::say("configurator", "Прибор %1: %2 и %3 — настройки совпадают.")
                                  .arg(serial_)
                                  .arg(described(older))
                                  .arg(described(newer))
                                  .str()
-                           : platform::say("book", "Прибор %1: от записи \"%2\" до записи \"%3\" изменились "
+                           : platform::say("configurator", "Прибор %1: от записи \"%2\" до записи \"%3\" изменились "
                                                    "настройки (%4):\n\n%5")
                                  .arg(serial_)
                                  .arg(described(older))
@@ -345,7 +345,7 @@ void BookWindow::loadIntoWindow()
     if (!chosen || !book)
         return;
     const auto answer = w_.services.host.messageBox(
-        platform::say("book", "Загрузить в окно настройки прибора %1: %2?\n\nНастройки в окне будут заменены. В "
+        platform::say("configurator", "Загрузить в окно настройки прибора %1: %2?\n\nНастройки в окне будут заменены. В "
                               "прибор они попадут, только когда вы нажмёте \"%3\"; до тех пор отличия от прибора "
                               "отмечены в окне.")
             .arg(serial_)
@@ -389,7 +389,7 @@ bool BookWindow::storeSite()
         book->setSite(serial_, site);
     } catch (const platform::Error& e) {
         // What was typed stays in the fields, to be saved again.
-        tell(platform::say("book", "Описание объекта не сохранено:\n%1").arg(e.description()),
+        tell(platform::say("configurator", "Описание объекта не сохранено:\n%1").arg(e.description()),
              platform::MessageIcon::Exclamation);
         return false;
     }

@@ -15,7 +15,7 @@ std::vector<files::ConfigLine> checkedLines(const editor::MainWindow& w, const s
     std::vector<files::ConfigLine> lines = files::splitConfiguration(bytes);
     if (files::coverageOf(lines).knownKeys == 0)
         throw platform::Error(platform::errc::InvalidPropertyValue,
-                              platform::say("book", "В записи нет ни одной настройки конфигурации."));
+                              platform::say("configurator", "В записи нет ни одной настройки конфигурации."));
     if (const auto fault = files::checkConfiguration(w, lines))
         throw fault->error;
     return lines;

@@ -10,11 +10,11 @@ using ::book::Outcome;
 std::string kindText(EntryKind kind)
 {
     switch (kind) {
-    case EntryKind::Read: return platform::say("book", "чтение из прибора");
-    case EntryKind::Write: return platform::say("book", "запись в прибор");
-    case EntryKind::FileLoad: return platform::say("book", "загружен файл");
-    case EntryKind::FileSave: return platform::say("book", "сохранён файл");
-    case EntryKind::Backup: return platform::say("book", "резервная копия");
+    case EntryKind::Read: return platform::say("configurator", "чтение из прибора");
+    case EntryKind::Write: return platform::say("configurator", "запись в прибор");
+    case EntryKind::FileLoad: return platform::say("configurator", "загружен файл");
+    case EntryKind::FileSave: return platform::say("configurator", "сохранён файл");
+    case EntryKind::Backup: return platform::say("configurator", "резервная копия");
     }
     return {};
 }
@@ -23,11 +23,11 @@ std::string outcomeText(Outcome outcome)
 {
     switch (outcome) {
     case Outcome::None: return {};
-    case Outcome::Accepted: return platform::say("book", "принята прибором");
-    case Outcome::Refused: return platform::say("book", "отклонена прибором");
-    case Outcome::Verified: return platform::say("book", "проверена: прибор хранит записанное");
-    case Outcome::StoredOtherwise: return platform::say("book", "прибор хранит иначе, чем записано");
-    case Outcome::NotReadBack: return platform::say("book", "не проверена: не считана после записи");
+    case Outcome::Accepted: return platform::say("configurator", "принята прибором");
+    case Outcome::Refused: return platform::say("configurator", "отклонена прибором");
+    case Outcome::Verified: return platform::say("configurator", "проверена: прибор хранит записанное");
+    case Outcome::StoredOtherwise: return platform::say("configurator", "прибор хранит иначе, чем записано");
+    case Outcome::NotReadBack: return platform::say("configurator", "не проверена: не считана после записи");
     }
     return {};
 }
@@ -35,9 +35,9 @@ std::string outcomeText(Outcome outcome)
 std::string wayText(const ::book::Way& way)
 {
     if (!way.dialled.empty())
-        return platform::say("book", "CSD, %1").arg(way.dialled);
+        return platform::say("configurator", "CSD, %1").arg(way.dialled);
     if (!way.port.empty())
-        return platform::say("book", "кабель, %1").arg(way.port);
+        return platform::say("configurator", "кабель, %1").arg(way.port);
     return {};
 }
 
