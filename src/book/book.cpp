@@ -1,5 +1,6 @@
 #include "book/book.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <algorithm>
 #include <cstdio>
@@ -22,13 +23,6 @@ QString searchText(const std::string& serial, const Site& site)
     return q(serial + "\n" + site.name + "\n" + site.address + "\n" + site.contact + "\n" + site.phone + "\n" +
              site.notes)
         .toLower();
-}
-
-// A LIKE pattern holding the text anywhere, its own % and _ meant literally.
-QString anywhere(QString text)
-{
-    text.replace("\\", "\\\\").replace("%", "\\%").replace("_", "\\_");
-    return "%" + text + "%";
 }
 
 // The text as an owner's number is kept: without blanks, dashes and brackets.
@@ -240,11 +234,15 @@ std::optional<Panel> Book::panel(const std::string& serial)
 
 std::vector<Found> Book::search(const std::string& text, int limit)
 {
-    const QString number = asNumber(text);
+    // Owners' numbers are digits and "+": a text without a digit is looked
+    // for in the sites alone.
+    QString number = asNumber(text);
+    if (!number.contains(QRegularExpression("[0-9]")))
+        number.clear();
     return panelsWhere(*db_,
-                       "WHERE p.search LIKE ? ESCAPE '\\' OR (? <> '' AND p.id IN (SELECT panel_id FROM "
-                       "configurations WHERE numbers LIKE ? ESCAPE '\\')) ORDER BY p.last_seen DESC, p.id DESC LIMIT ?",
-                       {anywhere(q(text).toLower()), number, anywhere(number), limit});
+                       "WHERE instr(p.search, ?) > 0 OR (? <> '' AND p.id IN (SELECT panel_id FROM configurations "
+                       "WHERE instr(numbers, ?) > 0)) ORDER BY p.last_seen DESC, p.id DESC LIMIT ?",
+                       {q(text).toLower(), number, number, limit});
 }
 
 std::vector<Found> Book::everyPanel() { return panelsWhere(*db_, "ORDER BY p.serial", {}); }

@@ -1,5 +1,7 @@
 #include "configurator/book/book_window.h"
 
+#include <filesystem>
+
 #include "configurator/app/change_marks.h"
 #include "configurator/book/book_keeper.h"
 #include "configurator/book/entry_settings.h"
@@ -55,16 +57,18 @@ ui::WindowTable bookTable()
     w.width = 12120;
     w.height = 8700;
 
-    w.controls.push_back(label("Label_search", -1, {120, 120, 6000, 300},
+    w.controls.push_back(label("Label_search", -1, {120, 120, 7200, 300},
                                "Найти: серийный номер, объект, адрес, контакт, заметки или номер хозяина"));
-    w.controls.push_back(text("Text_search", -1, {120, 450, 6000, 330}));
-    w.controls.push_back(grid("Grid_found", -1, {120, 870, 6000, 2940}, 2, FoundColumns, 1, 0));
-    w.controls.push_back(label("Label_site", -1, {6360, 120, 5640, 300}, ""));
+    w.controls.push_back(text("Text_search", -1, {120, 450, 7200, 330}));
+    w.controls.push_back(grid("Grid_found", -1, {120, 870, 7200, 2940}, 2, FoundColumns, 1, 0));
+    ui::ControlRow about = label("Label_site", -1, {7500, 60, 4500, 390}, "");
+    about.wordWrap = true;
+    w.controls.push_back(about);
     int top = 450;
     for (const auto& f : SiteFields) {
         const bool notes = f.field == &::book::Site::notes;
-        w.controls.push_back(label(std::string("Label") + (f.name + 4), -1, {6360, top + 30, 1380, 300}, f.caption));
-        ui::ControlRow field = text(f.name, -1, {7800, top, 4200, notes ? 1080 : 330});
+        w.controls.push_back(label(std::string("Label") + (f.name + 4), -1, {7500, top + 30, 1020, 300}, f.caption));
+        ui::ControlRow field = text(f.name, -1, {8520, top, 3480, notes ? 1080 : 330});
         field.multiLine = notes;
         w.controls.push_back(field);
         top += notes ? 1140 : 390;
@@ -114,12 +118,12 @@ BookWindow::BookWindow(editor::MainWindow& w, BookKeeper& keeper, app::ChangeMar
     : w_(w), keeper_(keeper), marks_(marks), window_(bookTable(), w.services.loop)
 {
     ui::Grid& found = window_.grid("Grid_found");
-    const int foundWidths[FoundColumns] = {1500, 1800, 1500, 1200};
+    const int foundWidths[FoundColumns] = {1400, 1550, 1800, 2250};
     for (int c = 0; c < FoundColumns; ++c)
         found.setColWidth(c, foundWidths[c]);
     found.onCellClick = [this](int row, int) { choosePanel(row - 1); };
     ui::Grid& history = window_.grid("Grid_history");
-    const int historyWidths[HistoryColumns] = {300, 1900, 1900, 2700, 1100, 1800, 2000};
+    const int historyWidths[HistoryColumns] = {300, 1750, 1750, 2650, 1300, 1700, 2150};
     for (int c = 0; c < HistoryColumns; ++c)
         history.setColWidth(c, historyWidths[c]);
     history.onCellClick = [this](int row, int) { chooseEntry(row - 1); };
@@ -172,7 +176,8 @@ void BookWindow::search()
         grid.setCell(row, SerialColumn, f.panel.serial);
         grid.setCell(row, SiteColumn, f.panel.site.name);
         grid.setCell(row, AddressColumn, f.panel.site.address);
-        grid.setCell(row, LastColumn, f.last.id ? shownTime(f.last.at) + ", " + kindText(f.last.kind) : std::string());
+        grid.setCell(row, LastColumn,
+                     f.last.id ? shownTime(f.last.at).substr(0, 10) + ", " + kindText(f.last.kind) : std::string());
     }
     // The panel chosen before stays chosen while it is found; else the first.
     int chosen = found_.empty() ? -1 : 0;
@@ -207,8 +212,8 @@ void BookWindow::choosePanel(int index)
         .setCaption(panel ? platform::say("configurator", "Прибор %1, прошивка %2, впервые %3, последний раз %4")
                                 .arg(panel->serial)
                                 .arg(panel->firmware.empty() ? "—" : panel->firmware)
-                                .arg(shownTime(panel->firstSeen))
-                                .arg(shownTime(panel->lastSeen))
+                                .arg(shownTime(panel->firstSeen).substr(0, 10))
+                                .arg(shownTime(panel->lastSeen).substr(0, 10))
                           : std::string());
     chosenEntry_ = -1;
     showHistory();
@@ -240,7 +245,7 @@ void BookWindow::showHistory()
         grid.setCell(row, OutcomeColumn, outcomeText(e.outcome));
         grid.setCell(row, UserColumn, e.user);
         grid.setCell(row, WayColumn, wayText(e.way));
-        grid.setCell(row, FileColumn, e.file);
+        grid.setCell(row, FileColumn, std::filesystem::path(e.file).filename().string());
     }
     window_.label("Label_history")
         .setCaption(serial_.empty() ? std::string()
