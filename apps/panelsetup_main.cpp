@@ -24,6 +24,7 @@
 //   panelsetup --port PATH --summary [--html OUT.html] [--pdf OUT.pdf]
 //   panelsetup --save-defaults FILE.cfq
 //   panelsetup --write-captions
+//   panelsetup --book-search TEXT | --book-export FILE.csv | --book-import FOLDER
 //   panelsetup --write-ts translations/panelsetup_uk.ts
 //   panelsetup --doctor [--port PATH]
 //
@@ -40,6 +41,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "configurator/app/backups_window.h"
@@ -53,6 +55,9 @@
 #include "configurator/doctor/doctor_command.h"
 #include "configurator/doctor/report_text.h"
 #include "configurator/doctor/window_check.h"
+#include "configurator/book/book_keeper.h"
+#include "configurator/book/book_requests.h"
+#include "configurator/book/book_window.h"
 #include "configurator/editor/form1_controls.h"
 #include "configurator/files/caption_file.h"
 #include "link/port_controls.h"
@@ -94,6 +99,18 @@ int main(int argc, char** argv)
         platform::LinuxPortSystem system;
         return configurator::doctor::runDoctorCommand(start.loop(), start.port(), system, options.value("port"),
                                                       std::cout, ::isatty(0) == 1);
+    }
+    const configurator::book::BookArguments bookRequest = configurator::book::parseBookArguments(start.arguments());
+    if (!bookRequest.error.empty())
+        return start.refuse(bookRequest.error);
+    if (bookRequest.request) {
+        if (batch.request)
+            return start.refuse(platform::say("configurator", "запросы книги объектов не сочетаются с другими запросами"));
+        start.withoutWindow();
+        const std::filesystem::path backups = configurator::app::defaultBackupFolder();
+        return configurator::book::runBookRequest(*bookRequest.request, configurator::book::bookFileBeside(backups),
+                                                  configurator::app::BackupFolder(backups), clock.now(), std::cout,
+                                                  std::cerr);
     }
     if (batch.request) {
         // A batch request runs headless; the window is never shown.
@@ -138,6 +155,19 @@ int main(int argc, char** argv)
     qt::WindowView backupsView(configurator.backupsWindow().window(), qt::WindowView::Made::WhenNeeded);
     statusLine->addButton(platform::phrase("program", "&Резервные копии…"),
                           [&configurator] { configurator.backupsWindow().open(); });
+    // The book of panels: kept from what the window does, opened when first
+    // needed; its window and widgets are made when it is first opened.
+    configurator::book::BookKeeper bookKeeper(configurator,
+                                              configurator::book::bookFileBeside(configurator::app::defaultBackupFolder()));
+    std::unique_ptr<configurator::book::BookWindow> bookWindow;
+    std::unique_ptr<qt::WindowView> bookView;
+    statusLine->addButton(platform::phrase("program", "&Объекты…"), [&] {
+        if (!bookWindow) {
+            bookWindow = std::make_unique<configurator::book::BookWindow>(window, bookKeeper, marks);
+            bookView = std::make_unique<qt::WindowView>(bookWindow->window(), qt::WindowView::Made::WhenNeeded);
+        }
+        bookWindow->open();
+    });
     platform::Subscription statusFollowsMarks = marks.changed.subscribe([statusLine] { statusLine->sayAgain(); });
     statusLine->showSaid([&marks] { return marks.statusText(); });
     // The language of the windows, chosen by the user and kept for the next start.
@@ -150,6 +180,8 @@ int main(int argc, char** argv)
         ending = true;
         helpView.close();
         backupsView.close();
+        if (bookView)
+            bookView->close();
         mainView.close();
         QCoreApplication::exit(0);
     };

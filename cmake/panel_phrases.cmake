@@ -14,7 +14,7 @@ if(NOT PANEL_LUPDATE)
   message(FATAL_ERROR "lupdate of Qt 6 not found (Debian: qt6-l10n-tools)")
 endif()
 set(PANEL_PHRASES_DIR ${PROJECT_SOURCE_DIR}/translations/phrases)
-set(PANEL_PHRASE_AREAS platform ui link image files modem summary configurator loader qt program)
+set(PANEL_PHRASE_AREAS platform ui link image files modem summary book configurator loader qt program)
 set(PANEL_LUPDATE_OPTIONS -silent -locations none -source-language ru -tr-function-alias
                           translate+=say,QT_TRANSLATE_NOOP+=phrase)
 

@@ -1318,4 +1318,103 @@ If step 4 does not happen, either the wrong port is chosen, or the cable is faul
             <translation>not written to the panel</translation>
         </message>
     </context>
+    <context>
+        <name>Form_book</name>
+        <message>
+            <source>Объекты</source>
+            <translation>Sites</translation>
+        </message>
+        <message>
+            <source>Найти: серийный номер, объект, адрес, контакт, заметки или номер хозяина</source>
+            <translation>Find: serial number, site, address, contact, notes or an owner&apos;s number</translation>
+        </message>
+        <message>
+            <source>Объект:</source>
+            <translation>Site:</translation>
+        </message>
+        <message>
+            <source>Адрес:</source>
+            <translation>Address:</translation>
+        </message>
+        <message>
+            <source>Контакт:</source>
+            <translation>Contact:</translation>
+        </message>
+        <message>
+            <source>Телефон:</source>
+            <translation>Phone:</translation>
+        </message>
+        <message>
+            <source>Заметки:</source>
+            <translation>Notes:</translation>
+        </message>
+        <message>
+            <source>Сохранить объект</source>
+            <translation>Save the site</translation>
+        </message>
+        <message>
+            <source>Отметить для сравнения</source>
+            <translation>Mark for comparison</translation>
+        </message>
+        <message>
+            <source>Сравнить</source>
+            <translation>Compare</translation>
+        </message>
+        <message>
+            <source>Загрузить в окно</source>
+            <translation>Load into the window</translation>
+        </message>
+        <message>
+            <source>Открыть файл</source>
+            <translation>Open the file</translation>
+        </message>
+        <message>
+            <source>Закрыть</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Серийный номер</source>
+            <translation>Serial number</translation>
+        </message>
+        <message>
+            <source>Объект</source>
+            <translation>Site</translation>
+        </message>
+        <message>
+            <source>Адрес</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>Последнее событие</source>
+            <translation>Last event</translation>
+        </message>
+        <message>
+            <source>Дата и время</source>
+            <translation>Date and time</translation>
+        </message>
+        <message>
+            <source>Событие</source>
+            <translation>Event</translation>
+        </message>
+        <message>
+            <source>Итог</source>
+            <translation>Outcome</translation>
+        </message>
+        <message>
+            <source>Пользователь</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Связь</source>
+            <translation>Link</translation>
+        </message>
+        <message>
+            <source>Файл</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>ничего не найдено</source>
+            <translation>nothing found</translation>
+        </message>
+    </context>
 </TS>

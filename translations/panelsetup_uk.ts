@@ -1318,4 +1318,103 @@
             <translation>не записані в прилад</translation>
         </message>
     </context>
+    <context>
+        <name>Form_book</name>
+        <message>
+            <source>Объекты</source>
+            <translation>Об&apos;єкти</translation>
+        </message>
+        <message>
+            <source>Найти: серийный номер, объект, адрес, контакт, заметки или номер хозяина</source>
+            <translation>Знайти: серійний номер, об&apos;єкт, адреса, контакт, нотатки або номер власника</translation>
+        </message>
+        <message>
+            <source>Объект:</source>
+            <translation>Об&apos;єкт:</translation>
+        </message>
+        <message>
+            <source>Адрес:</source>
+            <translation>Адреса:</translation>
+        </message>
+        <message>
+            <source>Контакт:</source>
+            <translation>Контакт:</translation>
+        </message>
+        <message>
+            <source>Телефон:</source>
+            <translation>Телефон:</translation>
+        </message>
+        <message>
+            <source>Заметки:</source>
+            <translation>Нотатки:</translation>
+        </message>
+        <message>
+            <source>Сохранить объект</source>
+            <translation>Зберегти об&apos;єкт</translation>
+        </message>
+        <message>
+            <source>Отметить для сравнения</source>
+            <translation>Позначити для порівняння</translation>
+        </message>
+        <message>
+            <source>Сравнить</source>
+            <translation>Порівняти</translation>
+        </message>
+        <message>
+            <source>Загрузить в окно</source>
+            <translation>Завантажити у вікно</translation>
+        </message>
+        <message>
+            <source>Открыть файл</source>
+            <translation>Відкрити файл</translation>
+        </message>
+        <message>
+            <source>Закрыть</source>
+            <translation>Закрити</translation>
+        </message>
+        <message>
+            <source>Серийный номер</source>
+            <translation>Серійний номер</translation>
+        </message>
+        <message>
+            <source>Объект</source>
+            <translation>Об&apos;єкт</translation>
+        </message>
+        <message>
+            <source>Адрес</source>
+            <translation>Адреса</translation>
+        </message>
+        <message>
+            <source>Последнее событие</source>
+            <translation>Остання подія</translation>
+        </message>
+        <message>
+            <source>Дата и время</source>
+            <translation>Дата й час</translation>
+        </message>
+        <message>
+            <source>Событие</source>
+            <translation>Подія</translation>
+        </message>
+        <message>
+            <source>Итог</source>
+            <translation>Підсумок</translation>
+        </message>
+        <message>
+            <source>Пользователь</source>
+            <translation>Користувач</translation>
+        </message>
+        <message>
+            <source>Связь</source>
+            <translation>Зв&apos;язок</translation>
+        </message>
+        <message>
+            <source>Файл</source>
+            <translation>Файл</translation>
+        </message>
+        <message>
+            <source>ничего не найдено</source>
+            <translation>нічого не знайдено</translation>
+        </message>
+    </context>
 </TS>

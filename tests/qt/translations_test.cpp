@@ -47,7 +47,7 @@ TEST_P(EveryText, OfTheConfiguratorsWindowsIsTranslated)
     platform::FixedClock clock;
     platform::FixedRegional regional{"."};
     const std::vector<platform::TextsToTranslate> texts = configurator::app::textsToTranslate(loop, clock, regional);
-    ASSERT_EQ(texts.size(), 3u);  // the main window, the help, the backups
+    ASSERT_EQ(texts.size(), 4u);  // the main window, the help, the backups, the book of panels
     EXPECT_GT(texts[0].texts.size(), 100u);  // the main window's texts were found
     const std::vector<std::string> missing = untranslated("panelsetup", GetParam(), texts);
     EXPECT_TRUE(missing.empty()) << missing.size() << " untranslated, the first: " << missing.front();

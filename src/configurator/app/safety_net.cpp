@@ -49,6 +49,7 @@ SafetyNet::Backup SafetyNet::backupBeforeWrite()
         b.file = folder_.savePanelCopy(lastRead_->serial, w_.services.clock.now(),
                                        files::encodeConfiguration(lastRead_->entries));
         b.result = Backup::Result::Saved;
+        backupSaved.notify(b.file);
     } catch (const platform::Error& e) {
         b.result = Backup::Result::Failed;
         b.reason = reasonOf(e, folder_);

@@ -44,6 +44,9 @@ public:
     // user's answer whether to write without it. True when the write may go.
     bool keepBackupBeforeWrite();
 
+    // A copy of the panel's settings was saved (the book of panels keeps it).
+    platform::Signal<const std::filesystem::path&> backupSaved;
+
     // The window backs up on every write request and asks before writing
     // without a backup; a batch run takes its backup itself instead.
     bool backUpOnWriteRequest = true;

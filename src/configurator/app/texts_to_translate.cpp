@@ -2,6 +2,7 @@
 
 #include "configurator/app/backups_window.h"
 #include "configurator/app/file_window.h"
+#include "configurator/book/book_window.h"
 #include "configurator/editor/output_mode_texts.h"
 #include "configurator/link/status_display.h"
 #include "ui/shown_texts.h"
@@ -24,7 +25,8 @@ std::vector<platform::TextsToTranslate> textsToTranslate(platform::EventLoop& lo
     // The outputs' states that the status grid shows once the panel answers.
     main.add(link::StatusDisplay::On);
     main.add(link::StatusDisplay::Off);
-    return {main, ui::shownTexts(w.help), BackupsWindow::textsToTranslate(loop)};
+    return {main, ui::shownTexts(w.help), BackupsWindow::textsToTranslate(loop),
+            book::BookWindow::textsToTranslate(loop)};
 }
 
 }  // namespace configurator::app

@@ -151,6 +151,7 @@ std::string WriteCheck::outcomeText(const Outcome& outcome)
 
 void WriteCheck::tell(const Outcome& outcome)
 {
+    checked.notify(outcome);
     const platform::MessageIcon icon = outcome.result == Outcome::Result::Verified
                                            ? platform::MessageIcon::Information
                                            : platform::MessageIcon::Exclamation;

@@ -28,13 +28,16 @@ public:
     // reads back itself when asked to.
     bool readBackAfterWrite = true;
 
-private:
     struct Outcome {
         enum class Result { Verified, StoredOtherwise, ReadFailed };
         Result result = Result::Verified;
         std::string serial;                           // the panel's, as read back
         std::vector<SettingDifference> differences;   // StoredOtherwise
     };
+    // The check of a write has ended (the book of panels keeps it).
+    platform::Signal<const Outcome&> checked;
+
+private:
     // The outcome as the window tells it, in the program's language.
     static std::string outcomeText(const Outcome& outcome);
 

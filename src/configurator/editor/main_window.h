@@ -57,6 +57,8 @@ public:
     // would lose, in the program's language; the command asks the user
     // before going on when the text is not empty.
     platform::Signal<std::string&> beforeReplacingSettings;
+    // A configuration file was loaded into the window (its path).
+    platform::Signal<const std::string&> configurationFileLoaded;
 
     // The panel whose facts the window shows, and the captions that show them.
     const ShownDevice& shownDevice() const { return shownDevice_; }

@@ -124,6 +124,7 @@ void openConfigurationFile(editor::MainWindow& w)
             showChosenPath(w, path);
             applyConfiguration(w, lines);
             w.services.port.note("configuration file loaded: " + path);
+            w.configurationFileLoaded.notify(path);
             complete = coverageOf(lines).complete;
             if (complete)
                 w.holds_configuration = true;
