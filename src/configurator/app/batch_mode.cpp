@@ -10,6 +10,7 @@
 #include "configurator/app/change_marks.h"
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
+#include "configurator/app/monitor_run.h"
 #include "configurator/app/file_window.h"
 #include "configurator/app/panel_info.h"
 #include "configurator/app/safety_net.h"
@@ -98,6 +99,7 @@ public:
         case BatchRequest::Action::Diff: return request_.otherFile.empty() ? diffWithPanel() : diffFiles();
         case BatchRequest::Action::Info: return info();
         case BatchRequest::Action::Summary: return tellSummary();
+        case BatchRequest::Action::Monitor: return batch_exit::ProgramError;  // runs on its own (monitor_run.h)
         }
         return batch_exit::Usage;
     }
@@ -676,7 +678,7 @@ std::optional<BatchRequest::Action> actionOption(const std::string& name)
     static const std::pair<const char*, Action> actions[] = {
         {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
         {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
-        {"summary", Action::Summary},
+        {"summary", Action::Summary}, {"monitor", Action::Monitor},
     };
     for (const auto& [option, action] : actions)
         if (name == option)
@@ -713,13 +715,17 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     request.dryRun = line.has("dry-run");
     request.htmlFile = line.value("html");
     request.pdfFile = line.value("pdf");
+    request.csvFile = line.value("csv");
+    if (request.action == BatchRequest::Action::Monitor && actions == 1)
+        request.monitorSeconds = std::stoi(request.file);
     const bool summaryFiles = line.has("html") || line.has("pdf");
-    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles))
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles ||
+                          line.has("csv")))
         return result;
     if (actions > 1)
         result.error = platform::say("configurator",
                                      "укажите только одно из --read-to, --write-from, --save-defaults, "
-                                     "--write-captions, --diff, --info, --summary");
+                                     "--write-captions, --diff, --info, --summary, --monitor");
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
               request.action == BatchRequest::Action::Info) &&
              request.port.empty())
@@ -740,6 +746,10 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             platform::say("configurator", "--diff сравнивает два файла или один файл с прибором на --port PATH");
     else if (summaryFiles && (actions == 0 || request.action != BatchRequest::Action::Summary))
         result.error = platform::say("configurator", "--html и --pdf используются только с --summary");
+    else if (line.has("csv") && (actions == 0 || request.action != BatchRequest::Action::Monitor))
+        result.error = platform::say("configurator", "--csv используется только с --monitor");
+    else if (request.action == BatchRequest::Action::Monitor && request.port.empty())
+        result.error = platform::say("configurator", "--monitor требует --port PATH");
     else if (request.action == BatchRequest::Action::Summary && request.file.empty() == request.port.empty())
         result.error = platform::say("configurator", "--summary описывает один файл или прибор на --port PATH");
     else
@@ -752,6 +762,8 @@ int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::S
              BatchLimits limits, const PdfMaker& pdf)
 {
     try {
+        if (request.action == BatchRequest::Action::Monitor)
+            return runMonitor(request, loop, port, clock, regional, out, err, limits);
         Run run(request, loop, port, clock, regional, out, err, limits, pdf);
         int code = run.run();
         out.flush();

@@ -55,6 +55,12 @@
 //   ... --html OUT.html / --pdf OUT.pdf  writes the summary as a page or a PDF
 //                                      document instead of printing it
 //
+//   --port PATH --monitor SECONDS [--csv FILE]
+//                                      records the panel's states for that long,
+//                                      prints their events as they happen and
+//                                      writes every status frame to FILE
+//                                      (configurator/app/monitor_run.h)
+//
 // --summary exits 0 when it has no warning, 1 when it warns of something,
 // 2 on a file error (for the panel, the codes of a read).
 //
@@ -73,7 +79,7 @@ namespace configurator::app {
 // Every member has its initializer: a request names only what it needs,
 // as {.action = ..., .file = ...}.
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary, Monitor };
     Action action = Action::SaveDefaults;
     std::string file{};  // none for WriteCaptions and Info
     std::string port{};
@@ -85,6 +91,8 @@ struct BatchRequest {
     std::string otherFile{};  // --diff: the second file, none to compare with the panel
     std::string htmlFile{};   // --summary: write it as a page here
     std::string pdfFile{};    // --summary: write it as a PDF document here
+    int monitorSeconds = 0;   // --monitor: how long to record the panel's states
+    std::string csvFile{};    // --monitor: write every status frame here
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch

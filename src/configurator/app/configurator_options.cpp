@@ -119,6 +119,20 @@ const std::vector<platform::OptionSpec>& configuratorOptions()
          platform::phrase("program", "С --summary: записывает сводку веб-страницей FILE, а не выводит её.").russian},
         {"pdf", "FILE",
          platform::phrase("program", "С --summary: записывает сводку документом PDF FILE, а не выводит её.").russian},
+        platform::wholeNumber(
+            {"monitor", "SECONDS",
+             platform::phrase("program",
+                              "Без окна: соединяется с прибором на --port и SECONDS секунд записывает каждый его кадр "
+                              "состояния (входы, выходы, охрана, температура, уровни на входах 6 и 8), выводя "
+                              "события по мере того, как они происходят; в прибор посылает только запросы связи.")
+                 .russian},
+            1, 7 * 24 * 3600, platform::phrase("program", "число секунд от %1 до %2")),
+        {"csv", "FILE",
+         platform::phrase("program",
+                          "С --monitor: записывает каждый кадр состояния строкой таблицы CSV в FILE (UTF-8, строка "
+                          "заголовка; время ISO 8601 с миллисекундами, input1..input8, output1..output3, armed, "
+                          "temperature, input6_volts, input8_volts).")
+             .russian},
         {"save-defaults", "FILE",
          platform::phrase("program", "Без окна: сохраняет заводскую конфигурацию в FILE.").russian},
         {"write-captions", "",
@@ -142,7 +156,7 @@ std::string configuratorDescription()
                "SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в "
                "окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое "
                "чтение.\n\nПакетные запросы (--read-to, --write-from, --diff, --info, --summary, "
-               "--save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при "
+               "--monitor, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при "
                "успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если "
                "прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от "
                "записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача "

@@ -10,14 +10,14 @@ std::string describe(const MonitorEvent& e)
 {
     using Kind = MonitorEvent::Kind;
     switch (e.kind) {
-    case Kind::InputAlarm: return say("monitor", "вход %1: тревога").arg(e.number);
-    case Kind::InputNormal: return say("monitor", "вход %1: норма").arg(e.number);
-    case Kind::Armed: return say("monitor", "под охраной");
-    case Kind::Disarmed: return say("monitor", "снят с охраны");
-    case Kind::OutputOn: return say("monitor", "выход %1: включён").arg(e.number);
-    case Kind::OutputOff: return say("monitor", "выход %1: выключен").arg(e.number);
-    case Kind::LinkLost: return say("monitor", "связь потеряна");
-    case Kind::LinkBack: return say("monitor", "связь есть");
+    case Kind::InputAlarm: return say("configurator", "вход %1: тревога").arg(e.number);
+    case Kind::InputNormal: return say("configurator", "вход %1: норма").arg(e.number);
+    case Kind::Armed: return say("configurator", "под охраной");
+    case Kind::Disarmed: return say("configurator", "снят с охраны");
+    case Kind::OutputOn: return say("configurator", "выход %1: включён").arg(e.number);
+    case Kind::OutputOff: return say("configurator", "выход %1: выключен").arg(e.number);
+    case Kind::LinkLost: return say("configurator", "связь потеряна");
+    case Kind::LinkBack: return say("configurator", "связь есть");
     }
     return {};
 }
