@@ -146,6 +146,14 @@ private:
     {
         auto timedOut = std::make_shared<bool>(false);
         loop_.callLater(limitMs, [timedOut] { *timedOut = true; });
+        // A silent panel is told when its silence is long enough, not at its next frame.
+        const platform::EventLoop::TimerId looking = loop_.createTimer([this] { follower_.checkSilence(); });
+        loop_.setTimerInterval(looking, SilenceLookMs);
+        struct Stop {
+            platform::EventLoop& loop;
+            platform::EventLoop::TimerId timer;
+            ~Stop() { loop.destroyTimer(timer); }
+        } stop{loop_, looking};
         loop_.waitUntil([&] {
             for (const std::string& m : takeMessages())
                 if (port_.isOpen())
@@ -157,6 +165,7 @@ private:
         return condition();
     }
 
+    static constexpr int SilenceLookMs = 500;
     const BatchRequest& request_;
     platform::EventLoop& loop_;
     platform::SerialPort& port_;

@@ -7,22 +7,22 @@ PanelFollower::PanelFollower(editor::Events& events, platform::EventLoop& loop) 
     followed_ = events.statusSeen.subscribe([this](const editor::StatusSeen& frame) { take(frame); });
 }
 
-PanelFollower::~PanelFollower() { *alive_ = false; }
+bool PanelFollower::silentSince(Millis at) const
+{
+    return record_.linked() && at - record_.lastFrameAt() >= Millis(SilentMs);
+}
 
 void PanelFollower::take(const editor::StatusSeen& frame)
 {
+    // A silence nobody looked at is recorded where it was found.
+    if (silentSince(frame.loopTime))
+        record_.linkLost(record_.lastFrameAt() + Millis(SilentMs));
     record_.take(frame);
-    const std::size_t frames = record_.framesTaken();
-    std::weak_ptr<bool> alive = alive_;
-    loop_.callLater(SilentMs, [this, alive, frames] {
-        if (auto a = alive.lock(); a && *a)
-            checkSilence(frames);
-    });
 }
 
-void PanelFollower::checkSilence(std::size_t framesThen)
+void PanelFollower::checkSilence()
 {
-    if (record_.framesTaken() == framesThen)
+    if (silentSince(loop_.now()))
         record_.linkLost(loop_.now());
 }
 

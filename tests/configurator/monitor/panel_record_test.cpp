@@ -162,16 +162,24 @@ TEST(PanelFollower, ASilentPanelIsALostLinkAndItsNextFrameBringsItBack)
     frameAt(2000, 20);
     frameAt(4000, 21);
     loop.runFor(PanelFollower::SilentMs - 1);
+    follower.checkSilence();
     EXPECT_TRUE(follower.record().linked());
-    loop.runFor(1);
+    loop.runFor(500);
+    follower.checkSilence();
     EXPECT_FALSE(follower.record().linked());
     frameAt(30000, 22);
-    const std::vector<MonitorEvent> expected = {{Millis(0), Kind::LinkBack, 0},
-                                                {Millis(4000 + PanelFollower::SilentMs), Kind::LinkLost, 0},
-                                                {Millis(30000), Kind::LinkBack, 0}};
+    // Nobody looked during the second silence: the next frame finds it.
+    frameAt(60000, 22);
+    const std::vector<MonitorEvent> expected = {
+        {Millis(0), Kind::LinkBack, 0},
+        {Millis(4000 + PanelFollower::SilentMs + 499), Kind::LinkLost, 0},
+        {Millis(30000), Kind::LinkBack, 0},
+        {Millis(30000 + PanelFollower::SilentMs), Kind::LinkLost, 0},
+        {Millis(60000), Kind::LinkBack, 0},
+    };
     EXPECT_EQ(follower.record().events(), expected);
     const auto& h = follower.record().history();
-    ASSERT_GE(h.size(), 2u);
+    ASSERT_GE(h.size(), 3u);
     EXPECT_FALSE(h[h.size() - 2].linked);
     EXPECT_EQ(h.back().temperature, 22);
 }
@@ -187,7 +195,10 @@ TEST(PanelFollower, FollowsTheLinkedPanelThroughThePollCycle)
     s.panel.inputs = 0x10;  // input 5 trips
     ASSERT_TRUE(s.runUntil([&] { return follower.record().inputs()[4].trips == 1; }, 10000));
     s.panel.silent = true;
-    ASSERT_TRUE(s.runUntil([&] { return !follower.record().linked(); }, 20000));
+    ASSERT_TRUE(s.runUntil([&] {
+        follower.checkSilence();
+        return !follower.record().linked();
+    }, 20000));
     s.host.messages.clear();  // the window tells of the silence too
     s.panel.silent = false;
     s.panel.inputs = 0;
