@@ -50,6 +50,15 @@ std::string SessionClock::isoTime(platform::EventLoop::Millis loop) const
     return text;
 }
 
+std::string SessionClock::dateTime(platform::EventLoop::Millis loop) const
+{
+    const platform::LocalDateTime t = wallTime(loop);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %02d:%02d:%02d", t.day, t.month, t.year, t.hour, t.minute,
+                  t.second);
+    return text;
+}
+
 std::string SessionClock::timeOfDay(platform::EventLoop::Millis loop) const
 {
     const platform::LocalDateTime t = wallTime(loop);

@@ -18,6 +18,8 @@ public:
     // "2010-12-09T14:05:33.250": the computer's local time at the loop's
     // time `loop`, ISO 8601 with milliseconds.
     std::string isoTime(platform::EventLoop::Millis loop) const;
+    // "09.12.2010 14:05:33".
+    std::string dateTime(platform::EventLoop::Millis loop) const;
     // "14:05:33", for lists on screen.
     std::string timeOfDay(platform::EventLoop::Millis loop) const;
     platform::LocalDateTime wallTime(platform::EventLoop::Millis loop) const;

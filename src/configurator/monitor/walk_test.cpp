@@ -20,6 +20,9 @@ WalkTest::WalkTest(const image::SettingValues& configuration)
 
 void WalkTest::take(const devlink::StatusFields& fields, Millis at)
 {
+    if (!startedAt_)
+        startedAt_ = at;
+    lastFrameAt_ = at;
     for (Input& input : inputs_) {
         const bool alarm = (fields.inputs >> (input.number - 1)) & 1;
         if (alarm && !input.firstAlarm)
@@ -63,8 +66,10 @@ summary::Section WalkTest::section(const std::string& serialNumber, const Sessio
     summary::Item test{say("configurator", "Прибор"), {}};
     if (!serialNumber.empty())
         test.sentences.push_back(say("configurator", "Серийный номер %1.").arg(serialNumber));
-    const platform::LocalDateTime now = clock.wallTime(Millis(0));
-    (void)now;
+    if (startedAt_)
+        test.sentences.push_back(say("configurator", "Проверка шла с %1 до %2.")
+                                     .arg(clock.dateTime(*startedAt_))
+                                     .arg(clock.timeOfDay(lastFrameAt_)));
     test.sentences.push_back(done() ? say("configurator", "Все используемые входы проверены.").str()
                                     : say("configurator", "Не проверены входы: %1.").arg([&] {
                                           std::string list;

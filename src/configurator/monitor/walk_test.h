@@ -43,6 +43,9 @@ public:
     const std::vector<Input>& inputs() const { return inputs_; }
     const std::vector<Output>& outputs() const { return outputs_; }
     bool done() const;
+    // The first and the last frame the test took; none before the first.
+    std::optional<Millis> startedAt() const { return startedAt_; }
+    Millis lastFrameAt() const { return lastFrameAt_; }
     std::vector<int> untested() const;
 
     // The record of the test as a section of the summary: the panel, the
@@ -52,6 +55,8 @@ public:
 private:
     std::vector<Input> inputs_;
     std::vector<Output> outputs_;
+    std::optional<Millis> startedAt_;
+    Millis lastFrameAt_{0};
 };
 
 }  // namespace configurator::monitor
