@@ -2,6 +2,7 @@
 
 #include "configurator/app/backups_window.h"
 #include "configurator/app/change_marks.h"
+#include "configurator/app/monitor_window.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/summary_window.h"
 #include "configurator/app/unwritten_edits.h"
@@ -41,9 +42,16 @@ struct Configurator::Parts {
           cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
           outputs(w, session), marks(w, events, session), preview(w, events, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), check(w, session, events),
-          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session)
+          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session),
+          monitor(w, events, net.folder())
     {
         modemStart.target = &csd;
+        summary.moreSections = [this] {
+            std::vector<summary::Section> sections;
+            if (auto walk = monitor.walkTestSection())
+                sections.push_back(std::move(*walk));
+            return sections;
+        };
     }
 
     ModemStartOnceBuilt modemStart;
@@ -64,6 +72,7 @@ struct Configurator::Parts {
     UnwrittenEdits edits;
     BackupsWindow backups;
     SummaryWindow summary;
+    MonitorWindow monitor;
 };
 
 Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder, StandIns standIns)
@@ -105,6 +114,8 @@ WriteCheck& Configurator::writeCheck() { return parts_->check; }
 SummaryWindow& Configurator::summaryWindow() { return parts_->summary; }
 
 UnwrittenEdits& Configurator::unwrittenEdits() { return parts_->edits; }
+
+MonitorWindow& Configurator::monitorWindow() { return parts_->monitor; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {
