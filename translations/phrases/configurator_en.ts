@@ -704,10 +704,6 @@ Write the settings to the panel?</translation>
         <translation>The output turns its active level on when the outside temperature T is below %1 and off when T is above %1</translation>
     </message>
     <message>
-        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</source>
-        <translation>give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</translation>
-    </message>
-    <message>
         <source>--read-to, --write-from и --info требуют --port PATH</source>
         <translation>--read-to, --write-from and --info need --port PATH</translation>
     </message>
@@ -912,6 +908,142 @@ The window keeps the settings written, and those the panel holds otherwise are m
     <message>
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>No link: the call dropped (modem: %1)</translation>
+    </message>
+    <message>
+        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary, --monitor</source>
+        <translation>give only one of --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary, --monitor</translation>
+    </message>
+    <message>
+        <source>--csv используется только с --monitor</source>
+        <translation>--csv is used only with --monitor</translation>
+    </message>
+    <message>
+        <source>--monitor требует --port PATH</source>
+        <translation>--monitor needs --port PATH</translation>
+    </message>
+    <message>
+        <source>%1; ничего не записано</source>
+        <translation>%1; nothing written</translation>
+    </message>
+    <message>
+        <source>кадров состояния: %1, событий: %2</source>
+        <translation>status frames: %1, events: %2</translation>
+    </message>
+    <message>
+        <source>Вход %1</source>
+        <translation>Input %1</translation>
+    </message>
+    <message>
+        <source>Вход %1 «%2»</source>
+        <translation>Input %1 “%2”</translation>
+    </message>
+    <message>
+        <source>Выход %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Выход %1 «%2»</source>
+        <translation>Output %1 “%2”</translation>
+    </message>
+    <message>
+        <source>Прибор не на связи: выход переключится, когда прибор ответит. Соединитесь с прибором и нажмите ещё раз.</source>
+        <translation>The panel is not linked: the output was not switched. Connect to the panel and press again.</translation>
+    </message>
+    <message>
+        <source>Проверка входов</source>
+        <translation>Input walk test</translation>
+    </message>
+    <message>
+        <source>Сохранить события</source>
+        <translation>Save the events</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>события</source>
+        <translation>events</translation>
+    </message>
+    <message>
+        <source>вход %1: тревога</source>
+        <translation>input %1: alarm</translation>
+    </message>
+    <message>
+        <source>вход %1: норма</source>
+        <translation>input %1: normal</translation>
+    </message>
+    <message>
+        <source>под охраной</source>
+        <translation>armed</translation>
+    </message>
+    <message>
+        <source>снят с охраны</source>
+        <translation>disarmed</translation>
+    </message>
+    <message>
+        <source>выход %1: включён</source>
+        <translation>output %1: on</translation>
+    </message>
+    <message>
+        <source>выход %1: выключен</source>
+        <translation>output %1: off</translation>
+    </message>
+    <message>
+        <source>связь потеряна</source>
+        <translation>link lost</translation>
+    </message>
+    <message>
+        <source>связь есть</source>
+        <translation>link up</translation>
+    </message>
+    <message>
+        <source>Прибор</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Серийный номер %1.</source>
+        <translation>Serial number %1.</translation>
+    </message>
+    <message>
+        <source>Проверка шла с %1 до %2.</source>
+        <translation>The test ran from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Все используемые входы проверены.</source>
+        <translation>Every input in use was tested.</translation>
+    </message>
+    <message>
+        <source>Не проверены входы: %1.</source>
+        <translation>Inputs not tested: %1.</translation>
+    </message>
+    <message>
+        <source>Тревога в %1.</source>
+        <translation>Alarm at %1.</translation>
+    </message>
+    <message>
+        <source>Норма в %1.</source>
+        <translation>Normal at %1.</translation>
+    </message>
+    <message>
+        <source>Не вернулся в норму: не проверен.</source>
+        <translation>Did not return to normal: not tested.</translation>
+    </message>
+    <message>
+        <source>Не срабатывал: не проверен.</source>
+        <translation>Never tripped: not tested.</translation>
+    </message>
+    <message>
+        <source>Включение запрошено в %1.</source>
+        <translation>Switching asked for at %1.</translation>
+    </message>
+    <message>
+        <source>Прибор сообщил о включении в %1.</source>
+        <translation>The panel reported it on at %1.</translation>
+    </message>
+    <message>
+        <source>Включённым не был.</source>
+        <translation>Was never on.</translation>
     </message>
 </context>
 </TS>

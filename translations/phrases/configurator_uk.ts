@@ -704,10 +704,6 @@
         <translation>Вихід вмикає свій активний рівень, коли зовнішня температура T менша за %1, і вимикає його, коли Т більша за %1</translation>
     </message>
     <message>
-        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</source>
-        <translation>вкажіть лише одне з --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary</translation>
-    </message>
-    <message>
         <source>--read-to, --write-from и --info требуют --port PATH</source>
         <translation>--read-to, --write-from і --info потребують --port PATH</translation>
     </message>
@@ -912,6 +908,142 @@
     <message>
         <source>Нет связи: звонок прервался (модем: %1)</source>
         <translation>Немає зв&apos;язку: дзвінок перервався (модем: %1)</translation>
+    </message>
+    <message>
+        <source>укажите только одно из --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary, --monitor</source>
+        <translation>вкажіть лише одне з --read-to, --write-from, --save-defaults, --write-captions, --diff, --info, --summary, --monitor</translation>
+    </message>
+    <message>
+        <source>--csv используется только с --monitor</source>
+        <translation>--csv використовується лише з --monitor</translation>
+    </message>
+    <message>
+        <source>--monitor требует --port PATH</source>
+        <translation>--monitor потребує --port PATH</translation>
+    </message>
+    <message>
+        <source>%1; ничего не записано</source>
+        <translation>%1; нічого не записано</translation>
+    </message>
+    <message>
+        <source>кадров состояния: %1, событий: %2</source>
+        <translation>кадрів стану: %1, подій: %2</translation>
+    </message>
+    <message>
+        <source>Вход %1</source>
+        <translation>Вхід %1</translation>
+    </message>
+    <message>
+        <source>Вход %1 «%2»</source>
+        <translation>Вхід %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Выход %1</source>
+        <translation>Вихід %1</translation>
+    </message>
+    <message>
+        <source>Выход %1 «%2»</source>
+        <translation>Вихід %1 «%2»</translation>
+    </message>
+    <message>
+        <source>Прибор не на связи: выход переключится, когда прибор ответит. Соединитесь с прибором и нажмите ещё раз.</source>
+        <translation>Прилад не на зв’язку: вихід не перемкнено. З’єднайтеся з приладом і натисніть ще раз.</translation>
+    </message>
+    <message>
+        <source>Проверка входов</source>
+        <translation>Перевірка входів</translation>
+    </message>
+    <message>
+        <source>Сохранить события</source>
+        <translation>Зберегти події</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>Таблиця CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>события</source>
+        <translation>події</translation>
+    </message>
+    <message>
+        <source>вход %1: тревога</source>
+        <translation>вхід %1: тривога</translation>
+    </message>
+    <message>
+        <source>вход %1: норма</source>
+        <translation>вхід %1: норма</translation>
+    </message>
+    <message>
+        <source>под охраной</source>
+        <translation>під охороною</translation>
+    </message>
+    <message>
+        <source>снят с охраны</source>
+        <translation>знято з охорони</translation>
+    </message>
+    <message>
+        <source>выход %1: включён</source>
+        <translation>вихід %1: увімкнено</translation>
+    </message>
+    <message>
+        <source>выход %1: выключен</source>
+        <translation>вихід %1: вимкнено</translation>
+    </message>
+    <message>
+        <source>связь потеряна</source>
+        <translation>зв’язок втрачено</translation>
+    </message>
+    <message>
+        <source>связь есть</source>
+        <translation>зв’язок є</translation>
+    </message>
+    <message>
+        <source>Прибор</source>
+        <translation>Прилад</translation>
+    </message>
+    <message>
+        <source>Серийный номер %1.</source>
+        <translation>Серійний номер %1.</translation>
+    </message>
+    <message>
+        <source>Проверка шла с %1 до %2.</source>
+        <translation>Перевірка тривала з %1 до %2.</translation>
+    </message>
+    <message>
+        <source>Все используемые входы проверены.</source>
+        <translation>Усі задіяні входи перевірено.</translation>
+    </message>
+    <message>
+        <source>Не проверены входы: %1.</source>
+        <translation>Не перевірено входи: %1.</translation>
+    </message>
+    <message>
+        <source>Тревога в %1.</source>
+        <translation>Тривога о %1.</translation>
+    </message>
+    <message>
+        <source>Норма в %1.</source>
+        <translation>Норма о %1.</translation>
+    </message>
+    <message>
+        <source>Не вернулся в норму: не проверен.</source>
+        <translation>Не повернувся в норму: не перевірено.</translation>
+    </message>
+    <message>
+        <source>Не срабатывал: не проверен.</source>
+        <translation>Не спрацьовував: не перевірено.</translation>
+    </message>
+    <message>
+        <source>Включение запрошено в %1.</source>
+        <translation>Увімкнення запитано о %1.</translation>
+    </message>
+    <message>
+        <source>Прибор сообщил о включении в %1.</source>
+        <translation>Прилад повідомив про увімкнення о %1.</translation>
+    </message>
+    <message>
+        <source>Включённым не был.</source>
+        <translation>Увімкненим не був.</translation>
     </message>
 </context>
 </TS>

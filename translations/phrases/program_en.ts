@@ -176,22 +176,6 @@
         <translation>Appends a session log to FILE, in the window and with --upload: every byte sent and received with the time in milliseconds (a command sent byte by byte as one entry, long deliveries in rows of 32 bytes with their offsets), what the port did (** open, close, line errors, the device gone) and what was asked for (## upload, dial, SMS). The log is readable by its owner only (0600); bytes that go on without a pause past 4096 are only counted; one session&apos;s log ends at 64 MB with a line saying so.</translation>
     </message>
     <message>
-        <source>Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через последовательный порт или по звонку CSD-модема.
-
-Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.
-
-Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
-
-Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача выполнена, но журнал обмена не удалось дописать (диск полон), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки, 64 при неверных аргументах.</source>
-        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
-
-The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
-
-Before every write (in the window and by --write-from) the configuration last read from the panel is saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the first read replaces them.
-
-Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 10 when the task was done but the session log could not be written to its end (a full disk), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings, 64 for wrong arguments.</translation>
-    </message>
-    <message>
         <source>Загрузчик прошивки GSM-сигнализации: отправляет файл прошивки (*.vyq) в загрузчик прибора через последовательный порт или по звонку CSD-модема.
 
 Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_l_config.txt.
@@ -202,6 +186,30 @@ Batch requests (--read-to, --write-from, --diff, --info, --summary, --save-defau
 The program works in the current folder: the logo logo.jpg and the caption file q_l_config.txt are found there.
 
 A scripted upload (--upload) prints one line per stage and per block and ends with exit status 0 when the file&apos;s total was sent, 2 when the file ended before its total, 3 when the port cannot be opened or fails, 4 when the file cannot be read or its whole blocks disagree with its header (nothing is sent; --force sends it all the same), 5 when no boot loader announced itself in time, 6 when a block went unanswered for 10 s, 7 when the call was lost, 8 when the modem&apos;s call did not connect (busy, no answer, no carrier), 9 when the session log of --log cannot be opened (in the window too), 10 when all was sent but the session log could not be written to its end (a full disk), 64 for wrong arguments.</translation>
+    </message>
+    <message>
+        <source>Без окна: соединяется с прибором на --port и SECONDS секунд записывает каждый его кадр состояния (входы, выходы, охрана, температура, уровни на входах 6 и 8), выводя события по мере того, как они происходят; в прибор посылает только запросы связи.</source>
+        <translation>Without a window: connects to the panel on --port and for SECONDS seconds records every status frame it sends (inputs, outputs, guard, temperature, the levels at inputs 6 and 8), printing the events as they happen; the panel hears nothing but the keep-alive.</translation>
+    </message>
+    <message>
+        <source>С --monitor: записывает каждый кадр состояния строкой таблицы CSV в FILE (UTF-8, строка заголовка; время ISO 8601 с миллисекундами, input1..input8, output1..output3, armed, temperature, input6_volts, input8_volts).</source>
+        <translation>With --monitor: writes every status frame as a row of the CSV table FILE (UTF-8, a header row; the time as ISO 8601 with milliseconds, input1..input8, output1..output3, armed, temperature, input6_volts, input8_volts).</translation>
+    </message>
+    <message>
+        <source>Конфигуратор GSM-сигнализации: считывает, изменяет и записывает настройки прибора через последовательный порт или по звонку CSD-модема.
+
+Программа работает в текущей папке: там находятся логотип logo.jpg и файл подписей q_c_RZ4_5.txt.
+
+Перед каждой записью (в окне и по --write-from) конфигурация, последней считанная из прибора, сохраняется в папку резервных копий $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups без XDG_DATA_HOME) как SERIAL-DATE-TIME.cfq; хранятся 50 самых новых копий каждого прибора. Настройки, подготовленные в окне до соединения, сохраняются там как unsent-DATE-TIME.cfq, прежде чем их заменит первое чтение.
+
+Пакетные запросы (--read-to, --write-from, --diff, --info, --summary, --monitor, --save-defaults, --write-captions) выводят по строке на каждый шаг и завершаются с кодом 0 при успехе, 2 при ошибке файла, 3 если порт не открывается или его устройство исчезает, 4 если прибор не отвечает, 5 при несовпадении контрольной суммы чтения, 6 если прибор отказывается от записи, 7 при другой ошибке, 9 если не открывается журнал обмена --log (и в окне), 10 если задача выполнена, но журнал обмена не удалось дописать (диск полон), 20 если конфигурацию прибора не удаётся сохранить перед записью (ничего не записывается), 21 если --verify находит в приборе другие настройки, 64 при неверных аргументах.</source>
+        <translation>Configurator of the GSM alarm panel: reads, edits and writes the panel&apos;s settings over a serial port or a CSD modem call.
+
+The program works in the current folder: the logo logo.jpg and the caption file q_c_RZ4_5.txt are found there.
+
+Before every write (in the window and by --write-from) the configuration last read from the panel is saved to the backups folder $XDG_DATA_HOME/panelsetup/backups (~/.local/share/panelsetup/backups without XDG_DATA_HOME) as SERIAL-DATE-TIME.cfq; the 50 newest copies of each panel are kept. Settings prepared in the window before a connect are kept there as unsent-DATE-TIME.cfq before the first read replaces them.
+
+Batch requests (--read-to, --write-from, --diff, --info, --summary, --monitor, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 10 when the task was done but the session log could not be written to its end (a full disk), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings, 64 for wrong arguments.</translation>
     </message>
 </context>
 </TS>

@@ -56,8 +56,8 @@ public:
     // cannot be written is told in a message. True when saved.
     bool saveEvents();
 
-    // Opens the window; given by the program. The button does nothing without it.
-    std::function<void()> show;
+    // How the program opens the window; the button is shown once it is given.
+    void setView(std::function<void()> show);
     // A frame or event taken, or the walk test changed: the view redraws.
     platform::Signal<> changed;
 
@@ -68,6 +68,7 @@ private:
 
     editor::MainWindow& w_;
     const BackupFolder& folder_;
+    std::function<void()> show_;
     monitor::PanelFollower follower_;
     std::optional<monitor::WalkTest> walk_;
     std::string serial_;

@@ -29,11 +29,13 @@ struct UsualUmask {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(MonitorWindow, TheButtonOnTheStatusLineOpensTheWindow)
+TEST(MonitorWindow, TheButtonOnTheStatusLineIsShownWithAViewAndOpensIt)
 {
     PanelSession s;
+    EXPECT_FALSE(s.w.button("Command_monitor").visible());
     int shown = 0;
-    s.app.monitorWindow().show = [&] { ++shown; };
+    s.app.monitorWindow().setView([&] { ++shown; });
+    EXPECT_TRUE(s.w.button("Command_monitor").visible());
     s.w.button("Command_monitor").userClick();
     EXPECT_EQ(shown, 1);
 }
