@@ -112,14 +112,6 @@
             <translation>CSD connection</translation>
         </message>
         <message>
-            <source>Монитор…</source>
-            <translation>Monitor…</translation>
-        </message>
-        <message>
-            <source>Входы, выходы, охрана, температура и питание прибора во времени, журнал событий и проверка входов при сдаче объекта</source>
-            <translation>The panel’s inputs, outputs, guard, temperature and supply over time, the event list and the input walk test for a handover</translation>
-        </message>
-        <message>
             <source>Интервал  выдачи периодической sms на Хозяина-1 (от 0 до 255, 0-выключено, цена единицы - около 10 минут)</source>
             <translation>Interval of the periodic SMS to Owner-1 (0 to 255, 0 - off, one unit is about 10 minutes)</translation>
         </message>

@@ -21,19 +21,6 @@ MonitorWindow::MonitorWindow(editor::MainWindow& w, editor::Events& events, cons
         if (read.result == editor::ReadResult::Applied)
             serial_ = read.facts.serial;
     }));
-    ui::Control* button = w_.form1.find(ButtonName);
-    if (button && button->kind() == ui::Kind::Button)
-        static_cast<ui::Button*>(button)->onClick = [this] {
-            if (show_)
-                show_();
-        };
-}
-
-void MonitorWindow::setView(std::function<void()> show)
-{
-    show_ = std::move(show);
-    if (ui::Control* button = w_.form1.find(ButtonName))
-        button->setVisible(static_cast<bool>(show_));
 }
 
 std::string MonitorWindow::windowText(const std::string& name) const

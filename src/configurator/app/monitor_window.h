@@ -15,15 +15,13 @@
 
 namespace configurator::app {
 
-// The button "Монитор…" on the status line: a window of its own that
+// "Монитор…" on the status line under the tabs: a window of its own that
 // follows the linked panel (its record is kept from the program's start,
 // whether the window is open or not), switches its outputs with the outputs
 // command of the status grid, and runs the walk test of a handover, whose
 // record goes into the summary and is kept beside the panel's backups.
 class MonitorWindow {
 public:
-    static constexpr const char* ButtonName = "Command_monitor";
-
     MonitorWindow(editor::MainWindow& w, editor::Events& events, const BackupFolder& folder);
     MonitorWindow(const MonitorWindow&) = delete;
     MonitorWindow& operator=(const MonitorWindow&) = delete;
@@ -56,8 +54,6 @@ public:
     // cannot be written is told in a message. True when saved.
     bool saveEvents();
 
-    // How the program opens the window; the button is shown once it is given.
-    void setView(std::function<void()> show);
     // A frame or event taken, or the walk test changed: the view redraws.
     platform::Signal<> changed;
 
@@ -68,7 +64,6 @@ private:
 
     editor::MainWindow& w_;
     const BackupFolder& folder_;
-    std::function<void()> show_;
     monitor::PanelFollower follower_;
     std::optional<monitor::WalkTest> walk_;
     std::string serial_;

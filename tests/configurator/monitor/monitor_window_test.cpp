@@ -29,17 +29,6 @@ struct UsualUmask {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-TEST(MonitorWindow, TheButtonOnTheStatusLineIsShownWithAViewAndOpensIt)
-{
-    PanelSession s;
-    EXPECT_FALSE(s.w.button("Command_monitor").visible());
-    int shown = 0;
-    s.app.monitorWindow().setView([&] { ++shown; });
-    EXPECT_TRUE(s.w.button("Command_monitor").visible());
-    s.w.button("Command_monitor").userClick();
-    EXPECT_EQ(shown, 1);
-}
-
 // A walk test through the window's poll cycle and a simulated panel: the
 // trips, an output switched with the status grid's outputs command and
 // reported on, the record in the summary and beside the backups.

@@ -43,10 +43,8 @@ void addTopStrip(std::vector<ui::ControlRow>& out)
     out.push_back(tabs);
 
     // A status line of the link below the tabs, outside the designed area:
-    // the window grows by its height. At its end, the panel's monitor,
-    // shown once the program has a view for it.
-    out.push_back(label("Label_port_state", -1, {120, 8700, 10695, 255}, ""));
-    out.push_back(hidden(button("Command_monitor", -1, {10920, 8670, 1215, 315}, "Монитор…")));
+    // the window grows by its height.
+    out.push_back(label("Label_port_state", -1, {120, 8700, 12015, 255}, ""));
 }
 
 void addTimers(std::vector<ui::ControlRow>& out)
