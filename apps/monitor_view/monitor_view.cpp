@@ -233,6 +233,7 @@ private:
             }
             if (!line) {
                 line = new QLineSeries;
+                line->setPointsVisible(true);  // a value heard once between gaps is a point
                 p.chart->addSeries(line);
                 line->attachAxis(p.x);
                 line->attachAxis(p.y);
@@ -247,7 +248,8 @@ private:
             return;
         p.x->setRange(timeOf(history.front().at), timeOf(history.back().at).addSecs(1));
         const double margin = std::max(1.0, (high - low) * 0.1);
-        p.y->setRange(low - margin, high + margin);
+        // A level is never below zero volts.
+        p.y->setRange(low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin);
     }
 
     void drawWalkTest()

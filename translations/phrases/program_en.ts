@@ -211,5 +211,149 @@ Before every write (in the window and by --write-from) the configuration last re
 
 Batch requests (--read-to, --write-from, --diff, --info, --summary, --monitor, --save-defaults, --write-captions) print one line per step and end with exit status 0 on success, 2 for a file problem, 3 when the port cannot be opened or its device goes away, 4 when the panel does not answer, 5 for a checksum mismatch of the read, 6 when the panel refuses the write, 7 for another error, 9 when the session log of --log cannot be opened (in the window too), 10 when the task was done but the session log could not be written to its end (a full disk), 20 when the panel&apos;s configuration cannot be saved before a write (nothing is written), 21 when --verify finds the panel holding other settings, 64 for wrong arguments.</translation>
     </message>
+    <message>
+        <source>Монитор прибора</source>
+        <translation>Panel monitor</translation>
+    </message>
+    <message>
+        <source>Входы и выходы</source>
+        <translation>Inputs and outputs</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Срабатываний</source>
+        <translation>Trips</translation>
+    </message>
+    <message>
+        <source>Изменился</source>
+        <translation>Changed</translation>
+    </message>
+    <message>
+        <source>Переключить</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Проверка входов</source>
+        <translation>Input walk test</translation>
+    </message>
+    <message>
+        <source>&amp;Начать проверку</source>
+        <translation>&amp;Start the test</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить запись</source>
+        <translation>Sa&amp;ve the record</translation>
+    </message>
+    <message>
+        <source>События</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;CSV…</source>
+        <translation>Save as &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Температура: %1 °C</source>
+        <translation>Temperature: %1 °C</translation>
+    </message>
+    <message>
+        <source>Температура: нет датчика</source>
+        <translation>Temperature: no sensor</translation>
+    </message>
+    <message>
+        <source>Вход 6: %1 В</source>
+        <translation>Input 6: %1 V</translation>
+    </message>
+    <message>
+        <source>Вход 8 (питание): %1 В</source>
+        <translation>Input 8 (supply): %1 V</translation>
+    </message>
+    <message>
+        <source>&amp;Весь сеанс</source>
+        <translation>&amp;Whole session</translation>
+    </message>
+    <message>
+        <source>Выделите мышью отрезок графика, чтобы увеличить его</source>
+        <translation>Drag over a stretch of a plot to zoom into it</translation>
+    </message>
+    <message>
+        <source>тревога</source>
+        <translation>alarm</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>включён</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>выключен</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Прибор ещё не на связи</source>
+        <translation>The panel has not answered yet</translation>
+    </message>
+    <message>
+        <source>Связь потеряна</source>
+        <translation>Link lost</translation>
+    </message>
+    <message>
+        <source>Под охраной</source>
+        <translation>Armed</translation>
+    </message>
+    <message>
+        <source>Снят с охраны</source>
+        <translation>Disarmed</translation>
+    </message>
+    <message>
+        <source>Нажмите «Начать проверку» и по очереди вызовите тревогу на каждом используемом входе.</source>
+        <translation>Press “Start the test” and trip each input in use in turn.</translation>
+    </message>
+    <message>
+        <source>тревога %1</source>
+        <translation>alarm %1</translation>
+    </message>
+    <message>
+        <source>норма %1</source>
+        <translation>normal %1</translation>
+    </message>
+    <message>
+        <source>включён %1</source>
+        <translation>on %1</translation>
+    </message>
+    <message>
+        <source>Готово: все используемые входы проверены.</source>
+        <translation>Done: every input in use was tested.</translation>
+    </message>
+    <message>
+        <source>Осталось проверить входов: %1</source>
+        <translation>Inputs left to test: %1</translation>
+    </message>
+    <message>
+        <source>Проверка входов ещё не начата.</source>
+        <translation>The walk test has not been started.</translation>
+    </message>
+    <message>
+        <source>Запись проверки сохранена в %1; она войдёт и в сводку.</source>
+        <translation>The record of the test is saved as %1; the summary tells it too.</translation>
+    </message>
+    <message>
+        <source>Запись проверки не сохранена: %1</source>
+        <translation>The record of the test was not saved: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Монитор…</source>
+        <translation>&amp;Monitor…</translation>
+    </message>
+    <message>
+        <source>Окно монитора не открывается: %1</source>
+        <translation>The monitor window cannot be opened: %1</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,149 @@
 
 Пакетні запити (--read-to, --write-from, --diff, --info, --summary, --monitor, --save-defaults, --write-captions) виводять по рядку на кожен крок і завершуються з кодом 0 в разі успіху, 2 за помилки файлу, 3 якщо порт не відкривається або його пристрій зникає, 4 якщо прилад не відповідає, 5 за розбіжності контрольної суми читання, 6 якщо прилад відмовляється від запису, 7 за іншої помилки, 9 якщо не відкривається журнал обміну --log (і у вікні), 10 якщо завдання виконано, але журнал обміну не вдалося дописати (диск заповнений), 20 якщо конфігурацію приладу не вдається зберегти перед записом (нічого не записується), 21 якщо --verify знаходить у приладі інші налаштування, 64 за неправильних аргументів.</translation>
     </message>
+    <message>
+        <source>Монитор прибора</source>
+        <translation>Монітор приладу</translation>
+    </message>
+    <message>
+        <source>Входы и выходы</source>
+        <translation>Входи й виходи</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Вхід</translation>
+    </message>
+    <message>
+        <source>Срабатываний</source>
+        <translation>Спрацювань</translation>
+    </message>
+    <message>
+        <source>Изменился</source>
+        <translation>Змінився</translation>
+    </message>
+    <message>
+        <source>Переключить</source>
+        <translation>Перемкнути</translation>
+    </message>
+    <message>
+        <source>Проверка входов</source>
+        <translation>Перевірка входів</translation>
+    </message>
+    <message>
+        <source>&amp;Начать проверку</source>
+        <translation>&amp;Почати перевірку</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить запись</source>
+        <translation>З&amp;берегти запис</translation>
+    </message>
+    <message>
+        <source>События</source>
+        <translation>Події</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;CSV…</source>
+        <translation>Зберегти &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Температура: %1 °C</source>
+        <translation>Температура: %1 °C</translation>
+    </message>
+    <message>
+        <source>Температура: нет датчика</source>
+        <translation>Температура: немає датчика</translation>
+    </message>
+    <message>
+        <source>Вход 6: %1 В</source>
+        <translation>Вхід 6: %1 В</translation>
+    </message>
+    <message>
+        <source>Вход 8 (питание): %1 В</source>
+        <translation>Вхід 8 (живлення): %1 В</translation>
+    </message>
+    <message>
+        <source>&amp;Весь сеанс</source>
+        <translation>&amp;Увесь сеанс</translation>
+    </message>
+    <message>
+        <source>Выделите мышью отрезок графика, чтобы увеличить его</source>
+        <translation>Виділіть мишею відрізок графіка, щоб збільшити його</translation>
+    </message>
+    <message>
+        <source>тревога</source>
+        <translation>тривога</translation>
+    </message>
+    <message>
+        <source>норма</source>
+        <translation>норма</translation>
+    </message>
+    <message>
+        <source>включён</source>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>выключен</source>
+        <translation>вимкнено</translation>
+    </message>
+    <message>
+        <source>Прибор ещё не на связи</source>
+        <translation>Прилад ще не на зв’язку</translation>
+    </message>
+    <message>
+        <source>Связь потеряна</source>
+        <translation>Зв’язок втрачено</translation>
+    </message>
+    <message>
+        <source>Под охраной</source>
+        <translation>Під охороною</translation>
+    </message>
+    <message>
+        <source>Снят с охраны</source>
+        <translation>Знято з охорони</translation>
+    </message>
+    <message>
+        <source>Нажмите «Начать проверку» и по очереди вызовите тревогу на каждом используемом входе.</source>
+        <translation>Натисніть «Почати перевірку» і по черзі викличте тривогу на кожному задіяному вході.</translation>
+    </message>
+    <message>
+        <source>тревога %1</source>
+        <translation>тривога %1</translation>
+    </message>
+    <message>
+        <source>норма %1</source>
+        <translation>норма %1</translation>
+    </message>
+    <message>
+        <source>включён %1</source>
+        <translation>увімкнено %1</translation>
+    </message>
+    <message>
+        <source>Готово: все используемые входы проверены.</source>
+        <translation>Готово: усі задіяні входи перевірено.</translation>
+    </message>
+    <message>
+        <source>Осталось проверить входов: %1</source>
+        <translation>Залишилося перевірити входів: %1</translation>
+    </message>
+    <message>
+        <source>Проверка входов ещё не начата.</source>
+        <translation>Перевірку входів ще не розпочато.</translation>
+    </message>
+    <message>
+        <source>Запись проверки сохранена в %1; она войдёт и в сводку.</source>
+        <translation>Запис перевірки збережено в %1; він увійде й до зведення.</translation>
+    </message>
+    <message>
+        <source>Запись проверки не сохранена: %1</source>
+        <translation>Запис перевірки не збережено: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Монитор…</source>
+        <translation>&amp;Монітор…</translation>
+    </message>
+    <message>
+        <source>Окно монитора не открывается: %1</source>
+        <translation>Вікно монітора не відкривається: %1</translation>
+    </message>
 </context>
 </TS>
