@@ -35,6 +35,8 @@
 // an unknown option or a missing value ends the program with the usage
 // status before any window opens or any port is touched.
 #include <QApplication>
+#include <QLibrary>
+#include <QStringList>
 
 #include <QPushButton>
 #include <QTimer>
@@ -50,6 +52,7 @@
 #include "configurator/app/configurator.h"
 #include "configurator/app/configurator_options.h"
 #include "configurator/app/first_start.h"
+#include "configurator/app/monitor_window.h"
 #include "configurator/app/summary_window.h"
 #include "configurator/app/texts_to_translate.h"
 #include "configurator/doctor/doctor_command.h"
@@ -167,6 +170,29 @@ int main(int argc, char** argv)
             bookView = std::make_unique<qt::WindowView>(bookWindow->window(), qt::WindowView::Made::WhenNeeded);
         }
         bookWindow->open();
+    });
+    // The panel live, in a window whose module (with Qt Charts) is loaded
+    // when it is first opened.
+    statusLine->addButton(platform::phrase("program", "&Монитор…"), [&configurator, &mainView, &host] {
+        using Open = void (*)(configurator::app::MonitorWindow*, QWidget*);
+        static Open open = nullptr;
+        if (!open) {
+            QStringList tried;
+            for (const QString& folder : {QCoreApplication::applicationDirPath(), QString(PANELSETUP_MODULE_DIR)}) {
+                QLibrary module(folder + "/panelsetup_monitor");
+                open = reinterpret_cast<Open>(module.resolve("panelsetupOpenMonitor"));
+                if (open)
+                    break;
+                tried << module.errorString();
+            }
+            if (!open) {
+                host.messageBox(platform::say("program", "Окно монитора не открывается: %1")
+                                    .arg(tried.join("; ").toStdString()),
+                                "panelsetup", platform::MessageIcon::Critical, platform::MessageButtons::Ok);
+                return;
+            }
+        }
+        open(&configurator.monitorWindow(), &mainView);
     });
     platform::Subscription statusFollowsMarks = marks.changed.subscribe([statusLine] { statusLine->sayAgain(); });
     statusLine->showSaid([&marks] { return marks.statusText(); });

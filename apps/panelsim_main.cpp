@@ -18,7 +18,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,7 @@
 #include "sim/boot_loader.h"
 #include "sim/modem.h"
 #include "sim/panel.h"
+#include "sim/panel_changes.h"
 #include "sim/poll_event_loop.h"
 #include "sim/pseudo_terminal.h"
 #include "sim/simulator_options.h"
@@ -74,6 +77,8 @@ int main(int argc, char** argv)
     std::unique_ptr<sim::BootLoader> bootLoader;
     std::string flashOut;
     int thinkMs = -1;
+    std::vector<sim::TimedChange> scenario;
+    bool commands = false;
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
@@ -93,6 +98,22 @@ int main(int argc, char** argv)
             panel.version = value;
         } else if (name == "silent") {
             panel.silent = true;
+        } else if (name == "scenario") {
+            std::ifstream file(value, std::ios::binary);
+            std::stringstream text;
+            text << file.rdbuf();
+            if (!file) {
+                platform::tellUsageError(std::cerr, "panelsim", "--scenario " + value + ": cannot be read");
+                return platform::exit_status::Usage;
+            }
+            try {
+                scenario = sim::parseScenario(text.str());
+            } catch (const std::invalid_argument& e) {
+                platform::tellUsageError(std::cerr, "panelsim", "--scenario " + value + ": " + e.what());
+                return platform::exit_status::Usage;
+            }
+        } else if (name == "commands") {
+            commands = true;
         } else if (name == "chunk") {
             panel.deliveryChunk = std::stoi(value);
         } else if (name == "misstore") {
@@ -141,6 +162,7 @@ int main(int argc, char** argv)
         }
     }
 
+    std::string typed;  // commands on standard input, up to their line end
     try {
         sim::PseudoTerminal terminal;
 
@@ -166,6 +188,28 @@ int main(int argc, char** argv)
         // what is sent before a program opens the port is dropped there.
         // Behind the modem it talks once a call reaches it.
         device->attach(terminal);
+
+        if (commands)
+            loop.watch(STDIN_FILENO, [&] {
+                char chunk[512];
+                const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+                if (n <= 0) {  // standard input ended: no more commands
+                    loop.unwatch(STDIN_FILENO);
+                    return;
+                }
+                typed.append(chunk, std::size_t(n));
+                for (std::size_t end; (end = typed.find('\n')) != std::string::npos;) {
+                    std::string change = typed.substr(0, end);
+                    typed.erase(0, end + 1);
+                    if (!change.empty() && change.back() == '\r')
+                        change.pop_back();
+                    if (change.empty())
+                        continue;
+                    if (auto wrong = sim::applyPanelChange(panel, change))
+                        std::cerr << "panelsim: " << change << ": " << *wrong << "\n";
+                }
+            });
+        sim::playScenario(loop, panel, scenario);
 
         std::cout << terminal.devicePath() << std::endl;
         loop.run();

@@ -16,6 +16,12 @@ const std::vector<platform::OptionSpec>& simulatorOptions()
          false, [](const std::string& text) { return text.empty() || text.size() == 5; },
          [] { return platform::say("sim", "ровно пять символов (или ни одного)").str(); }},
         {"silent", "", "the panel sends nothing"},
+        {"scenario", "FILE",
+         "changes what the panel reports over time, one change a line: SECONDS after the start, then input N "
+         "alarm|normal, temperature DEGREES|none, input6 VOLTS, input8 VOLTS, armed on|off, output N on|off or "
+         "silent on|off"},
+        {"commands", "",
+         "takes the same changes without SECONDS on standard input, one a line, applied as they come"},
         platform::wholeNumber({"chunk", "N", "frames leave in pieces of N bytes"}, 1, 100000,
                               platform::phrase("sim", "целое число байт от %1 до %2")),
         {"garbage", "", "noise bytes before every frame"},

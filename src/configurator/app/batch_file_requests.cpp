@@ -33,7 +33,8 @@ int FileRequests::runWithoutPanel()
     case BatchRequest::Action::Summary: return summaryOfFile();
     case BatchRequest::Action::ReadTo:
     case BatchRequest::Action::WriteFrom:
-    case BatchRequest::Action::Info: break;
+    case BatchRequest::Action::Info:
+    case BatchRequest::Action::Monitor: break;
     }
     return batch_exit::Usage;
 }

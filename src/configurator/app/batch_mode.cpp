@@ -5,6 +5,7 @@
 
 #include "configurator/app/batch_file_requests.h"
 #include "configurator/app/batch_panel_requests.h"
+#include "configurator/app/monitor_run.h"
 
 namespace configurator::app {
 namespace {
@@ -17,7 +18,8 @@ bool needsPanel(const BatchRequest& request)
     switch (request.action) {
     case Action::ReadTo:
     case Action::WriteFrom:
-    case Action::Info: return true;
+    case Action::Info:
+    case Action::Monitor: return true;
     case Action::Diff: return request.otherFile.empty();
     case Action::Summary: return request.file.empty();
     case Action::SaveDefaults:
@@ -33,6 +35,8 @@ int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::S
              BatchLimits limits, const PdfMaker& pdf)
 {
     try {
+        if (request.action == BatchRequest::Action::Monitor)
+            return runMonitor(request, loop, port, clock, regional, out, err, limits);
         if (needsPanel(request)) {
             PanelRequests run(request, loop, port, clock, regional, out, err, limits, pdf);
             int code = run.runWithPanel();

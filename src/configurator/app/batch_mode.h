@@ -54,6 +54,12 @@
 //   ... --html OUT.html / --pdf OUT.pdf  writes the summary as a page or a PDF
 //                                      document instead of printing it
 //
+//   --port PATH --monitor SECONDS [--csv FILE]
+//                                      records the panel's states for that long,
+//                                      prints their events as they happen and
+//                                      writes every status frame to FILE
+//                                      (configurator/app/monitor_run.h)
+//
 // --summary exits 0 when it has no warning, 1 when it warns of something,
 // 2 on a file error (for the panel, the codes of a read).
 //

@@ -16,7 +16,7 @@ std::optional<BatchRequest::Action> actionOption(const std::string& name)
     static const std::pair<const char*, Action> actions[] = {
         {"read-to", Action::ReadTo}, {"write-from", Action::WriteFrom},         {"save-defaults", Action::SaveDefaults},
         {"diff", Action::Diff},      {"write-captions", Action::WriteCaptions}, {"info", Action::Info},
-        {"summary", Action::Summary},
+        {"summary", Action::Summary}, {"monitor", Action::Monitor},
     };
     for (const auto& [option, action] : actions)
         if (name == option)
@@ -53,13 +53,17 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
     request.dryRun = line.has("dry-run");
     request.htmlFile = line.value("html");
     request.pdfFile = line.value("pdf");
+    request.csvFile = line.value("csv");
+    if (request.action == BatchRequest::Action::Monitor && actions == 1)
+        request.monitorSeconds = std::stoi(request.file);
     const bool summaryFiles = line.has("html") || line.has("pdf");
-    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles))
+    if (actions == 0 && !(request.noBackup || request.verify || request.strict || request.dryRun || summaryFiles ||
+                          line.has("csv")))
         return result;
     if (actions > 1)
         result.error = platform::say("configurator",
                                      "укажите только одно из --read-to, --write-from, --save-defaults, "
-                                     "--write-captions, --diff, --info, --summary");
+                                     "--write-captions, --diff, --info, --summary, --monitor");
     else if ((request.action == BatchRequest::Action::ReadTo || request.action == BatchRequest::Action::WriteFrom ||
               request.action == BatchRequest::Action::Info) &&
              request.port.empty())
@@ -80,6 +84,10 @@ BatchArguments parseBatchArguments(const std::vector<std::string>& args)
             platform::say("configurator", "--diff сравнивает два файла или один файл с прибором на --port PATH");
     else if (summaryFiles && (actions == 0 || request.action != BatchRequest::Action::Summary))
         result.error = platform::say("configurator", "--html и --pdf используются только с --summary");
+    else if (line.has("csv") && (actions == 0 || request.action != BatchRequest::Action::Monitor))
+        result.error = platform::say("configurator", "--csv используется только с --monitor");
+    else if (request.action == BatchRequest::Action::Monitor && request.port.empty())
+        result.error = platform::say("configurator", "--monitor требует --port PATH");
     else if (request.action == BatchRequest::Action::Summary && request.file.empty() == request.port.empty())
         result.error = platform::say("configurator", "--summary описывает один файл или прибор на --port PATH");
     else

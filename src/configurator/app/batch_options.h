@@ -11,7 +11,7 @@ namespace configurator::app {
 // Every member has its initializer: a request names only what it needs,
 // as {.action = ..., .file = ...}.
 struct BatchRequest {
-    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary };
+    enum class Action { ReadTo, WriteFrom, SaveDefaults, WriteCaptions, Diff, Info, Summary, Monitor };
     Action action = Action::SaveDefaults;
     std::string file{};  // none for WriteCaptions and Info
     std::string port{};
@@ -23,6 +23,8 @@ struct BatchRequest {
     std::string otherFile{};  // --diff: the second file, none to compare with the panel
     std::string htmlFile{};   // --summary: write it as a page here
     std::string pdfFile{};    // --summary: write it as a PDF document here
+    int monitorSeconds = 0;   // --monitor: how long to record the panel's states
+    std::string csvFile{};    // --monitor: write every status frame here
 };
 
 // What the arguments ask for: no batch run (the window starts), a batch

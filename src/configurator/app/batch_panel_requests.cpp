@@ -54,7 +54,8 @@ int PanelRequests::runWithPanel()
     case BatchRequest::Action::Info: return info();
     case BatchRequest::Action::Summary: return summaryOfPanel();
     case BatchRequest::Action::SaveDefaults:
-    case BatchRequest::Action::WriteCaptions: break;
+    case BatchRequest::Action::WriteCaptions:
+    case BatchRequest::Action::Monitor: break;  // runs on its own (monitor_run.h)
     }
     return batch_exit::Usage;
 }

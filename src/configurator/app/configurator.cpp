@@ -2,6 +2,7 @@
 
 #include "configurator/app/backups_window.h"
 #include "configurator/app/change_marks.h"
+#include "configurator/app/monitor_window.h"
 #include "configurator/app/safety_net.h"
 #include "configurator/app/summary_window.h"
 #include "configurator/app/unwritten_edits.h"
@@ -43,9 +44,16 @@ struct Configurator::Parts {
           outputs(w, session), marks(w, events, session), preview(w, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), writeGate(events, preview, net),
           check(w, session, events),
-          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session)
+          edits(w, events, marks, net), backups(w, net.folder(), marks), summary(w, events, marks, session),
+          monitor(w, events, net.folder())
     {
         modemStart.target = &csd;
+        summary.moreSections = [this] {
+            std::vector<summary::Section> sections;
+            if (auto walk = monitor.walkTestSection())
+                sections.push_back(std::move(*walk));
+            return sections;
+        };
     }
 
     ModemStartOnceBuilt modemStart;
@@ -66,6 +74,7 @@ struct Configurator::Parts {
     UnwrittenEdits edits;
     BackupsWindow backups;
     SummaryWindow summary;
+    MonitorWindow monitor;
 };
 
 Configurator::Configurator(editor::Services services, std::filesystem::path backupFolder, StandIns standIns)
@@ -107,6 +116,8 @@ WriteCheck& Configurator::writeCheck() { return parts_->check; }
 SummaryWindow& Configurator::summaryWindow() { return parts_->summary; }
 
 UnwrittenEdits& Configurator::unwrittenEdits() { return parts_->edits; }
+
+MonitorWindow& Configurator::monitorWindow() { return parts_->monitor; }
 
 void Configurator::addPortChoice(const std::string& devicePath, bool select)
 {

@@ -13,6 +13,7 @@ namespace configurator::app {
 
 class BackupsWindow;
 class ChangeMarks;
+class MonitorWindow;
 class SafetyNet;
 class SummaryWindow;
 class UnwrittenEdits;
@@ -53,6 +54,7 @@ public:
     WriteCheck& writeCheck();
     SummaryWindow& summaryWindow();
     UnwrittenEdits& unwrittenEdits();
+    MonitorWindow& monitorWindow();
 
     // Offers a serial device after "COM1:" to "COM16:" in the port list.
     void addPortChoice(const std::string& devicePath, bool select);

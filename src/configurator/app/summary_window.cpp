@@ -71,6 +71,9 @@ summary::Document SummaryWindow::current() const
     // Unwritten only means something once the panel's settings are known.
     if (marks_.panelValues())
         warnOfUnwrittenSettings(d, marks_.changesToPanel().size());
+    if (moreSections)
+        for (summary::Section& s : moreSections())
+            d.sections.push_back(std::move(s));
     return d;
 }
 

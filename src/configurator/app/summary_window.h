@@ -38,6 +38,9 @@ public:
     // place, is told in a message box. True when written.
     bool savePdf(const summary::Document& d, const PdfMaker& pdf);
 
+    // Sections told after the summary's own (the walk test's record).
+    std::function<std::vector<summary::Section>()> moreSections;
+
     // Shows the summary; given by the program. The button does nothing
     // without it.
     std::function<void(const summary::Document&)> show;

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "image/image_map.h"
+#include "link/frames.h"
+#include "platform/event_loop.h"
 #include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/signal.h"
@@ -47,6 +49,16 @@ struct WriteAnswer {
     bool readBack = false;
 };
 
+// A whole status frame as the poll cycle took it: the panel's live states,
+// with the time it was taken (the computer's clock, and the event loop's
+// time for spans shorter than a second).
+struct StatusSeen {
+    devlink::StatusFields fields;
+    std::optional<std::string> version;  // none in a frame too short to carry it
+    platform::LocalDateTime at;
+    platform::EventLoop::Millis loopTime{0};
+};
+
 // Asked before a request goes ahead; any subscriber may hold it back.
 struct Go {
     bool heldBack = false;
@@ -64,6 +76,8 @@ struct Events {
     platform::Signal<WriteAnswer&> writeAnswered;
     // The panel reported its clock ("yy/MM/dd,hh:mm:ss", as shown).
     platform::Signal<const std::string&> clockSeen;
+    // Every whole status frame, as the status grid shows it.
+    platform::Signal<const StatusSeen&> statusSeen;
     // A clock or status frame arrived damaged and was passed over; the
     // sentence says what of the panel's answer was lost.
     platform::Signal<const std::string&> frameSkipped;

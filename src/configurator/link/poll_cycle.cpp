@@ -295,6 +295,7 @@ void PollCycle::answer(const panel_event::Status& status)
     if (!w_.work_with_file)
         display_.checkVersion(status.version);
     display_.showStatus(status.fields);
+    events_.statusSeen.notify({status.fields, status.version, w_.services.clock.now(), w_.services.loop.now()});
     if (!session_.link_up) {  // a status frame that reads: the panel answers
         session_.link_up = true;
         status_.answered(shownPortName(w_.form1, w_.services.port));
