@@ -116,6 +116,15 @@ int main(int argc, char** argv)
                                                   std::cerr);
     }
     if (batch.request) {
+        // The book of panels keeps the reads and writes of a run without a
+        // window too; what it has to say goes to the error stream.
+        const configurator::app::RunFollower keepInTheBook = [](configurator::app::Configurator& run,
+                                                               std::ostream& err) -> std::shared_ptr<void> {
+            auto keeper = std::make_shared<configurator::book::BookKeeper>(
+                run, configurator::book::bookFileBeside(configurator::app::defaultBackupFolder()));
+            keeper->tellBy([&err](const std::string& text) { err << "panelsetup: " << text << "\n"; });
+            return keeper;
+        };
         // A batch request runs headless; the window is never shown.
         if (batch.request->pdfFile.empty())
             start.withoutWindow();
@@ -123,7 +132,7 @@ int main(int argc, char** argv)
             start.withoutWindowDrawing();
         qt::QtRegional regional;
         return start.withLogStatus(configurator::app::runBatch(*batch.request, start.loop(), start.port(), clock, regional,
-                                                 std::cout, std::cerr, {}, qt::pdfDocument));
+                                                 std::cout, std::cerr, {}, qt::pdfDocument, keepInTheBook));
     }
 
     start.withWindow();

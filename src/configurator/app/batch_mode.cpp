@@ -32,13 +32,13 @@ bool needsPanel(const BatchRequest& request)
 
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits, const PdfMaker& pdf)
+             BatchLimits limits, const PdfMaker& pdf, const RunFollower& follow)
 {
     try {
         if (request.action == BatchRequest::Action::Monitor)
             return runMonitor(request, loop, port, clock, regional, out, err, limits);
         if (needsPanel(request)) {
-            PanelRequests run(request, loop, port, clock, regional, out, err, limits, pdf);
+            PanelRequests run(request, loop, port, clock, regional, out, err, limits, pdf, follow);
             int code = run.runWithPanel();
             out.flush();
             return code;

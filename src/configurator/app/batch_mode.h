@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "configurator/app/batch_options.h"
@@ -106,11 +107,18 @@ struct BatchLimits {
 // the program writes is. The program gives one that draws with its toolkit.
 using PdfMaker = std::function<std::string(const std::string& html)>;
 
+class Configurator;
+
+// Whatever follows a run that works on the panel (the book of panels),
+// made on the run's configurator; it lives as long as the run. What it has
+// to say goes to the run's error stream.
+using RunFollower = std::function<std::shared_ptr<void>(Configurator& run, std::ostream& err)>;
+
 // Runs the request on a configurator built on these services; messages the
 // program would show go to `err`. Returns one of batch_exit. Without a PDF
 // writer --pdf is a program error.
 int runBatch(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
              platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-             BatchLimits limits = {}, const PdfMaker& pdf = {});
+             BatchLimits limits = {}, const PdfMaker& pdf = {}, const RunFollower& follow = {});
 
 }  // namespace configurator::app

@@ -22,8 +22,9 @@ using platform::say;
 
 PanelRequests::PanelRequests(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
                              platform::Clock& clock, platform::Regional& regional, std::ostream& out,
-                             std::ostream& err, BatchLimits limits, const PdfMaker& pdf)
-    : FileRequests(request, loop, port, clock, regional, out, err, limits, pdf), session_(configurator_.session())
+                             std::ostream& err, BatchLimits limits, const PdfMaker& pdf, const RunFollower& follow)
+    : FileRequests(request, loop, port, clock, regional, out, err, limits, pdf), session_(configurator_.session()),
+      follower_(follow ? follow(configurator_, err) : nullptr)
 {
     editor::Events& events = configurator_.events();
     followed_.push_back(

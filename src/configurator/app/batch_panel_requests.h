@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ class PanelRequests : public FileRequests {
 public:
     PanelRequests(const BatchRequest& request, platform::EventLoop& loop, platform::SerialPort& port,
                   platform::Clock& clock, platform::Regional& regional, std::ostream& out, std::ostream& err,
-                  BatchLimits limits, const PdfMaker& pdf);
+                  BatchLimits limits, const PdfMaker& pdf, const RunFollower& follow = {});
 
     // Starts the configurator and runs the request; one of batch_exit.
     int runWithPanel();
@@ -64,6 +65,7 @@ private:
     bool timedOut_ = false;
     link::Session& session_;
     std::vector<platform::Subscription> followed_;
+    std::shared_ptr<void> follower_;
 };
 
 }  // namespace configurator::app

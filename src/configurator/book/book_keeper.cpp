@@ -198,6 +198,10 @@ void BookKeeper::fileLoaded(const std::string& path)
 
 void BookKeeper::tellLater(std::string text, platform::MessageIcon icon)
 {
+    if (tell_) {
+        tell_(text);
+        return;
+    }
     w_.services.loop.callLater(0, [this, alive = alive_, icon, text = std::move(text)] {
         if (*alive)
             w_.services.host.messageBox(text, platform::shownInWindow("Form1", w_.form1.design().caption), icon,

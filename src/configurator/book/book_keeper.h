@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,12 @@ public:
     // An entry was added.
     platform::Signal<> changed;
 
+    // What the keeper has to say (a book made or rebuilt, one that cannot be
+    // opened or written) goes here instead of a message in the window: a
+    // run without a window says it on its error stream, and its requests
+    // go on whatever the book's state.
+    void tellBy(std::function<void(const std::string&)> tell) { tell_ = std::move(tell); }
+
 private:
     void afterRead(const editor::ReadApplied& read);
     void writeSent(bool complete);
@@ -66,6 +73,7 @@ private:
     std::optional<std::int64_t> checkedWrite_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     std::vector<platform::Subscription> followed_;
+    std::function<void(const std::string&)> tell_;
 };
 
 }  // namespace configurator::book

@@ -1,6 +1,9 @@
 #include <sstream>
 
 #include "configurator/app/batch_mode.h"
+#include "configurator/app/backups.h"
+#include "configurator/book/book_keeper.h"
+#include "configurator/book/book_opening.h"
 #include "configurator/files/files_fixture.h"
 #include "panel_bench.h"
 #include "platform/forwarding_serial_port.h"
@@ -290,6 +293,55 @@ TEST(BatchArguments, AskForOneActionWithItsFileAndPort)
     ASSERT_TRUE(parsed.request);
     EXPECT_EQ(parsed.request->logFile, "s.log");
     EXPECT_EQ(parsed.request->file, "a.cfq");
+}
+
+// The book of panels follows runs without a window as it follows the
+// window: a read and a write (with the backup before it) are kept in the
+// panel's history; a book that cannot be opened is said on the error
+// stream and the request still does what it was asked.
+TEST_F(BatchTest, TheBookKeepsTheReadsAndWritesOfARunAndABrokenBookStopsNone)
+{
+    struct Case {
+        const char* name;
+        bool bookBroken;
+    } cases[] = {{"a book", false}, {"a book that is a folder", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path backups = configurator::app::defaultBackupFolder();
+        const std::filesystem::path bookFile = configurator::book::bookFileBeside(backups);
+        std::filesystem::remove_all(bookFile);
+        if (c.bookBroken)
+            std::filesystem::create_directories(bookFile / "not a database");
+        const configurator::app::RunFollower keep = [&](configurator::app::Configurator& run, std::ostream& said) {
+            auto keeper = std::make_shared<configurator::book::BookKeeper>(run, bookFile);
+            keeper->tellBy([&said](const std::string& text) { said << "book: " << text << "\n"; });
+            return std::shared_ptr<void>(keeper);
+        };
+        auto runKept = [&](BatchRequest::Action action, const std::string& file) {
+            out.str("");
+            err.str("");
+            BatchRequest request{.action = action, .file = file, .port = "/dev/ttyPANEL"};
+            const int code = configurator::app::runBatch(request, bench->loop, bench->port, clock, regional, out, err,
+                                                         {}, {}, keep);
+            replug();
+            return code;
+        };
+
+        ASSERT_EQ(runKept(BatchRequest::Action::ReadTo, "read.cfq"), batch_exit::Ok) << err.str();
+        EXPECT_EQ(err.str().find("book: ") != std::string::npos, c.bookBroken) << err.str();
+        ASSERT_EQ(runKept(BatchRequest::Action::WriteFrom, "read.cfq"), batch_exit::Ok) << err.str();
+        if (c.bookBroken)
+            continue;
+        auto opened = configurator::book::openBook(bookFile, configurator::app::BackupFolder(backups), clock.now());
+        std::vector<book::EntryKind> kinds;
+        for (const book::Entry& e : opened.book->history("Q0012345"))
+            kinds.push_back(e.kind);
+        // Newest first: the write, its backup and the read before it; the
+        // first run's file saved and its read.
+        EXPECT_EQ(kinds, (std::vector<book::EntryKind>{book::EntryKind::Write, book::EntryKind::Backup,
+                                                        book::EntryKind::Read, book::EntryKind::FileSave,
+                                                        book::EntryKind::Read}));
+    }
 }
 
 }  // namespace batch_mode_test
