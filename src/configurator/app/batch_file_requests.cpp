@@ -5,7 +5,7 @@
 #include "configurator/app/window_summary.h"
 #include "configurator/files/caption_file.h"
 #include "configurator/image/encoder.h"
-#include "configurator/link/poll_cycle.h"
+#include "configurator/link/request_buttons.h"
 #include "files/file_io.h"
 #include "platform/error.h"
 #include "platform/say.h"

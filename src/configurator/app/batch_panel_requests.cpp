@@ -12,6 +12,7 @@
 #include "configurator/editor/form1_controls.h"
 #include "configurator/image/encoder.h"
 #include "configurator/link/poll_cycle.h"
+#include "configurator/link/request_buttons.h"
 #include "link/port_controls.h"
 #include "platform/error.h"
 #include "platform/say.h"

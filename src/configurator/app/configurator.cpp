@@ -40,7 +40,9 @@ struct Configurator::Parts {
         : files(w, events.configurationSaved), captions(w),
           port(w, session, events, files, standIns.modem ? *standIns.modem : modemStart),
           csd(w, session, events, port.line(), port.status()), image(w, csd.panelLine()), display(w),
-          cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status()),
+          requests(w, session, events, csd.panelLine()),
+          cycle(w, session, events, standIns.image ? *standIns.image : image, csd.panelLine(), display, port.status(),
+                requests),
           outputs(w, session), marks(w, events, session), preview(w, marks),
           net(w, events, BackupFolder(std::move(backupFolder))), writeGate(events, preview, net),
           check(w, session, events),
@@ -64,6 +66,7 @@ struct Configurator::Parts {
     modem::CsdTab csd;
     image::Transfer image;
     link::StatusDisplay display;
+    link::RequestButtons requests;
     link::PollCycle cycle;
     link::OutputControl outputs;
     ChangeMarks marks;

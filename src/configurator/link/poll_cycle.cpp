@@ -1,6 +1,5 @@
 #include "configurator/link/poll_cycle.h"
 
-#include <charconv>
 #include <variant>
 
 #include "configurator/editor/form1_controls.h"
@@ -18,86 +17,13 @@ namespace configurator::link {
 
 using namespace ::devlink;
 
-namespace {
-
-// Empties a text field or a label.
-void emptyField(const editor::MainWindow& w, const std::string& name)
-{
-    ui::Control* c = w.form1.find(name);
-    if (c && c->kind() == ui::Kind::TextField)
-        static_cast<ui::TextField*>(c)->setText("");
-    else
-        w.label(name).setCaption("");
-}
-
-std::optional<long> integerIn(const editor::MainWindow& w, const std::string& name)
-{
-    const std::string& s = w.text(name).text();
-    long value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || s.empty())
-        return std::nullopt;
-    return value;
-}
-
-// Locked by the read and write requests.
-constexpr const char* RequestLocked[] = {"Command_open_file", "Command_save_file", "Command_flat",
-                                         "Command_receiv",    "Command_send",      "Command_set_time"};
-
-}  // namespace
-
-void clampLowBatteryBeforeWrite(editor::MainWindow& w)
-{
-    auto supply = integerIn(w, "Text_lev_12v");
-    auto lowBattery = integerIn(w, "Text_lev_low_batt");
-    if (supply && lowBattery && *supply < *lowBattery)
-        w[form1::Text_lev_low_batt].setText(w[form1::Text_lev_12v].text());
-}
-
-namespace {
-constexpr platform::Phrase Incomplete = platform::phrase(
-    "configurator",
-    "Настройки не записаны: в окне нет полной конфигурации, последнее чтение из устройства не "
-    "завершилось без ошибки. Считайте настройки из устройства ещё раз, откройте полный файл конфигурации "
-    "или нажмите \"Сброс в заводские настройки\", затем запишите.");
-}  // namespace
-
-const char* const PollCycle::IncompleteConfiguration = Incomplete.russian;
-
 PollCycle::PollCycle(editor::MainWindow& window, Session& session, editor::Events& events,
-                     editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status)
-    : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status)
+                     editor::ImageTransfer& image, const Line& line, StatusDisplay& display, PortStatusLine& status,
+                     RequestButtons& requests)
+    : w_(window), session_(session), events_(events), image_(image), line_(line), display_(display), status_(status),
+      requests_(requests)
 {
     w_[form1::Timer_period].onTick.listen([this] { view_buffer(); });
-    w_[form1::Timer_time_out].onTick.listen([this] { timeOutExpired(); });
-    w_[form1::Timer_help].onTick.listen([this] { helpExpired(); });
-    // What the user asked for goes into the session log between the bytes.
-    auto pressed = [this](const char* name) { line_.remark("user pressed \"" + w_.button(name).caption() + "\""); };
-    w_[form1::Command_receiv].onClick.listen([this, pressed] {
-        // The settings in the window may be worth keeping or the user may change his mind.
-        editor::Go go;
-        events_.beforeUserRead.notify(go);
-        if (go.heldBack)
-            return;
-        pressed("Command_receiv");
-        readRequest(editor::ReadCause::User);
-    });
-    w_[form1::Command_send].onClick.listen([this, pressed] {
-        // A write the request refuses anyway is not asked about.
-        if (w_.holds_configuration) {
-            editor::Go go;
-            events_.beforeWriteRequest.notify(go);
-            if (go.heldBack)
-                return;
-        }
-        pressed("Command_send");
-        writeRequest();
-    });
-    w_[form1::Command_set_time].onClick.listen([this, pressed] {
-        pressed("Command_set_time");
-        setClockRequest();
-    });
-    w_.help[form_help::Command1].onClick.listen([this] { w_.help.hide(); });
 }
 
 void PollCycle::view_buffer()
@@ -162,18 +88,9 @@ void PollCycle::skipDamaged(const std::string& description, const std::string& f
                                     platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
-void PollCycle::unlock()
-{
-    session_.awaiting.reset();
-    if (session_.link_up)
-        w_.enableWorkingControls();
-    else
-        w_.unlockWithoutLink();
-}
-
 void PollCycle::recover(const std::string& description)
 {
-    unlock();
+    requests_.unlock();
     w_.services.loop.processEvents();
     w_.services.host.messageBox(description, platform::shownInWindow("Form1", w_.form1.design().caption),
                                 platform::MessageIcon::None, platform::MessageButtons::Ok);
@@ -228,7 +145,7 @@ void PollCycle::answer(const panel_event::WriteNak&) { answerWrite(false, "S    
 // a dump that failed to apply included, before its error is shown.
 void PollCycle::applyDump(std::string bytes)
 {
-    editor::ReadApplied read{editor::ReadResult::Failed, readCause_};
+    editor::ReadApplied read{editor::ReadResult::Failed, requests_.readCause()};
     std::optional<image::ReceivedDump> dump;
     try {
         dump.emplace(std::move(bytes));
@@ -265,7 +182,7 @@ void PollCycle::answerWrite(bool accepted, const char* caption)
     events_.writeAnswered.notify(answer);
     if (accepted && answer.readBack) {
         line_.remark("read back after the acknowledged write");
-        readRequest(editor::ReadCause::ReadBack);
+        requests_.readRequest(editor::ReadCause::ReadBack);
     }
     w_.services.loop.processEvents();
 }
@@ -279,7 +196,7 @@ void PollCycle::answer(const panel_event::Status& status)
         if (!go.heldBack) {
             line_.remark("automatic read after the panel's first answer");
             const unsigned forgotten = session_.panel.forgotten();
-            readRequest(editor::ReadCause::Automatic);
+            requests_.readRequest(editor::ReadCause::Automatic);
             w_.services.loop.processEvents();
             // The link may have gone down meanwhile, and the frame with it.
             if (session_.panel.forgotten() != forgotten)
@@ -383,107 +300,6 @@ void PollCycle::keepAlive()
         w_[control].setEnabled(true);
     w_.tabs().setEnabled(true);
     w_.services.loop.processEvents();
-}
-
-void PollCycle::readRequest(editor::ReadCause cause)
-{
-    editor::MainWindow& w = w_;
-    readCause_ = cause;
-    // The read runs from here: what the window shows meanwhile is no configuration.
-    session_.awaiting = Request::Read;
-    session_.link_ok = false;
-    // The fields emptied below are refilled only by a dump applied without error.
-    w.holds_configuration = false;
-    emptyField(w, "Text_file_name");
-    emptyField(w, "Label_ok");
-    for (int i = 1; i <= 8; ++i)
-        emptyField(w, "Text_short" + std::to_string(i));
-    for (int i = 1; i <= 8; ++i) {
-        w[form1::Check_ringN(i)].setValue(0);
-        w[form1::Check_smsN(i)].setValue(0);
-        w[form1::Combo_smsN(i)].setListIndex(0);
-    }
-    for (const char* name : RequestLocked)
-        w.button(name).setEnabled(false);
-    w[form1::Label_clock].setCaption("");
-    w.services.loop.processEvents();
-
-    for (int i = 0; i <= 8; ++i)
-        emptyField(w, ui::indexed("phone", i));
-    for (const char* name : {"Text_charge1", "Text_charge2", "Text_pin"})
-        emptyField(w, name);
-    w.showFirmware("");
-    w.showSerial("");
-    w[form1::Check_tone_on].setValue(0);
-    for (int i = 1; i <= 8; ++i)
-        w[form1::Text_f_N(i)].setText("0");
-    w.services.loop.processEvents();
-    session_.panel.request(Request::Read);
-    session_.awaiting = Request::Read;
-}
-
-void PollCycle::writeRequest()
-{
-    editor::MainWindow& w = w_;
-    if (!w.holds_configuration) {
-        // Leftovers of a failed read (emptied fields, older values) would
-        // overwrite the panel's configuration with settings nobody chose.
-        w.services.host.messageBox(platform::say(Incomplete),
-                                   platform::shownInWindow("Form1", w.form1.design().caption),
-                                   platform::MessageIcon::Exclamation, platform::MessageButtons::Ok);
-        return;
-    }
-    session_.link_ok = false;
-    clampLowBatteryBeforeWrite(w);
-    w.showSerial("");
-    w.showFirmware("");
-    emptyField(w, "Label_ok");
-    for (const char* name : RequestLocked)
-        w.button(name).setEnabled(false);
-    w[form1::Command_send].setBackColor(ui::color::Highlight);
-    w[form1::Label_clock].setCaption("");
-    w.services.loop.processEvents();
-    session_.panel.request(Request::Write);
-    session_.awaiting = Request::Write;
-}
-
-void PollCycle::setClockRequest()
-{
-    editor::MainWindow& w = w_;
-    session_.link_ok = false;
-    ui::Timer& timeOut = w[form1::Timer_time_out];
-    timeOut.setInterval(0);
-    w.services.loop.processEvents();
-    timeOut.setInterval(40000);
-    for (ui::Handle<ui::Button> control : {form1::Command_receiv, form1::Command_send, form1::Command_set_time})
-        w[control].setEnabled(false);
-    w[form1::Label_clock].setCaption("");
-    w[form1::Label_ok].setCaption("");
-    session_.panel.request(Request::SetClock);
-    session_.awaiting = Request::SetClock;
-}
-
-void PollCycle::timeOutExpired()
-{
-    w_[form1::Timer_time_out].setInterval(0);
-    w_.services.loop.processEvents();
-    if (session_.link_ok)
-        return;
-    unlock();
-    w_.services.loop.processEvents();
-}
-
-void PollCycle::helpExpired()
-{
-    w_[form1::Timer_help].setInterval(0);
-    w_.services.loop.processEvents();
-    if (w_[form1::Check_csd_mode].value() == 0 && !session_.est_shnur) {
-        // No panel behind this port (the wrong port is the commonest
-        // mistake): the user may choose another and connect again.
-        unlockPortControls(w_.form1);
-        w_.help.show();
-        w_.services.loop.processEvents();
-    }
 }
 
 }  // namespace configurator::link

@@ -3,6 +3,7 @@
 #include "configurator/editor/events.h"
 #include "configurator/editor/main_window.h"
 #include "configurator/link/port_status.h"
+#include "configurator/link/request_buttons.h"
 #include "configurator/link/session.h"
 #include "configurator/link/status_display.h"
 #include "link/panel_protocol.h"
@@ -10,27 +11,23 @@
 
 namespace configurator::link {
 
-// What a write request does to the window before the write is queued: the
-// low-battery threshold never goes out above the supply threshold.
-void clampLowBatteryBeforeWrite(editor::MainWindow& w);
-
 // The poll cycle `view_buffer`: every 2 s it works through what the panel has
 // sent and, when a whole status frame is there, sends exactly one command,
-// the pending one of highest priority or the keep-alive. The request buttons
-// only raise pending flags and lock the working controls; the answers
-// unlock them. A panel that falls silent on the cable ends the link: what
+// the pending one of highest priority or the keep-alive. It drives the
+// panel's protocol (devlink::PanelProtocol) and answers each of its events
+// on the window; the request buttons (RequestButtons) queue the requests and
+// lock the working controls, and the answers unlock them. A panel that falls silent on the cable ends the link: what
 // was asked is dropped with a message that says why. A clock or status
 // frame damaged on the line is cut, told and passed over; only a damaged
 // dump fails its read.
 class PollCycle {
 public:
-    // Hooks Timer_period, Timer_time_out, Timer_help, the request buttons and
-    // the help window's close button.
-    // `status` is the status line under the tabs. Tells `events` of every
-    // dump applied, write sent and answered, clock seen, and asks them
-    // before the automatic first read and before a write the user asks for.
+    // Hooks Timer_period. `status` is the status line under the tabs. Tells
+    // `events` of every dump applied, write sent and answered, clock seen,
+    // and asks them before the automatic first read; the automatic read and
+    // the read-back of a write go through `requests` as the user's do.
     PollCycle(editor::MainWindow& window, Session& session, editor::Events& events, editor::ImageTransfer& image,
-              const devlink::Line& line, StatusDisplay& display, PortStatusLine& status);
+              const devlink::Line& line, StatusDisplay& display, PortStatusLine& status, RequestButtons& requests);
 
     // The panel announces itself every few seconds and answers every
     // command: a line silent this long means the panel is gone.
@@ -45,15 +42,6 @@ public:
     // send or a pause) is skipped.
     void view_buffer();
     bool cycleRunning() const { return running_; }
-
-    void readRequest(editor::ReadCause cause = editor::ReadCause::User);
-    // Refused with a message, and nothing locked or sent, while the window
-    // holds no whole configuration.
-    void writeRequest();
-    static const char* const IncompleteConfiguration;
-    void setClockRequest();
-    void timeOutExpired();
-    void helpExpired();
 
 private:
     // True when the panel has fallen silent; the link is then ended.
@@ -75,9 +63,6 @@ private:
     void keepAlive();
     void applyDump(std::string bytes);
     void answerWrite(bool accepted, const char* caption);
-    // The request has ended without its answer: the working controls are
-    // unlocked, those that need the panel only while it answers.
-    void unlock();
     void recover(const std::string& description);
     // A damaged frame, already cut: counted, told on the status line (by
     // the kind of `frame`), in the session log and to `events`; the link
@@ -92,7 +77,7 @@ private:
     StatusDisplay& display_;
     PortStatusLine& status_;
     bool running_ = false;
-    editor::ReadCause readCause_ = editor::ReadCause::User;
+    RequestButtons& requests_;
     // The firmware the panel's status frames last named.
     std::string firmware_;
 };

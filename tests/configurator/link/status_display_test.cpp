@@ -188,7 +188,8 @@ struct LinkedWindow {
         return cycleAlone;
     }();
     configurator::link::StatusDisplay display{w};
-    configurator::link::PollCycle cycle{w, session, events, image, link.line(), display, link.status()};
+    configurator::link::RequestButtons requests{w, session, events, link.line()};
+    configurator::link::PollCycle cycle{w, session, events, image, link.line(), display, link.status(), requests};
 };
 
 TEST(StatusDisplay, TheWebLinkOpensTheServerAddressOfTheGprsSettings)
@@ -216,7 +217,7 @@ TEST(WriteRequest, KeepsTheLowBatteryThresholdAtOrBelowTheSupplyThreshold)
         lw.w.showSerial("Q0012345");
         lw.w.showFirmware("RZ4.5");
         lw.w.holds_configuration = true;
-        lw.cycle.writeRequest();
+        lw.requests.writeRequest();
         EXPECT_EQ(lw.w.text("Text_lev_low_batt").text(), c.after) << c.supply << " " << c.lowBattery;
         EXPECT_TRUE(lw.session.panel.pending(devlink::Request::Write));
         EXPECT_FALSE(lw.w.button("Command_receiv").enabled());

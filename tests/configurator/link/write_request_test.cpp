@@ -31,7 +31,7 @@ void clickWrite(PanelSession& s)
 void expectRefused(PanelSession& s)
 {
     ASSERT_EQ(s.host.messages.size(), 1u);
-    EXPECT_EQ(s.host.messages[0].text, configurator::link::PollCycle::IncompleteConfiguration);
+    EXPECT_EQ(s.host.messages[0].text, configurator::link::RequestButtons::IncompleteConfiguration);
     EXPECT_FALSE(s.session.panel.pending(devlink::Request::Write));
     EXPECT_TRUE(s.enabled("Command_send")) << "nothing is locked by a refused write";
     EXPECT_FALSE(writeHeard(s));
