@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "link/panel_frames.h"
 #include "link/panel_protocol.h"
 
 namespace panel_protocol_test {
@@ -12,34 +13,21 @@ using devlink::PanelProtocol;
 using devlink::Request;
 using platform::Bytes;
 namespace ev = devlink::panel_event;
+using panel_frames::Ack;
+using panel_frames::ascii;
+using panel_frames::clockFrame;
+using panel_frames::concat;
+using panel_frames::dumpFrame;
+using panel_frames::Nak;
+using panel_frames::StatusEnd;
+using panel_frames::StatusStart;
 
-Bytes concat(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-Bytes ascii(const std::string& s) { return platform::bytesOf(s); }
-
-const Bytes StatusStart{0x4C, 0x49, 0x07, 0x45};
-const Bytes StatusEnd{0x45, 0x4E, 0x05, 0x09};
-const Bytes Ack{0x41, 0x43, 0x03, 0x01};
-const Bytes Nak{0x4E, 0x4B, 0x02, 0x06};
 const Bytes Noise{0x4C, 0x00, 0x45, 0x4E, 0xFF};
 
+// A status frame with its inputs byte.
 Bytes statusFrame(const std::string& version = "RZ4.5", std::uint8_t inputs = 0x81)
 {
-    return concat({StatusStart, ascii(version), {0x00, 120, inputs, 0xFB, 0x05, 0x08}, StatusEnd});
-}
-Bytes clockFrame(const std::string& time = "10/12/09,14:05:33") { return concat({ascii("CLK: \""), ascii(time)}); }
-Bytes dumpFrame(const std::string& text = "")
-{
-    Bytes image(1024 + 33 + 1);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 7);
-    std::copy(text.begin(), text.end(), image.begin() + 768);
-    return concat({{0x4C, 0x4F, 0x08, 0x02}, image, ascii("TAIL"), {0x01, 0x02, 0x03}});
+    return panel_frames::statusFrame(version, {0x00, 120, inputs, 0xFB, 0x05, 0x08});
 }
 
 // The first bytes of a dump frame.

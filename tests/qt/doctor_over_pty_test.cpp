@@ -20,6 +20,7 @@
 #include "sim/boot_loader.h"
 #include "sim/modem.h"
 #include "sim/panel.h"
+#include "support/modem_ahead.h"
 
 namespace doctor_over_pty_test {
 
@@ -31,13 +32,7 @@ struct SilentPanel : sim::Panel {
     explicit SilentPanel(platform::EventLoop& loop) : sim::Panel(loop) { silent = true; }
 };
 
-struct ModemAhead : sim::Device {
-    explicit ModemAhead(platform::EventLoop& loop) : panel(loop), modem(loop, panel) {}
-    void attach(sim::LineEnd& line) override { modem.attach(line); }
-    void receiveFromComputer(const platform::Bytes& bytes) override { modem.receiveFromComputer(bytes); }
-    sim::Panel panel;
-    sim::Modem modem;
-};
+using support::ModemAhead;
 
 template <class Device, class... Args>
 configurator::doctor::Report checkOver(Args... args)

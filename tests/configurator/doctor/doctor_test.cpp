@@ -17,6 +17,7 @@
 #include "sim/panel.h"
 #include "sim/simulated_port.h"
 #include "support/port_system_fixture.h"
+#include "support/modem_ahead.h"
 
 namespace doctor_test {
 
@@ -48,14 +49,7 @@ struct Vanishing : sim::Device {
     platform::EventLoop& loop;
 };
 
-// A GSM modem on the port, the panel behind it.
-struct ModemAhead : sim::Device {
-    explicit ModemAhead(platform::EventLoop& loop) : panel(loop), modem(loop, panel) {}
-    void attach(sim::LineEnd& line) override { modem.attach(line); }
-    void receiveFromComputer(const platform::Bytes& bytes) override { modem.receiveFromComputer(bytes); }
-    sim::Panel panel;
-    sim::Modem modem;
-};
+using support::ModemAhead;
 
 // The doctor over a simulated line to one device, on a system told by the test.
 struct Bench {
